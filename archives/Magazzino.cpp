@@ -1,0 +1,3 @@
+#include "archives/Magazzino.h"
+
+TfrmMagazzino::TfrmMagazzino() : ModuloConRitorno(QStringLiteral("frmMagazzino"), QStringLiteral(" Borvale Negozio 3.0 - Magazzino Prodotti e Servizi")) {}

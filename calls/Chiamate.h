@@ -1,0 +1,13 @@
+#pragma once
+#include "shell/ModuloConRitorno.h"
+
+class QLabel;
+
+class TfrmChiamate : public ModuloConRitorno {
+    Q_OBJECT
+public:
+    TfrmChiamate();
+
+    QLabel* lblFile;      // the open year's archive
+    QLabel* lblAnnoRit;   // the open year
+};

@@ -1,0 +1,12 @@
+#pragma once
+#include "common/MenuAnno.h"
+
+class TfrmMenuChiamate : public MenuAnno {
+    Q_OBJECT
+public:
+    TfrmMenuChiamate();
+
+protected:
+    void ConsegnaAnno(const QString& anno) override;
+    FinestraModulo* Destinazione() override;
+};

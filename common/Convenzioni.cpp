@@ -1,0 +1,629 @@
+#include "common/Convenzioni.h"
+
+#include "common/Testo.h"
+#include "platform/ComboEdit.h"
+#include "platform/Finestre.h"
+
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// The refused characters of description and name fields, by code.
+constexpr std::array<char16_t, 51> kVietati = {
+    38, 47, 60, 62,                          // & / < >
+    128, 163, 176,                           // U+0080, £, °
+    192, 193, 194, 196, 199,                 // À Á Â Ä Ç
+    200, 201, 202, 203, 204, 205, 206, 207,  // È É Ê Ë Ì Í Î Ï
+    209, 210, 211, 212, 214,                 // Ñ Ò Ó Ô Ö
+    217, 218, 219, 220,                      // Ù Ú Û Ü
+    224, 225, 226, 228, 231,                 // à á â ä ç
+    232, 233, 234, 235, 236, 237, 238, 239,  // è é ê ë ì í î ï
+    241, 242, 243, 244, 246,                 // ñ ò ó ô ö
+    249, 250, 251, 252,                      // ù ú û ü
+};
+
+enum class Filtro { Nessuno, Importo, Cifre, Alfanumerico, SoloElenco, Bloccato };
+enum class Esito { Passa, Ingoia, Svuota };
+
+bool eTab(int k) { return k == Qt::Key_Tab || k == Qt::Key_Backtab; }
+bool eInvio(int k) { return k == Qt::Key_Return || k == Qt::Key_Enter; }
+bool eTastoModifica(int k)
+{
+    return k == Qt::Key_Backspace || k == Qt::Key_Delete || k == Qt::Key_Left || k == Qt::Key_Right;
+}
+
+// What a key press types: nothing for keys held with Ctrl or Alt alone (shortcuts;
+// both together are AltGr) and for keys whose text the field would not insert.
+QString testoDigitato(const QKeyEvent* e)
+{
+    const QString t = e->text();
+    if (t.isEmpty())
+        return {};
+    const bool ctrl = e->modifiers() & Qt::ControlModifier;
+    const bool alt = e->modifiers() & Qt::AltModifier;
+    if (ctrl != alt)
+        return {};
+    const QChar c = t.front();
+    const bool inseribile = c.isPrint() || c.category() == QChar::Other_Format ||
+                            c.category() == QChar::Other_PrivateUse ||
+                            (c.isHighSurrogate() && t.size() > 1 && t[1].isLowSurrogate());
+    return inseribile ? t : QString();
+}
+
+bool ammesso(Filtro filtro, QChar c)
+{
+    const bool cifra = c >= u'0' && c <= u'9';
+    switch (filtro) {
+    case Filtro::Importo:
+        return cifra || c == u',';
+    case Filtro::Cifre:
+        return cifra;
+    case Filtro::Alfanumerico:
+        return cifra || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+    default:
+        return true;
+    }
+}
+
+QLineEdit* editDi(QWidget* campo)
+{
+    if (auto* combo = qobject_cast<ComboEdit*>(campo))
+        return combo->lineEdit();
+    return qobject_cast<QLineEdit*>(campo);
+}
+
+// The rectangle of highlight style A.
+class Riquadro : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::yellow);
+        QLinearGradient sfumatura(0, 0, 0, height());
+        sfumatura.setColorAt(0, Qt::yellow);
+        sfumatura.setColorAt(1, Qt::white);
+        p.setPen(QPen(QBrush(sfumatura), 1));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+const char* const kComando = "convenzioni_comando";
+
+}  // namespace
+
+namespace convenzioni {
+
+// Everything attached to one field, and the one event filter that applies it.
+class StatoCampo : public QObject {
+    Q_OBJECT
+public:
+    static StatoCampo* Di(QWidget* campo);
+
+    QPointer<QWidget> campo;      // what the window places and names
+    QPointer<QLineEdit> edit;     // where the text lives; null for other widgets
+    QWidget* bersaglio;           // where keys and focus arrive
+
+    bool passoInvio = false;
+    QPointer<QWidget> successore;
+    Filtro filtro = Filtro::Nessuno;
+    std::optional<VarianteVietati> vietati;
+    int massimo = -1;
+    bool azzera = false;
+    std::optional<StileEvidenza> stile;
+    QPointer<QWidget> riquadro;
+    QColor riposo;
+    QString foglioBase;
+
+    std::vector<std::function<void(TastoPremuto&)>> alTasto;
+    std::vector<std::function<QString(const QString&)>> digitazione;
+    std::vector<Azione> ingresso, uscita, rilascio;
+
+    void AggiungiRiscrittura(Momenti momenti, std::function<QString(const QString&)> regola);
+    void ApplicaEvidenza(bool acceso);
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    explicit StatoCampo(QWidget* campo);
+
+    bool tastoPremuto(QKeyEvent* e);
+    bool scorciatoia(QKeyEvent* e);
+    bool metodoInput(QInputMethodEvent* e);
+    Esito esito(int tasto, const QString& grezzo, const QString& digitato) const;
+    bool superaLimite(const QString& digitato) const;
+    void entra();
+    void esci();
+    void esciAltriCampi();
+    void testoModificato();
+    void riscrivi(const QString& nuovo);
+    bool esegui(const std::vector<Azione>& azioni);
+
+    QString m_testoPrima;   // the text before the change being typed
+    bool m_inoltro = false; // our own corrected input-method event is on its way
+    bool m_dentro = false;
+};
+
+StatoCampo::StatoCampo(QWidget* c) : QObject(c), campo(c), edit(editDi(c))
+{
+    setObjectName(QStringLiteral("convenzioni"));
+    bersaglio = edit ? static_cast<QWidget*>(edit) : c;
+    bersaglio->installEventFilter(this);
+    if (bersaglio != c)
+        c->installEventFilter(this);
+    if (edit)
+        m_testoPrima = edit->text();
+    if (auto* combo = qobject_cast<ComboEdit*>(c)) {
+        connect(combo, &ComboEdit::textEdited, this, &StatoCampo::testoModificato);
+        connect(combo, &ComboEdit::textChanged, this, [this] { m_testoPrima = edit->text(); });
+    } else if (edit) {
+        connect(edit, &QLineEdit::textEdited, this, &StatoCampo::testoModificato);
+        connect(edit, &QLineEdit::textChanged, this, [this] { m_testoPrima = edit->text(); });
+    }
+}
+
+StatoCampo* StatoCampo::Di(QWidget* campo)
+{
+    Q_ASSERT(campo);
+    if (auto* s = campo->findChild<StatoCampo*>(QString(), Qt::FindDirectChildrenOnly))
+        return s;
+    return new StatoCampo(campo);
+}
+
+void StatoCampo::AggiungiRiscrittura(Momenti momenti, std::function<QString(const QString&)> regola)
+{
+    if (!edit) {
+        qWarning("Convenzioni: %s has no text to rewrite", qPrintable(campo->objectName()));
+        return;
+    }
+    if (momenti & Momento::Digitazione)
+        digitazione.push_back(regola);
+    const auto aOra = [this, regola] { riscrivi(regola(edit->text())); };
+    if (momenti & Momento::Rilascio)
+        rilascio.push_back(aOra);
+    if (momenti & Momento::Uscita)
+        uscita.push_back(aOra);
+}
+
+// Sets a rewritten text keeping the caret as far from the end as it was.
+void StatoCampo::riscrivi(const QString& nuovo)
+{
+    if (!edit || nuovo == edit->text())
+        return;
+    const qsizetype daFine = edit->text().size() - edit->cursorPosition();
+    edit->setText(nuovo);
+    edit->setCursorPosition(int(std::max<qsizetype>(0, nuovo.size() - daFine)));
+}
+
+// Runs the handlers in order; false when one of them destroyed the field.
+bool StatoCampo::esegui(const std::vector<Azione>& azioni)
+{
+    QPointer<StatoCampo> vivo(this);
+    for (const Azione& a : azioni) {
+        Protetto(a);
+        if (!vivo)
+            return false;
+    }
+    return true;
+}
+
+bool StatoCampo::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == campo && (e->type() == QEvent::Move || e->type() == QEvent::Resize)) {
+        if (riquadro)
+            riquadro->setGeometry(campo->geometry().adjusted(-4, -4, 4, 4));
+        return false;
+    }
+    if (o != bersaglio)
+        return false;
+    switch (e->type()) {
+    case QEvent::KeyPress:
+        return tastoPremuto(static_cast<QKeyEvent*>(e));
+    case QEvent::ShortcutOverride:
+        return scorciatoia(static_cast<QKeyEvent*>(e));
+    case QEvent::InputMethod:
+        return metodoInput(static_cast<QInputMethodEvent*>(e));
+    case QEvent::KeyRelease:
+        if (!static_cast<QKeyEvent*>(e)->isAutoRepeat())
+            esegui(rilascio);
+        return false;
+    case QEvent::FocusIn: {
+        const auto motivo = static_cast<QFocusEvent*>(e)->reason();
+        if (motivo == Qt::PopupFocusReason || m_dentro)
+            return false;
+        if (motivo == Qt::ActiveWindowFocusReason)
+            esciAltriCampi();
+        entra();
+        return false;
+    }
+    case QEvent::FocusOut: {
+        const auto motivo = static_cast<QFocusEvent*>(e)->reason();
+        if (motivo == Qt::PopupFocusReason || motivo == Qt::ActiveWindowFocusReason || !m_dentro)
+            return false;
+        esci();
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+Esito StatoCampo::esito(int tasto, const QString& grezzo, const QString& digitato) const
+{
+    switch (filtro) {
+    case Filtro::Nessuno:
+        break;
+    case Filtro::SoloElenco:
+        if (tasto == Qt::Key_Backspace || tasto == Qt::Key_Delete)
+            return Esito::Svuota;
+        return (tasto == Qt::Key_Left || tasto == Qt::Key_Right) ? Esito::Passa : Esito::Ingoia;
+    case Filtro::Bloccato:
+        return Esito::Ingoia;
+    default:
+        if (!eTastoModifica(tasto) &&
+            (digitato.isEmpty() ||
+             !std::all_of(digitato.begin(), digitato.end(), [this](QChar c) { return ammesso(filtro, c); })))
+            return Esito::Ingoia;
+        break;
+    }
+    if (vietati && std::any_of(grezzo.begin(), grezzo.end(), [this](QChar c) { return CarattereVietato(c, *vietati); }))
+        return Esito::Ingoia;
+    return Esito::Passa;
+}
+
+// A typed character that would make the text longer than the limit, with no selection to replace.
+bool StatoCampo::superaLimite(const QString& digitato) const
+{
+    return massimo >= 0 && edit && !digitato.isEmpty() &&
+           edit->text().size() - edit->selectedText().size() + digitato.size() > massimo;
+}
+
+bool StatoCampo::tastoPremuto(QKeyEvent* e)
+{
+    const int tasto = e->key();
+    if (eTab(tasto))
+        return false;
+    TastoPremuto t(tasto, e->modifiers(), testoDigitato(e));
+    QPointer<StatoCampo> vivo(this);
+    for (const auto& gestore : alTasto) {
+        Protetto([&] { gestore(t); });
+        if (!vivo)
+            return true;
+    }
+    if (t.Ingoiato()) {
+        e->accept();
+        return true;
+    }
+    if (t.Invio() && passoInvio) {
+        if (successore)
+            successore->setFocus(Qt::TabFocusReason);
+        return false;
+    }
+    switch (esito(tasto, e->text(), t.Testo())) {
+    case Esito::Passa:
+        if (!superaLimite(t.Testo()))
+            return false;
+        break;
+    case Esito::Svuota:
+        Protetto([this] {
+            if (edit)
+                edit->setText(QString());
+        });
+        break;
+    case Esito::Ingoia:
+        break;
+    }
+    e->accept();
+    return true;
+}
+
+// The field claims the keys it is going to swallow, so that no shortcut acts on them.
+bool StatoCampo::scorciatoia(QKeyEvent* e)
+{
+    const int tasto = e->key();
+    if (eTab(tasto) || (eInvio(tasto) && passoInvio))
+        return false;
+    const QString digitato = testoDigitato(e);
+    if (esito(tasto, e->text(), digitato) == Esito::Passa && !superaLimite(digitato))
+        return false;
+    e->accept();
+    return true;
+}
+
+// Text from an input method (composed accents, for example) is typing too.
+bool StatoCampo::metodoInput(QInputMethodEvent* e)
+{
+    if (m_inoltro || e->commitString().isEmpty())
+        return false;
+    TastoPremuto t(0, Qt::NoModifier, e->commitString());
+    QPointer<StatoCampo> vivo(this);
+    for (const auto& gestore : alTasto) {
+        Protetto([&] { gestore(t); });
+        if (!vivo)
+            return true;
+    }
+    QString ammessi;
+    if (!t.Ingoiato())
+        for (QChar c : e->commitString())
+            if (esito(0, QString(c), QString(c)) == Esito::Passa)
+                ammessi += c;
+    if (ammessi == e->commitString())
+        return false;
+    QInputMethodEvent corretto(e->preeditString(), e->attributes());
+    corretto.setCommitString(ammessi, e->replacementStart(), e->replacementLength());
+    m_inoltro = true;
+    QCoreApplication::sendEvent(bersaglio, &corretto);
+    m_inoltro = false;
+    return true;
+}
+
+// After every change the user makes: what was inserted is cut to fit the limit (deleting
+// never cuts), then the typing rules run.
+void StatoCampo::testoModificato()
+{
+    if (!edit || (digitazione.empty() && massimo < 0))
+        return;
+    Protetto([this] {
+        const QString prima = m_testoPrima;
+        QString testo = edit->text();
+        qsizetype cursore = edit->cursorPosition();
+        if (massimo >= 0 && testo.size() > massimo) {
+            const qsizetype minimo = prima.size();
+            qsizetype p = 0;
+            while (p < minimo && prima[p] == testo[p])
+                ++p;
+            qsizetype s = 0;
+            while (s < minimo - p && prima[prima.size() - 1 - s] == testo[testo.size() - 1 - s])
+                ++s;
+            const QString inserito = testo.mid(p, testo.size() - p - s);
+            const qsizetype posto = std::clamp<qsizetype>(massimo - (p + s), 0, inserito.size());
+            testo = testo.left(p) + inserito.left(posto) + testo.right(s);
+            cursore = p + posto;
+        }
+        const qsizetype daFine = testo.size() - cursore;
+        for (const auto& regola : digitazione)
+            testo = regola(testo);
+        if (testo == edit->text())
+            return;
+        edit->setText(testo);
+        edit->setCursorPosition(int(std::max<qsizetype>(0, testo.size() - daFine)));
+    });
+}
+
+void StatoCampo::entra()
+{
+    m_dentro = true;
+    QPointer<StatoCampo> vivo(this);
+    if (azzera)
+        if (auto* combo = qobject_cast<ComboEdit*>(campo.data()))
+            Protetto([combo] { combo->setItemIndex(-1); });
+    if (!vivo)
+        return;
+    ApplicaEvidenza(true);
+    esegui(ingresso);
+}
+
+void StatoCampo::esci()
+{
+    m_dentro = false;
+    ApplicaEvidenza(false);
+    esegui(uscita);
+}
+
+// The focus moved while the window was inactive: the field that had it was never left.
+void StatoCampo::esciAltriCampi()
+{
+    for (StatoCampo* altro : campo->window()->findChildren<StatoCampo*>())
+        if (altro != this && altro->m_dentro)
+            altro->esci();
+}
+
+void StatoCampo::ApplicaEvidenza(bool acceso)
+{
+    if (!stile)
+        return;
+    if (*stile == StileEvidenza::A) {
+        if (!riquadro)
+            return;
+        riquadro->setGeometry(campo->geometry().adjusted(-4, -4, 4, 4));
+        riquadro->stackUnder(campo);
+        riquadro->setVisible(acceso);
+        return;
+    }
+    QWidget* w = edit ? static_cast<QWidget*>(edit) : campo.data();
+    const QColor fondo = acceso ? QColor(Qt::yellow) : riposo;
+    w->setStyleSheet(foglioBase + QStringLiteral("%1 { background-color: %2; border: 1px solid #87ceeb; }")
+                                      .arg(QString::fromLatin1(w->metaObject()->className()), fondo.name()));
+}
+
+}  // namespace convenzioni
+
+using convenzioni::StatoCampo;
+
+namespace {
+
+void impostaSuccessore(StatoCampo* s, QWidget* successore)
+{
+    if (!successore)
+        return;
+    s->passoInvio = true;
+    s->successore = successore;
+}
+
+class Suggerimento : public QObject {
+public:
+    Suggerimento(QWidget* comando, QLabel* panInfo, const QString& testo)
+        : QObject(comando), m_panInfo(panInfo), m_testo(testo)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseMove && m_panInfo)
+            m_panInfo->setText(m_testo);
+        return false;
+    }
+
+private:
+    QPointer<QLabel> m_panInfo;
+    QString m_testo;
+};
+
+class SfondoSuggerimenti : public QObject {
+public:
+    SfondoSuggerimenti(QWidget* sfondo, QLabel* panInfo) : QObject(sfondo), m_sfondo(sfondo), m_panInfo(panInfo) {}
+
+protected:
+    // A move a command let through to the window is still over the command.
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o != m_sfondo || e->type() != QEvent::MouseMove || !m_panInfo)
+            return false;
+        const QPoint punto = static_cast<QMouseEvent*>(e)->position().toPoint();
+        for (QWidget* w = m_sfondo->childAt(punto); w && w != m_sfondo; w = w->parentWidget())
+            if (w->property(kComando).toBool())
+                return false;
+        m_panInfo->clear();
+        return false;
+    }
+
+private:
+    QWidget* m_sfondo;
+    QPointer<QLabel> m_panInfo;
+};
+
+}  // namespace
+
+bool CarattereVietato(QChar c, VarianteVietati variante)
+{
+    const char16_t u = c.unicode();
+    if ((variante == VarianteVietati::Ditta && u == u'&') || (variante == VarianteVietati::SenzaGrado && u == 176))
+        return false;
+    return std::find(kVietati.begin(), kVietati.end(), u) != kVietati.end();
+}
+
+void CatenaInvio(QWidget* campo, QWidget* successore) { impostaSuccessore(StatoCampo::Di(campo), successore); }
+
+void FiltroImporto(QWidget* campo, QWidget* successore, Azione primaDelTasto)
+{
+    StatoCampo* s = StatoCampo::Di(campo);
+    s->filtro = Filtro::Importo;
+    impostaSuccessore(s, successore);
+    if (primaDelTasto)
+        s->alTasto.push_back([primaDelTasto](TastoPremuto&) { primaDelTasto(); });
+}
+
+void FiltroCifre(QWidget* campo, QWidget* successore)
+{
+    StatoCampo* s = StatoCampo::Di(campo);
+    s->filtro = Filtro::Cifre;
+    impostaSuccessore(s, successore);
+}
+
+void FiltroAlfanumerico(QWidget* campo, QWidget* successore)
+{
+    StatoCampo* s = StatoCampo::Di(campo);
+    s->filtro = Filtro::Alfanumerico;
+    impostaSuccessore(s, successore);
+}
+
+void FiltroSoloElenco(ComboEdit* campo, QWidget* successore, SoloElenco regola)
+{
+    StatoCampo* s = StatoCampo::Di(campo);
+    s->filtro = regola == SoloElenco::Svuotabile ? Filtro::SoloElenco : Filtro::Bloccato;
+    impostaSuccessore(s, successore);
+}
+
+void CaratteriVietati(QWidget* campo, QWidget* successore, VarianteVietati variante)
+{
+    StatoCampo* s = StatoCampo::Di(campo);
+    s->vietati = variante;
+    impostaSuccessore(s, successore);
+}
+
+void ForzaMaiuscolo(QWidget* campo, Momenti momenti, bool taglia)
+{
+    StatoCampo::Di(campo)->AggiungiRiscrittura(momenti, [taglia](const QString& t) {
+        return Maiuscolo(taglia ? Taglia(t) : t);
+    });
+}
+
+void TogliSpazi(QWidget* campo, Momenti momenti)
+{
+    StatoCampo::Di(campo)->AggiungiRiscrittura(momenti, [](const QString& t) { return Taglia(t); });
+}
+
+void AzzeraSelezione(ComboEdit* campo) { StatoCampo::Di(campo)->azzera = true; }
+
+void EvidenziaCampo(QWidget* campo, StileEvidenza stile, const QColor& riposo)
+{
+    StatoCampo* s = StatoCampo::Di(campo);
+    const bool giaB = s->stile == StileEvidenza::B;
+    s->stile = stile;
+    s->riposo = riposo;
+    if (stile == StileEvidenza::A) {
+        if (!campo->parentWidget()) {
+            qWarning("Convenzioni: %s has no parent to hold its highlight", qPrintable(campo->objectName()));
+            return;
+        }
+        if (!s->riquadro) {
+            QString nome = campo->objectName();
+            if (nome.startsWith(QLatin1String("txt")))
+                nome.remove(0, 3);
+            s->riquadro = new Riquadro(campo->parentWidget());
+            s->riquadro->setObjectName(QStringLiteral("eff") + nome);
+            s->riquadro->setAttribute(Qt::WA_TransparentForMouseEvents);
+        }
+        s->ApplicaEvidenza(false);
+        return;
+    }
+    QWidget* w = editDi(campo) ? static_cast<QWidget*>(editDi(campo)) : campo;
+    if (!giaB)
+        s->foglioBase = w->styleSheet();
+    s->ApplicaEvidenza(false);
+}
+
+void AllIngresso(QWidget* campo, Azione azione) { StatoCampo::Di(campo)->ingresso.push_back(std::move(azione)); }
+
+void AllUscita(QWidget* campo, Azione azione) { StatoCampo::Di(campo)->uscita.push_back(std::move(azione)); }
+
+void AlTasto(QWidget* campo, std::function<void(TastoPremuto&)> gestore)
+{
+    StatoCampo::Di(campo)->alTasto.push_back(std::move(gestore));
+}
+
+void AlRilascio(QWidget* campo, Azione azione) { StatoCampo::Di(campo)->rilascio.push_back(std::move(azione)); }
+
+void LunghezzaMassima(QWidget* campo, int n) { StatoCampo::Di(campo)->massimo = n; }
+
+void MostraSuggerimento(QWidget* comando, QLabel* panInfo, const QString& testo)
+{
+    comando->setMouseTracking(true);
+    comando->setProperty(kComando, true);
+    comando->installEventFilter(new Suggerimento(comando, panInfo, testo));
+}
+
+void SvuotaSuggerimentoSopra(QWidget* sfondo, QLabel* panInfo)
+{
+    sfondo->setMouseTracking(true);
+    sfondo->installEventFilter(new SfondoSuggerimenti(sfondo, panInfo));
+}
+
+#include "Convenzioni.moc"

@@ -1,0 +1,78 @@
+#include "common/MenuAnno.h"
+
+#include "common/Convenzioni.h"
+#include "common/Testo.h"
+#include "platform/Controlli.h"
+#include "platform/Messaggi.h"
+#include "shell/Avvio.h"
+#include "shell/Istanze.h"
+
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+MenuAnno::MenuAnno(const QString& nome, const QString& titolo, const QString& scelta)
+    : FinestraModulo(nome, titolo, Cornice::Massimizzata), m_scelta(scelta)
+{
+    ImpostaFormati();
+    ImpostaSfumatura(QColor(0x46, 0x82, 0xB4), Qt::white);
+    auto* pannello = new PannelloCentrato(this, QStringLiteral("panContainer"), QSize(995, 692));
+    new Rettangolo(pannello, QStringLiteral("shpSfondo"), QRect(4, 4, 986, 684), Qt::white, QColor(0x9C, 0xC8, 0xEA), 2);
+
+    auto* etichetta = new QLabel(QStringLiteral("Anno:"), pannello);
+    etichetta->setGeometry(380, 300, 80, 32);
+    etichetta->setFont(QFont(QStringLiteral("Verdana"), 14, QFont::Bold));
+
+    txtAnnoPreventivi = new QLineEdit(pannello);
+    txtAnnoPreventivi->setObjectName(QStringLiteral("txtAnnoPreventivi"));
+    txtAnnoPreventivi->setGeometry(460, 300, 100, 32);
+    txtAnnoPreventivi->setFont(QFont(QStringLiteral("Verdana"), 14, QFont::Bold));
+
+    btnApriPreventivi = new QPushButton(QStringLiteral("Apri"), pannello);
+    btnApriPreventivi->setObjectName(QStringLiteral("btnApriPreventivi"));
+    btnApriPreventivi->setGeometry(570, 300, 80, 32);
+    btnApriPreventivi->setAutoDefault(false);
+
+    imgEsci = new Immagine(pannello, QStringLiteral("imgEsci"), QStringLiteral(":/shell/immagini/icona_esci.svg"),
+                           QRect(960, 662, 17, 18));
+    imgEsci->RendiCliccabile();
+
+    lblMemory = new QLabel(QStringLiteral("avvio"), this);
+    lblMemory->setObjectName(QStringLiteral("lblMemory"));
+    lblMemory->hide();
+
+    FiltroCifre(txtAnnoPreventivi, btnApriPreventivi);
+    Collega(btnApriPreventivi, &QPushButton::clicked, this, [this] { btnApriPreventiviClick(); });
+    Collega(imgEsci, &Immagine::clicked, this, [this] { imgEsciClick(); });
+}
+
+void MenuAnno::FormShow()
+{
+    lblMemory->setText(QStringLiteral("avvio"));
+    txtAnnoPreventivi->setText(QString::number(QDate::currentDate().year()));
+    txtAnnoPreventivi->setFocus();
+}
+
+void MenuAnno::btnApriPreventiviClick()
+{
+    if (txtAnnoPreventivi->text().size() != 4) {
+        MostraAvviso(QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."), TipoAvviso::Avviso);
+        txtAnnoPreventivi->setFocus();
+        return;
+    }
+    ConsegnaAnno(Taglia(txtAnnoPreventivi->text()));
+    lblMemory->setText(m_scelta);
+    Close();
+}
+
+void MenuAnno::imgEsciClick() { Close(); }
+
+void MenuAnno::FormClose()
+{
+    const QString scelta = Taglia(lblMemory->text());
+    if (scelta == QLatin1String("avvio"))
+        frmAvvio->Show();
+    else if (scelta == m_scelta)
+        Destinazione()->Show();
+}

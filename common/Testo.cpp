@@ -1,0 +1,314 @@
+#include "common/Testo.h"
+
+#include <QLineEdit>
+#include <QLocale>
+
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <system_error>
+
+namespace {
+
+bool Bianco(QChar c) { return c.unicode() <= 32; }
+bool Cifra(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// Reads a run of at least `minimo` and at most `massimo` digits at `pos`.
+std::optional<int> LeggiCifre(const QString& s, qsizetype& pos, int minimo, int massimo)
+{
+    int valore = 0;
+    int lette = 0;
+    while (pos < s.size() && lette < massimo && Cifra(s[pos])) {
+        valore = valore * 10 + (s[pos].unicode() - u'0');
+        ++pos;
+        ++lette;
+    }
+    if (lette < minimo)
+        return std::nullopt;
+    return valore;
+}
+
+} // namespace
+
+QString Taglia(const QString& s)
+{
+    qsizetype inizio = 0;
+    qsizetype fine = s.size();
+    while (inizio < fine && Bianco(s[inizio]))
+        ++inizio;
+    while (fine > inizio && Bianco(s[fine - 1]))
+        --fine;
+    return s.mid(inizio, fine - inizio);
+}
+
+QString Maiuscolo(const QString& s)
+{
+    QString r = s;
+    for (QChar& c : r)
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - (u'a' - u'A'));
+    return r;
+}
+
+QString Minuscolo(const QString& s)
+{
+    QString r = s;
+    for (QChar& c : r)
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + (u'a' - u'A'));
+    return r;
+}
+
+bool UgualeSenzaMaiuscole(const QString& a, const QString& b)
+{
+    return Maiuscolo(a) == Maiuscolo(b);
+}
+
+// Qt reads a negative count as "everything": ours means nothing.
+QString Sinistra(const QString& s, int n)
+{
+    return n <= 0 ? QString() : s.left(n);
+}
+
+QString Destra(const QString& s, int n)
+{
+    return n <= 0 ? QString() : s.right(n);
+}
+
+// A start before the first character counts from the first, as the old Copy did.
+QString Estrai(const QString& s, int inizio, int conta)
+{
+    if (conta <= 0)
+        return QString();
+    const qsizetype da = inizio < 1 ? 0 : qsizetype(inizio) - 1;
+    if (da >= s.size())
+        return QString();
+    return s.mid(da, conta);
+}
+
+// Extended precision keeps totals matching those already in the archives;
+// no integer cast, so values beyond 64 bits come back whole.
+double Arrotonda(double x, int n)
+{
+    long double fattore = 1.0L;
+    for (int i = 0; i < n; ++i)
+        fattore *= 10.0L;
+    const long double r = floorl(static_cast<long double>(x) * fattore + 0.5L) / fattore;
+    return static_cast<double>(r);
+}
+
+bool SoloCifre(const QString& s)
+{
+    for (QChar c : s)
+        if (!Cifra(c))
+            return false;
+    return true;
+}
+
+// Day and month of one or two digits, a four-digit year from 0001, "/" between,
+// blanks around tolerated: what the date picker writes and what users type.
+std::optional<QDate> LeggiData(const QString& s)
+{
+    const QString t = Taglia(s);
+    qsizetype pos = 0;
+    const auto giorno = LeggiCifre(t, pos, 1, 2);
+    if (!giorno || pos >= t.size() || t[pos] != u'/')
+        return std::nullopt;
+    ++pos;
+    const auto mese = LeggiCifre(t, pos, 1, 2);
+    if (!mese || pos >= t.size() || t[pos] != u'/')
+        return std::nullopt;
+    ++pos;
+    const auto anno = LeggiCifre(t, pos, 4, 4);
+    if (!anno || pos != t.size() || *anno < 1)
+        return std::nullopt;
+    const QDate d(*anno, *mese, *giorno);
+    if (!d.isValid())
+        return std::nullopt;
+    return d;
+}
+
+bool DataValida(const QString& s)
+{
+    return LeggiData(s).has_value();
+}
+
+// Outside years 1 to 9999 a date has no text that LeggiData could read back.
+QString ScriviData(const QDate& d)
+{
+    if (!d.isValid() || d.year() < 1 || d.year() > 9999)
+        return QString();
+    return QString::asprintf("%02d/%02d/%04d", d.day(), d.month(), d.year());
+}
+
+ErroreConversione::ErroreConversione(const QString& testo)
+    : std::runtime_error(QStringLiteral("'%1' non è un numero valido").arg(testo).toStdString())
+{
+}
+
+std::optional<double> LeggiNumero(const QString& s)
+{
+    const QString t = Taglia(s);
+    std::string ascii;
+    ascii.reserve(size_t(t.size()));
+    qsizetype pos = 0;
+    if (pos < t.size() && t[pos] == u'-') {
+        ascii += '-';
+        ++pos;
+    }
+    bool virgola = false;
+    bool cifre = false;
+    bool interaNonZero = false;
+    for (; pos < t.size(); ++pos) {
+        const QChar c = t[pos];
+        if (Cifra(c)) {
+            cifre = true;
+            if (!virgola && c != u'0')
+                interaNonZero = true;
+            ascii += char(c.unicode());
+        } else if (c == u',' && !virgola) {
+            virgola = true;
+            ascii += '.';
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!cifre)
+        return std::nullopt;
+
+    double valore = 0.0;
+    const char* fine = ascii.data() + ascii.size();
+    const auto [ptr, ec] = std::from_chars(ascii.data(), fine, valore, std::chars_format::fixed);
+    if (ec == std::errc::result_out_of_range) {
+        // Too many zeros after the comma is still zero; too many digits before it is no number.
+        if (interaNonZero)
+            return std::nullopt;
+        return ascii.front() == '-' ? -0.0 : 0.0;
+    }
+    if (ec != std::errc() || ptr != fine)
+        return std::nullopt;
+    return valore;
+}
+
+double ConvertiNumero(const QString& s)
+{
+    const auto v = LeggiNumero(s);
+    if (!v)
+        throw ErroreConversione(s);
+    return *v;
+}
+
+// 15 significant digits, exponent form from 1E15 on (judged after rounding to 15 digits).
+QString TestoNumero(double x)
+{
+    if (std::isnan(x))
+        return QStringLiteral("NAN");
+    if (std::isinf(x))
+        return x < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+    if (x == 0.0)
+        return QStringLiteral("0");
+
+    char buf[64];
+    const auto [fine, ec] = std::to_chars(buf, buf + sizeof buf, std::fabs(x),
+                                          std::chars_format::scientific, 14);
+    const std::string sci(buf, fine);   // "d.dddddddddddddde+XX"
+    const auto e = sci.find('e');
+    std::string cifre = sci.substr(0, 1) + sci.substr(2, e - 2);
+    const char* esp = sci.data() + e + 1;
+    if (*esp == '+')
+        ++esp;
+    int esponente = 0;
+    std::from_chars(esp, sci.data() + sci.size(), esponente);
+    while (cifre.size() > 1 && cifre.back() == '0')
+        cifre.pop_back();
+
+    std::string r = x < 0 ? "-" : "";
+    if (esponente >= 15) {
+        r += cifre[0];
+        if (cifre.size() > 1)
+            r += ',' + cifre.substr(1);
+        r += 'E' + std::to_string(esponente);
+    } else if (esponente >= 0) {
+        const size_t intere = size_t(esponente) + 1;
+        if (cifre.size() <= intere) {
+            r += cifre + std::string(intere - cifre.size(), '0');
+        } else {
+            r += cifre.substr(0, intere) + ',' + cifre.substr(intere);
+        }
+    } else {
+        r += "0," + std::string(size_t(-esponente - 1), '0') + cifre;
+    }
+    return QString::fromLatin1(r);
+}
+
+QString TestoImporto(double x, int decimali)
+{
+    QString t = TestoNumero(Arrotonda(x, decimali));
+    const qsizetype virgola = t.indexOf(u',');
+    if (virgola < 0)
+        t += QStringLiteral(",00");
+    else if (virgola == t.size() - 2)
+        t += u'0';
+    return t;
+}
+
+QString NormalizzaImportoTesto(const QString& testo, int decimali, const QString& vuoto)
+{
+    if (Taglia(testo).isEmpty())
+        return vuoto;
+    const auto v = LeggiNumero(testo);
+    if (!v)
+        return QStringLiteral("0,00");
+    return TestoImporto(*v, decimali);
+}
+
+QString NormalizzaImportoBreveTesto(const QString& testo, const QString& fallito)
+{
+    if (Taglia(testo).isEmpty())
+        return testo;
+    const auto v = LeggiNumero(testo);
+    if (!v)
+        return fallito;
+    return TestoNumero(Arrotonda(*v, 4));
+}
+
+QString NormalizzaInteroTesto(const QString& testo, const QString& predefinito)
+{
+    if (Taglia(testo).isEmpty())
+        return predefinito;
+    const auto v = LeggiNumero(testo);
+    if (!v)
+        return predefinito;
+    return TestoNumero(Arrotonda(*v, 0));
+}
+
+namespace {
+
+// Setting the same text again would still move the cursor and drop the undo history.
+void Riscrivi(QLineEdit* campo, const QString& nuovo)
+{
+    if (campo->text() != nuovo)
+        campo->setText(nuovo);
+}
+
+} // namespace
+
+void NormalizzaImporto(QLineEdit* campo, int decimali, const QString& vuoto)
+{
+    Riscrivi(campo, NormalizzaImportoTesto(campo->text(), decimali, vuoto));
+}
+
+void NormalizzaImportoBreve(QLineEdit* campo, const QString& fallito)
+{
+    Riscrivi(campo, NormalizzaImportoBreveTesto(campo->text(), fallito));
+}
+
+void NormalizzaIntero(QLineEdit* campo, const QString& predefinito)
+{
+    Riscrivi(campo, NormalizzaInteroTesto(campo->text(), predefinito));
+}
+
+void ImpostaFormati()
+{
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+}

@@ -1,0 +1,45 @@
+#pragma once
+#include <QString>
+#include <QDate>
+#include <optional>
+#include <stdexcept>
+class QLineEdit;
+
+// Every amount, quantity, rate and date of the program is a text; these are
+// the only routines that turn such texts into numbers and dates and back.
+// None of them depends on the process or Qt locale.
+
+QString Taglia(const QString& s);          // our trim (codes <= 32 at both ends)
+QString Maiuscolo(const QString& s);       // a-z -> A-Z only
+QString Minuscolo(const QString& s);       // A-Z -> a-z only
+bool UgualeSenzaMaiuscole(const QString& a, const QString& b); // compare folding A-Z only
+
+QString Sinistra(const QString& s, int n);
+QString Destra(const QString& s, int n);
+QString Estrai(const QString& s, int inizio, int conta);   // 1-based start
+double Arrotonda(double x, int n);
+bool SoloCifre(const QString& s);
+bool DataValida(const QString& s);
+std::optional<QDate> LeggiData(const QString& s);   // nullopt when not a valid date
+QString ScriviData(const QDate& d);                   // "dd/mm/yyyy"
+
+// Thrown by ConvertiNumero; what() holds the Italian message in UTF-8.
+struct ErroreConversione : std::runtime_error {
+    explicit ErroreConversione(const QString& testo);
+};
+
+std::optional<double> LeggiNumero(const QString& s);  // optional minus, digits, one comma
+double ConvertiNumero(const QString& s);              // as LeggiNumero, throws ErroreConversione
+QString TestoNumero(double x);                        // general form, decimal comma
+QString TestoImporto(double x, int decimali);         // rounded, at least two decimals
+
+// Pure rewrites of a field's text, used by the field exit handlers:
+QString NormalizzaImportoTesto(const QString& testo, int decimali, const QString& vuoto); // failure value "0,00"
+QString NormalizzaImportoBreveTesto(const QString& testo, const QString& fallito);     // 4 decimals, none added
+QString NormalizzaInteroTesto(const QString& testo, const QString& predefinito);
+// Field-level forms: set the field's text to the rewrite, only when it differs.
+void NormalizzaImporto(QLineEdit* campo, int decimali, const QString& vuoto);
+void NormalizzaImportoBreve(QLineEdit* campo, const QString& fallito);
+void NormalizzaIntero(QLineEdit* campo, const QString& predefinito);
+
+void ImpostaFormati();  // program-wide formats: QLocale::setDefault to Italian/Italy

@@ -1,0 +1,12 @@
+#pragma once
+#include "shell/ModuloConRitorno.h"
+
+class QLabel;
+
+class TfrmDDT : public ModuloConRitorno {
+    Q_OBJECT
+public:
+    TfrmDDT();
+
+    QLabel* lblFile;      // the open year's archive
+};

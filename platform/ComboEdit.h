@@ -1,0 +1,57 @@
+#pragma once
+// An editable text with a drop-down list. Unlike an editable QComboBox, its list
+// can be emptied and refilled and its selection reset while the text stays.
+#include <QStringList>
+#include <QWidget>
+
+class QLineEdit;
+class QListWidget;
+class QToolButton;
+
+class ComboEdit : public QWidget {
+    Q_OBJECT
+public:
+    explicit ComboEdit(QWidget* genitore = nullptr);
+
+    QString text() const;
+    // Sets the text as code does: textChanged only, and only when the text differs.
+    void setText(const QString& testo);
+
+    // The list never touches the text, and emptying or filling it emits nothing.
+    void clearItems();
+    void addItem(const QString& voce);
+    QStringList items() const { return m_voci; }
+    int count() const { return m_voci.size(); }
+
+    // The selected item, -1 for none. Setting it from code emits selectionChanged
+    // every time, even to the same index; selecting an item also sets the text.
+    int itemIndex() const { return m_indice; }
+    void setItemIndex(int indice);
+
+    void showPopup();
+    void hidePopup();
+    bool isPopupVisible() const;
+
+    // Where the keys and the focus arrive: key filters and focus handlers go here.
+    QLineEdit* lineEdit() const { return m_edit; }
+
+signals:
+    void textChanged(const QString& testo);     // every change, by code, typing or a choice from the list
+    void textEdited(const QString& testo);      // typing and choices from the list only
+    void selectionChanged(int indice);          // setItemIndex from code
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void scegli(int indice);  // the user's choice: text, both change signals
+    void testoCambiato();
+
+    QLineEdit* m_edit;
+    QToolButton* m_bottone;
+    QListWidget* m_elenco;
+    QStringList m_voci;
+    int m_indice = -1;
+    QString m_ultimo;        // the text last announced by textChanged
+    bool m_scelta = false;   // a choice from the list is setting the text
+};

@@ -1,0 +1,93 @@
+#include "platform/Controlli.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSvgRenderer>
+
+Immagine::Immagine(QWidget* genitore, const QString& nome, const QString& risorsa, const QRect& geometria)
+    : QWidget(genitore), m_risorsa(risorsa)
+{
+    setObjectName(nome);
+    setGeometry(geometria);
+    setMouseTracking(true);
+}
+
+void Immagine::ImpostaRisorsa(const QString& risorsa)
+{
+    m_risorsa = risorsa;
+    m_bitmap = QImage();
+    update();
+}
+
+void Immagine::ImpostaBitmap(const QImage& bitmap)
+{
+    m_bitmap = bitmap;
+    update();
+}
+
+void Immagine::ImpostaDidascalia(const QString& testo, const QFont& carattere, const QColor& colore)
+{
+    m_didascalia = testo;
+    m_carattere = carattere;
+    m_coloreDidascalia = colore;
+    update();
+}
+
+void Immagine::RendiCliccabile() { setCursor(Qt::PointingHandCursor); }
+
+void Immagine::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (!m_bitmap.isNull()) {
+        p.drawImage(rect(), m_bitmap);
+    } else if (m_risorsa.endsWith(QLatin1String(".svg"))) {
+        QSvgRenderer svg(m_risorsa);
+        svg.render(&p, rect());
+    } else if (!m_risorsa.isEmpty()) {
+        p.drawImage(rect(), QImage(m_risorsa));
+    }
+    if (!m_didascalia.isEmpty()) {
+        p.setFont(m_carattere);
+        p.setPen(m_coloreDidascalia);
+        p.drawText(rect(), Qt::AlignCenter, m_didascalia);
+    }
+}
+
+void Immagine::mousePressEvent(QMouseEvent* e)
+{
+    m_premuto = e->button() == Qt::LeftButton;
+}
+
+void Immagine::mouseReleaseEvent(QMouseEvent* e)
+{
+    const bool click = m_premuto && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    m_premuto = false;
+    if (click)
+        emit clicked();
+}
+
+void Immagine::mouseMoveEvent(QMouseEvent*) { emit mouseMoved(); }
+
+Rettangolo::Rettangolo(QWidget* genitore, const QString& nome, const QRect& geometria, const QColor& riempimento,
+                       const QColor& bordo, int spessore)
+    : QWidget(genitore), m_riempimento(riempimento), m_bordo(bordo), m_spessore(spessore)
+{
+    setObjectName(nome);
+    setGeometry(geometria);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Rettangolo::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), m_riempimento);
+    if (m_bordo.isValid() && m_spessore > 0) {
+        QPen penna(m_bordo, m_spessore);
+        penna.setJoinStyle(Qt::MiterJoin);
+        p.setPen(penna);
+        const qreal m = m_spessore / 2.0;
+        p.drawRect(QRectF(rect()).adjusted(m, m, -m, -m));
+    }
+}

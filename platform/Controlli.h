@@ -1,0 +1,59 @@
+#pragma once
+// Small controls the windows are drawn with: pictures (also used as buttons) and plain rectangles.
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QWidget>
+
+// A picture drawn to fill its box, from a resource (SVG or bitmap) or from a
+// bitmap given at run time; it can carry a caption and act as a button.
+class Immagine : public QWidget {
+    Q_OBJECT
+public:
+    Immagine(QWidget* genitore, const QString& nome, const QString& risorsa, const QRect& geometria);
+
+    void ImpostaRisorsa(const QString& risorsa);
+    void ImpostaBitmap(const QImage& bitmap);
+    QImage Bitmap() const { return m_bitmap; }
+    const QString& Risorsa() const { return m_risorsa; }
+
+    // A caption drawn over the picture, centred.
+    void ImpostaDidascalia(const QString& testo, const QFont& carattere, const QColor& colore = Qt::white);
+    QString Didascalia() const { return m_didascalia; }
+
+    // The hand cursor, as every picture that acts as a button.
+    void RendiCliccabile();
+
+signals:
+    void clicked();
+    void mouseMoved();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    QString m_risorsa;
+    QImage m_bitmap;
+    QString m_didascalia;
+    QFont m_carattere;
+    QColor m_coloreDidascalia;
+    bool m_premuto = false;
+};
+
+// A filled rectangle with an optional border.
+class Rettangolo : public QWidget {
+    Q_OBJECT
+public:
+    Rettangolo(QWidget* genitore, const QString& nome, const QRect& geometria, const QColor& riempimento,
+               const QColor& bordo = QColor(), int spessore = 1);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QColor m_riempimento, m_bordo;
+    int m_spessore;
+};

@@ -1,0 +1,211 @@
+#include "platform/FileIni.h"
+
+#include "platform/Cp1252.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <vector>
+
+namespace {
+
+const QByteArray kBom("\xEF\xBB\xBF");
+const QByteArray kFineRiga("\r\n");
+
+// Each line keeps its own line end, so untouched lines go back to the disk unchanged.
+struct Contenuto
+{
+    QByteArray bom;
+    std::vector<QByteArray> righe;
+};
+
+enum class Tipo { Altro, Sezione, Chiave };
+
+struct Riga
+{
+    Tipo tipo = Tipo::Altro;
+    QString nome;
+    QString valore;
+    bool vuota = false;
+};
+
+QString Trim(const QString& s)
+{
+    qsizetype a = 0;
+    qsizetype b = s.size();
+    while (a < b && s.at(a).unicode() <= 32)
+        ++a;
+    while (b > a && s.at(b - 1).unicode() <= 32)
+        --b;
+    return s.mid(a, b - a);
+}
+
+bool UgualiSenzaMaiuscole(const QString& a, const QString& b)
+{
+    if (a.size() != b.size())
+        return false;
+    const auto piega = [](char16_t c) { return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c; };
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (piega(a.at(i).unicode()) != piega(b.at(i).unicode()))
+            return false;
+    return true;
+}
+
+Riga Analizza(const QByteArray& byte)
+{
+    Riga r;
+    // CR and LF are blanks: the trim takes the line end away whatever its kind.
+    const QString t = Trim(DaCp1252(byte));
+    r.vuota = t.isEmpty();
+    if (r.vuota || t.startsWith(u';'))
+        return r;
+    if (t.startsWith(u'[')) {
+        const qsizetype chiusa = t.indexOf(u']');
+        if (chiusa > 0) {
+            r.tipo = Tipo::Sezione;
+            r.nome = Trim(t.mid(1, chiusa - 1));
+        }
+        return r;
+    }
+    const qsizetype uguale = t.indexOf(u'=');
+    if (uguale < 0)
+        return r;
+    r.tipo = Tipo::Chiave;
+    r.nome = Trim(t.left(uguale));
+    r.valore = Trim(t.mid(uguale + 1));
+    return r;
+}
+
+Contenuto Dividi(QByteArray dati)
+{
+    Contenuto c;
+    if (dati.startsWith(kBom)) {
+        c.bom = kBom;
+        dati.remove(0, kBom.size());
+    }
+    qsizetype inizio = 0;
+    while (inizio < dati.size()) {
+        qsizetype fine = dati.indexOf('\n', inizio);
+        fine = fine < 0 ? dati.size() : fine + 1;
+        c.righe.push_back(dati.mid(inizio, fine - inizio));
+        inizio = fine;
+    }
+    return c;
+}
+
+struct Posizione
+{
+    qsizetype sezione = -1;
+    qsizetype chiave = -1;
+    qsizetype ultimaPiena = -1; // last non-blank line of the section, where a new key goes
+    QString valore;
+};
+
+// Only the first section of that name is looked at, and its first key of that name, as Windows does.
+Posizione Cerca(const Contenuto& c, const QString& sezione, const QString& chiave)
+{
+    Posizione p;
+    const QString s = Trim(sezione);
+    const QString k = Trim(chiave);
+    for (qsizetype i = 0; i < qsizetype(c.righe.size()); ++i) {
+        const Riga r = Analizza(c.righe[i]);
+        if (r.tipo == Tipo::Sezione) {
+            if (p.sezione >= 0)
+                break;
+            if (UgualiSenzaMaiuscole(r.nome, s))
+                p.sezione = p.ultimaPiena = i;
+            continue;
+        }
+        if (p.sezione < 0)
+            continue;
+        if (!r.vuota)
+            p.ultimaPiena = i;
+        if (r.tipo == Tipo::Chiave && p.chiave < 0 && UgualiSenzaMaiuscole(r.nome, k)) {
+            p.chiave = i;
+            p.valore = r.valore;
+        }
+    }
+    return p;
+}
+
+QString TogliVirgolette(const QString& v)
+{
+    if (v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front())
+        return v.mid(1, v.size() - 2);
+    return v;
+}
+
+void ChiudiRiga(QByteArray& riga)
+{
+    if (!riga.endsWith('\n'))
+        riga += kFineRiga;
+}
+
+} // namespace
+
+FileIni::FileIni(const QString& percorso)
+    : m_percorso(percorso)
+{
+}
+
+const QString& FileIni::Percorso() const
+{
+    return m_percorso;
+}
+
+QString FileIni::LeggiStringa(const QString& sezione, const QString& chiave, const QString& predefinito) const
+{
+    QFile f(m_percorso);
+    if (!f.open(QIODevice::ReadOnly))
+        return predefinito;
+    const Posizione p = Cerca(Dividi(f.readAll()), sezione, chiave);
+    return p.chiave < 0 ? predefinito : TogliVirgolette(p.valore);
+}
+
+void FileIni::ScriviStringa(const QString& sezione, const QString& chiave, const QString& valore)
+{
+    Contenuto c;
+    QFile vecchio(m_percorso);
+    if (vecchio.exists()) {
+        // A file that is there but cannot be read must not be replaced by a file of one key.
+        if (!vecchio.open(QIODevice::ReadOnly))
+            throw ErroreFile(QStringLiteral("Impossibile leggere il file \"%1\": %2")
+                                 .arg(m_percorso, vecchio.errorString()).toStdString());
+        c = Dividi(vecchio.readAll());
+        vecchio.close();
+    }
+
+    const QByteArray nuova = ACp1252(chiave + u'=' + valore) + kFineRiga;
+    const Posizione p = Cerca(c, sezione, chiave);
+    if (p.chiave >= 0) {
+        c.righe[p.chiave] = nuova;
+    } else if (p.sezione >= 0) {
+        ChiudiRiga(c.righe[p.ultimaPiena]);
+        c.righe.insert(c.righe.begin() + p.ultimaPiena + 1, nuova);
+    } else {
+        if (!c.righe.empty()) {
+            ChiudiRiga(c.righe.back());
+            if (!Analizza(c.righe.back()).vuota)
+                c.righe.push_back(kFineRiga);
+        }
+        c.righe.push_back(ACp1252(u'[' + sezione + u']') + kFineRiga);
+        c.righe.push_back(nuova);
+    }
+
+    QByteArray dati = c.bom;
+    for (const QByteArray& r : c.righe)
+        dati += r;
+
+    QSaveFile f(m_percorso);
+    const auto errore = [&] {
+        return ErroreFile(QStringLiteral("Impossibile scrivere il file \"%1\": %2")
+                              .arg(m_percorso, f.errorString()).toStdString());
+    };
+    if (!f.open(QIODevice::WriteOnly))
+        throw errore();
+    // Qt 6.4's commit() renames even when the flush it does itself wrote only part of the
+    // data (a full disk), so the flush is checked here; uncommitted, the temporary file is
+    // dropped and the old file stays whole.
+    if (f.write(dati) != dati.size() || !f.flush() || !f.commit())
+        throw errore();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/ErroreFile.h"
+
+#include <QString>
+
+// A Windows private-profile (INI) file, read and written the way Windows does it, so that
+// the file stays usable by Windows machines sharing the folder.
+//
+// Every call goes to the disk: another workstation may change the file at any time.
+// Text is Windows-1252. Writing touches only the line of the key (or adds the lines it
+// needs, ending in CRLF); every other byte of the file stays as it was, whatever its line
+// ends, and a UTF-8 BOM at the start is skipped when reading and kept when writing.
+class FileIni
+{
+public:
+    explicit FileIni(const QString& percorso);
+
+    // A missing file, section or key gives the default; the file is never created by reading.
+    QString LeggiStringa(const QString& sezione, const QString& chiave, const QString& predefinito) const;
+    // Creates the file and the section when missing; replaces the file atomically.
+    void ScriviStringa(const QString& sezione, const QString& chiave, const QString& valore);
+
+    const QString& Percorso() const;
+
+private:
+    QString m_percorso;
+};

@@ -1,0 +1,31 @@
+#pragma once
+#include "platform/Finestre.h"
+
+class Immagine;
+class PannelloCentrato;
+
+// The main window: ten tiles, each showing one module window or menu.
+class TfrmAvvio : public FinestraModulo {
+    Q_OBJECT
+public:
+    TfrmAvvio();
+
+    PannelloCentrato* panContainer;
+    Immagine* imgInfo;
+    Immagine* imgGuida;
+    Immagine* imgCopyright;
+    Immagine* imgSito;
+    Immagine* imgEsci;
+
+    void imgInfoClick();
+    void imgGuidaClick();
+    void imgCopyrightClick();
+    void imgSitoClick();
+    void imgEsciClick();
+
+protected:
+    void FormClose() override;
+
+private:
+    void FormCreate();
+};

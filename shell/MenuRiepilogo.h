@@ -1,0 +1,8 @@
+#pragma once
+#include "shell/ModuloConRitorno.h"
+
+class TfrmMenuRiepilogo : public ModuloConRitorno {
+    Q_OBJECT
+public:
+    TfrmMenuRiepilogo();
+};

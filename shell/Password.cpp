@@ -1,0 +1,116 @@
+#include "shell/Password.h"
+
+#include "common/Convenzioni.h"
+#include "common/Testo.h"
+#include "platform/Cartella.h"
+#include "platform/Controlli.h"
+#include "platform/FileIni.h"
+#include "platform/Messaggi.h"
+#include "shell/Avvio.h"
+#include "shell/CambiaPassword.h"
+#include "shell/Crypt.h"
+#include "shell/Istanze.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+QPushButton* pulsante(QWidget* genitore, const char* nome, const QString& testo, const QRect& r)
+{
+    auto* b = new QPushButton(testo, genitore);
+    b->setObjectName(QLatin1String(nome));
+    b->setGeometry(r);
+    b->setAutoDefault(false);
+    return b;
+}
+}  // namespace
+
+QString PasswordMemorizzata(QLabel* memoria)
+{
+    const FileIni file(PercorsoDati(QStringLiteral("unins000.dll")));
+    memoria->setText(DecodificaPassword(
+        file.LeggiStringa(QStringLiteral("Accesso"), QStringLiteral("Valore"), QString())));
+    const QString password = Taglia(memoria->text());
+    // The password in clear stays on screen no longer than the check.
+    memoria->clear();
+    return password;
+}
+
+TfrmPassword::TfrmPassword()
+    : FinestraModulo(QStringLiteral("frmPassword"), QStringLiteral(" Borvale Negozio 3.0 - Autenticazione"),
+                     Cornice::Fissa, QSize(388, 405))
+{
+    ImpostaSfumatura(QColor(0x46, 0x82, 0xB4), Qt::white);
+    imgLogo = new Immagine(this, QStringLiteral("imgLogo"), QStringLiteral(":/shell/immagini/login.svg"),
+                           QRect(30, 16, 328, 160));
+
+    auto* invito = new QLabel(QStringLiteral("Immetti la password e premi OK."), this);
+    invito->setFont(QFont(QStringLiteral("Verdana"), 10));
+    invito->setGeometry(30, 192, 328, 22);
+
+    txtPassword = new QLineEdit(this);
+    txtPassword->setObjectName(QStringLiteral("txtPassword"));
+    txtPassword->setEchoMode(QLineEdit::Password);
+    txtPassword->setFont(QFont(QStringLiteral("Verdana"), 14, QFont::Bold));
+    txtPassword->setGeometry(30, 222, 328, 36);
+
+    cmdOK = pulsante(this, "cmdOK", QStringLiteral("OK"), QRect(30, 284, 156, 34));
+    cmdEsci = pulsante(this, "cmdEsci", QStringLiteral("Esci"), QRect(202, 284, 156, 34));
+    btnCambiaPassword = pulsante(this, "btnCambiaPassword", QStringLiteral("Cambia password"), QRect(30, 334, 328, 34));
+    cmdOK->setEnabled(false);
+    setTabOrder(txtPassword, cmdOK);
+    setTabOrder(cmdOK, cmdEsci);
+    setTabOrder(cmdEsci, btnCambiaPassword);
+
+    lblMemory = new QLabel(this);
+    lblMemory->setObjectName(QStringLiteral("lblMemory"));
+    lblMemory->hide();
+
+    EvidenziaCampo(txtPassword, StileEvidenza::A);
+    AlTasto(txtPassword, [this](TastoPremuto& t) {
+        if (t.Invio() && !Taglia(txtPassword->text()).isEmpty())
+            cmdOKClick();
+    });
+    AlRilascio(txtPassword, [this] { aggiornaOK(); });
+    Collega(txtPassword, &QLineEdit::textChanged, this, [this] { aggiornaOK(); });
+    Collega(cmdOK, &QPushButton::clicked, this, [this] { cmdOKClick(); });
+    Collega(cmdEsci, &QPushButton::clicked, this, [this] { cmdEsciClick(); });
+    Collega(btnCambiaPassword, &QPushButton::clicked, this, [this] { btnCambiaPasswordClick(); });
+}
+
+void TfrmPassword::FormShow() { txtPassword->setFocus(); }
+
+void TfrmPassword::aggiornaOK() { cmdOK->setEnabled(!Taglia(txtPassword->text()).isEmpty()); }
+
+void TfrmPassword::cmdOKClick()
+{
+    QString memorizzata;
+    try {
+        memorizzata = PasswordMemorizzata(lblMemory);
+    } catch (const std::exception&) {
+        MostraMessaggio(QStringLiteral("Attenzione: si è verificato un errore durante la procedura di lettura della "
+                                       "password. Si consiglia di reinstallare il software."));
+        return;
+    }
+    if (memorizzata != Taglia(Maiuscolo(txtPassword->text()))) {
+        MostraMessaggio(QStringLiteral("Attenzione: password errata."));
+        txtPassword->clear();
+        txtPassword->setFocus();
+        return;
+    }
+    frmAvvio->Show();
+    Hide();
+}
+
+void TfrmPassword::cmdEsciClick()
+{
+    Close();
+    TerminaProgramma();
+}
+
+void TfrmPassword::btnCambiaPasswordClick()
+{
+    frmCambiaPassword->Show();
+    Hide();
+}

@@ -1,0 +1,81 @@
+#pragma once
+// The test bench: every test runs the real windows in a fresh data folder of its
+// own, with every modal box, dialog and file chooser answered by the test itself.
+#include "platform/Cartella.h"
+#include "platform/Seam.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+class Banco : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_cartella.isValid());
+        ImpostaCartellaDati(m_cartella.path());
+        seam::Attiva([](const QString& cosa) { ADD_FAILURE() << cosa.toStdString(); });
+    }
+
+    void TearDown() override
+    {
+        EXPECT_EQ(seam::RisposteInAttesa(), 0) << "prepared answers left unused";
+        EXPECT_EQ(seam::DialoghiInAttesa(), 0) << "prepared dialogs left unused";
+        EXPECT_EQ(seam::NomiFileInAttesa(), 0) << "prepared file names left unused";
+        seam::Disattiva();
+    }
+
+    QString Percorso(const QString& nome) const { return m_cartella.filePath(nome); }
+
+    // The boxes shown so far, as "Title|text".
+    static std::vector<std::string> Boxes()
+    {
+        std::vector<std::string> r;
+        for (const auto& b : seam::Boxes())
+            r.push_back((b.titolo + "|" + b.testo).toStdString());
+        return r;
+    }
+
+    QTemporaryDir m_cartella;
+};
+
+// A named control of a window; fails the test when it is missing.
+template <typename T>
+T* Controllo(QObject* finestra, const char* nome)
+{
+    T* c = finestra->findChild<T*>(QString::fromLatin1(nome));
+    if (!c)
+        ADD_FAILURE() << "no control " << nome << " in " << finestra->objectName().toStdString();
+    return c;
+}
+
+// A click on a control as the user makes it.
+inline void Clic(QWidget* w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+}
+
+// Types a text as the user would, accented letters and symbols included
+// (QTest's own typing knows only ASCII).
+inline void Digita(QWidget* w, const QString& testo)
+{
+    for (QChar c : testo) {
+        if (c.unicode() < 128)
+            QTest::keyClick(w, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key(0), QString(c), Qt::NoModifier);
+    }
+}
+
+// The named top-level windows now on screen.
+inline QStringList FinestreVisibili()
+{
+    QStringList r;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !w->objectName().isEmpty())
+            r << w->objectName();
+    r.sort();
+    return r;
+}

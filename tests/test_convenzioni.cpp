@@ -1,0 +1,774 @@
+#include "common/Convenzioni.h"
+
+#include "common/Testo.h"
+#include "platform/ComboEdit.h"
+#include "platform/Seam.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+QWidget* Fuoco() { return QApplication::focusWidget(); }
+
+// Types the text into the focused field, one key press and release per character.
+void Digita(const QString& testo)
+{
+    for (QChar c : testo) {
+        const auto tasto = Qt::Key(c.toUpper().unicode());
+        QTest::sendKeyEvent(QTest::Press, Fuoco(), tasto, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, Fuoco(), tasto, QString(c), Qt::NoModifier);
+    }
+}
+
+void Premi(Qt::Key tasto, Qt::KeyboardModifiers modificatori = Qt::NoModifier)
+{
+    QTest::keyClick(Fuoco(), tasto, modificatori);
+}
+
+QColor Pixel(QWidget* w, QPoint p) { return w->grab().toImage().pixelColor(p); }
+
+class ConvenzioniCampi : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        seam::Attiva([](const QString& cosa) { ADD_FAILURE() << cosa.toStdString(); });
+        finestra.setObjectName(QStringLiteral("frmProva"));
+        finestra.resize(700, 900);
+        inizio = Campo(QStringLiteral("txtInizio"));  // takes the focus when the window opens
+    }
+    void TearDown() override { seam::Disattiva(); }
+
+    QLineEdit* Campo(const QString& nome)
+    {
+        auto* e = new QLineEdit(&finestra);
+        e->setObjectName(nome);
+        e->setGeometry(20, 20 + 36 * m_campi++, 200, 28);
+        e->show();
+        return e;
+    }
+
+    ComboEdit* Combo(const QString& nome, const QStringList& voci)
+    {
+        auto* c = new ComboEdit(&finestra);
+        c->setObjectName(nome);
+        c->setGeometry(20, 20 + 36 * m_campi++, 200, 28);
+        c->show();
+        for (const QString& v : voci)
+            c->addItem(v);
+        return c;
+    }
+
+    void Mostra()
+    {
+        finestra.show();
+        QApplication::setActiveWindow(&finestra);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra, 2000));
+        ASSERT_EQ(Fuoco(), inizio);
+    }
+
+    QWidget finestra;
+    QLineEdit* inizio = nullptr;
+    int m_campi = 0;
+};
+
+enum class Regola { Importo, Cifre, Alfanumerico };
+
+void Applica(Regola r, QLineEdit* campo)
+{
+    switch (r) {
+    case Regola::Importo:
+        FiltroImporto(campo);
+        break;
+    case Regola::Cifre:
+        FiltroCifre(campo);
+        break;
+    case Regola::Alfanumerico:
+        FiltroAlfanumerico(campo);
+        break;
+    }
+}
+
+}  // namespace
+
+TEST_F(ConvenzioniCampi, TypingFiltersLetThroughOnlyTheirKeysAndSwallowedKeysChangeNothing)
+{
+    struct Caso {
+        Regola regola;
+        QString inizio;     // set by code, caret at the end
+        QString digitato;
+        Qt::Key tasto;      // pressed after the typing; Key_unknown for none
+        Qt::KeyboardModifiers modificatori;
+        QString poi;        // typed after the key
+        QString atteso;
+    };
+    const auto nessuno = Qt::Key_unknown;
+    const std::vector<Caso> casi = {
+        {Regola::Importo, "", "1.5", nessuno, {}, "", "15"},
+        {Regola::Importo, "", "-3", nessuno, {}, "", "3"},
+        {Regola::Importo, "", "1,2,3", nessuno, {}, "", "1,2,3"},
+        {Regola::Importo, "", "7 a+€x", nessuno, {}, "", "7"},
+        {Regola::Importo, "12", "", Qt::Key_Backspace, {}, "", "1"},
+        {Regola::Importo, "12", "", Qt::Key_Left, {}, "3", "132"},
+        {Regola::Importo, "12", "", Qt::Key_Left, Qt::ShiftModifier, "3", "13"},
+        {Regola::Importo, "12", "", Qt::Key_Home, {}, "3", "123"},
+        {Regola::Importo, "12", "", Qt::Key_A, Qt::ControlModifier, "5", "125"},
+        {Regola::Importo, "12", "", Qt::Key_V, Qt::ControlModifier, "", "12"},
+        {Regola::Importo, "12", "", Qt::Key_Insert, Qt::ShiftModifier, "", "12"},
+        {Regola::Importo, "12", "3", Qt::Key_Z, Qt::ControlModifier, "", "123"},
+        {Regola::Importo, "12", "", Qt::Key_Escape, {}, "", "12"},
+        {Regola::Cifre, "", "1,5", nessuno, {}, "", "15"},
+        {Regola::Cifre, "", "12ab", nessuno, {}, "", "12"},
+        {Regola::Cifre, "", QStringLiteral("\u0663"), nessuno, {}, "", ""},
+        {Regola::Cifre, "", "", Qt::Key_5, Qt::KeypadModifier, "", "5"},
+        {Regola::Cifre, "9", "", Qt::Key_5, Qt::AltModifier, "", "9"},
+        {Regola::Cifre, "123", "", Qt::Key_Left, {}, "4", "1243"},
+        {Regola::Alfanumerico, "", QStringLiteral("aB3è-_ z"), nessuno, {}, "", "aB3z"},
+        {Regola::Alfanumerico, "", QStringLiteral("ÀÃ.9"), nessuno, {}, "", "9"},
+        {Regola::Alfanumerico, "AB", "", Qt::Key_Home, {}, "c", "ABc"},
+    };
+    Mostra();
+    QApplication::clipboard()->setText(QStringLiteral("99"));
+    for (const Caso& c : casi) {
+        QLineEdit* campo = Campo(QStringLiteral("txtCampo"));
+        Applica(c.regola, campo);
+        campo->setText(c.inizio);
+        campo->setFocus();
+        Digita(c.digitato);
+        if (c.tasto != nessuno)
+            Premi(c.tasto, c.modificatori);
+        Digita(c.poi);
+        EXPECT_EQ(campo->text(), c.atteso) << "start " << qPrintable(c.inizio) << ", typed " << qPrintable(c.digitato)
+                                           << ", key " << c.tasto << ", then " << qPrintable(c.poi);
+    }
+}
+
+TEST_F(ConvenzioniCampi, AKeySwallowedByAFilterTriggersNoShortcutOfTheWindowWhileOtherFieldsLeaveShortcutsAlone)
+{
+    int salvataggi = 0;
+    auto* salva = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), &finestra);
+    QObject::connect(salva, &QShortcut::activated, [&] { ++salvataggi; });
+    QLineEdit* cifre = Campo(QStringLiteral("txtCifre"));
+    FiltroCifre(cifre);
+    QLineEdit* libero = Campo(QStringLiteral("txtLibero"));
+    CatenaInvio(libero, cifre);
+    Mostra();
+
+    cifre->setFocus();
+    QSignalSpy cambi(cifre, &QLineEdit::textChanged);
+    Premi(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(salvataggi, 0);
+    EXPECT_EQ(cambi.count(), 0);
+
+    libero->setFocus();
+    Premi(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(salvataggi, 1);
+}
+
+TEST_F(ConvenzioniCampi, RefusedCharactersDependOnTheVariantAndTheEuroSignAlwaysPasses)
+{
+    using V = VarianteVietati;
+    struct Caso {
+        V variante;
+        QString carattere;
+        bool inserito;
+    };
+    const std::vector<Caso> casi = {
+        {V::Normale, QStringLiteral("è"), false},      {V::Normale, QStringLiteral("€"), true},
+        {V::Normale, QStringLiteral("&"), false},      {V::Ditta, QStringLiteral("&"), true},
+        {V::SenzaGrado, QStringLiteral("&"), false},   {V::Normale, QStringLiteral("°"), false},
+        {V::Ditta, QStringLiteral("°"), false},        {V::SenzaGrado, QStringLiteral("°"), true},
+        {V::SenzaGrado, QStringLiteral("è"), false},   {V::Ditta, QStringLiteral("È"), false},
+        {V::Normale, QStringLiteral("/"), false},      {V::Normale, QStringLiteral("<"), false},
+        {V::Normale, QStringLiteral(">"), false},      {V::Normale, QStringLiteral("£"), false},
+        {V::Normale, QStringLiteral("Ö"), false},      {V::Normale, QStringLiteral("ü"), false},
+        {V::Normale, QStringLiteral("ñ"), false},      {V::Normale, QStringLiteral("Ç"), false},
+        {V::Normale, QStringLiteral("Ã"), true},       {V::Normale, QStringLiteral("Å"), true},
+        {V::Normale, QStringLiteral("ß"), true},       {V::Normale, QStringLiteral("ø"), true},
+        {V::Normale, QStringLiteral("ÿ"), true},       {V::Normale, QStringLiteral("a"), true},
+        {V::Normale, QStringLiteral("'"), true},       {V::Normale, QStringLiteral("\""), true},
+        {V::Normale, QStringLiteral("\\"), true},      {V::Normale, QStringLiteral(" "), true},
+        {V::Normale, QStringLiteral("§"), true},       {V::Normale, QStringLiteral("Ł"), true},
+    };
+    Mostra();
+    for (const Caso& c : casi) {
+        QLineEdit* campo = Campo(QStringLiteral("txtDescrizione"));
+        CaratteriVietati(campo, nullptr, c.variante);
+        campo->setFocus();
+        Digita(c.carattere);
+        EXPECT_EQ(campo->text(), c.inserito ? c.carattere : QString())
+            << qPrintable(c.carattere) << " in variant " << int(c.variante);
+    }
+}
+
+TEST(ConvenzioniTabella, TheRefusedListHoldsFiftyOneCodesAllBelow256AndEachVariantDropsOne)
+{
+    std::vector<int> normale;
+    int ditta = 0, senzaGrado = 0;
+    for (int u = 0; u <= 0xFFFF; ++u) {
+        if (CarattereVietato(QChar(char16_t(u)), VarianteVietati::Normale))
+            normale.push_back(u);
+        ditta += CarattereVietato(QChar(char16_t(u)), VarianteVietati::Ditta);
+        senzaGrado += CarattereVietato(QChar(char16_t(u)), VarianteVietati::SenzaGrado);
+    }
+    EXPECT_EQ(normale.size(), 51u);
+    EXPECT_EQ(ditta, 50);
+    EXPECT_EQ(senzaGrado, 50);
+    EXPECT_EQ(normale.back(), 252);
+    EXPECT_TRUE(CarattereVietato(QChar(0x80), VarianteVietati::Normale));
+    EXPECT_FALSE(CarattereVietato(QChar(0x20AC), VarianteVietati::Normale));
+}
+
+TEST_F(ConvenzioniCampi, CharactersComposedByAnInputMethodMeetTheSameFilters)
+{
+    QLineEdit* descrizione = Campo(QStringLiteral("txtDescrizione"));
+    CaratteriVietati(descrizione, nullptr);
+    QLineEdit* cifre = Campo(QStringLiteral("txtCifre"));
+    FiltroCifre(cifre);
+    Mostra();
+
+    const auto componi = [](QLineEdit* campo, const QString& testo) {
+        campo->setFocus();
+        QInputMethodEvent e;
+        e.setCommitString(testo);
+        QApplication::sendEvent(campo, &e);
+    };
+    componi(descrizione, QStringLiteral("è"));
+    EXPECT_EQ(descrizione->text(), "");
+    componi(descrizione, QStringLiteral("ã€") + QChar(0x80));
+    EXPECT_EQ(descrizione->text(), QStringLiteral("ã€"));
+    componi(cifre, QStringLiteral("1a2"));
+    EXPECT_EQ(cifre->text(), "12");
+}
+
+TEST_F(ConvenzioniCampi, EnterMovesToTheSuccessorEvenFromAnEmptyFieldAndStillReachesTheField)
+{
+    QLineEdit* cognome = Campo(QStringLiteral("txtCognome"));
+    QLineEdit* nome = Campo(QStringLiteral("txtNome"));
+    QLineEdit* prezzo = Campo(QStringLiteral("txtPrezzo"));
+    QLineEdit* quantita = Campo(QStringLiteral("txtQuant01"));
+    QLineEdit* descrizione = Campo(QStringLiteral("txtDescBene01"));
+    CatenaInvio(cognome, nome);
+    CaratteriVietati(nome, prezzo);
+    FiltroImporto(prezzo, cognome);
+    FiltroImporto(quantita);
+    CaratteriVietati(descrizione, nullptr);
+    Mostra();
+
+    QSignalSpy invioCognome(cognome, &QLineEdit::returnPressed);
+    cognome->setFocus();
+    Premi(Qt::Key_Return);
+    EXPECT_EQ(Fuoco(), nome);
+    EXPECT_EQ(invioCognome.count(), 1);
+    Premi(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(Fuoco(), prezzo);
+    Premi(Qt::Key_Return);
+    EXPECT_EQ(Fuoco(), cognome);
+
+    // Without a step a filter swallows Enter; the refused characters let it pass.
+    QSignalSpy invioQuantita(quantita, &QLineEdit::returnPressed);
+    quantita->setFocus();
+    Premi(Qt::Key_Return);
+    EXPECT_EQ(Fuoco(), quantita);
+    EXPECT_EQ(invioQuantita.count(), 0);
+    QSignalSpy invioDescrizione(descrizione, &QLineEdit::returnPressed);
+    descrizione->setFocus();
+    Premi(Qt::Key_Return);
+    EXPECT_EQ(Fuoco(), descrizione);
+    EXPECT_EQ(invioDescrizione.count(), 1);
+}
+
+TEST_F(ConvenzioniCampi, TabLeavesEveryFilteredFieldAndShiftTabComesBack)
+{
+    QLineEdit* cifre = Campo(QStringLiteral("txtCifre"));
+    FiltroCifre(cifre);
+    QLineEdit* importo = Campo(QStringLiteral("txtImporto"));
+    FiltroImporto(importo, nullptr, [] {});
+    QLineEdit* codice = Campo(QStringLiteral("txtCodice"));
+    FiltroAlfanumerico(codice);
+    QLineEdit* nome = Campo(QStringLiteral("txtNome"));
+    CaratteriVietati(nome, nullptr);
+    ComboEdit* giorno = Combo(QStringLiteral("txtGiorno"), {"01", "02"});
+    FiltroSoloElenco(giorno, nullptr, SoloElenco::Bloccato);
+    QLineEdit* ultimo = Campo(QStringLiteral("txtUltimo"));
+    Mostra();
+
+    const std::vector<QWidget*> ordine = {cifre, importo, codice, nome, giorno->lineEdit(), ultimo};
+    cifre->setFocus();
+    for (size_t i = 1; i < ordine.size(); ++i) {
+        Premi(Qt::Key_Tab);
+        EXPECT_EQ(Fuoco(), ordine[i]) << "after Tab number " << i;
+    }
+    for (size_t i = ordine.size() - 1; i > 0; --i) {
+        Premi(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(Fuoco(), ordine[i - 1]) << "after Shift+Tab from " << i;
+    }
+}
+
+TEST_F(ConvenzioniCampi, ADocumentRowEmptiesItsResultsOnEveryKeyPressButTab)
+{
+    QLineEdit* quantita = Campo(QStringLiteral("txtQuant01"));
+    QLineEdit* totale = Campo(QStringLiteral("txtPrezzoTot01"));
+    QLineEdit* percIva = Campo(QStringLiteral("txtPercIva"));
+    QLineEdit* note = Campo(QStringLiteral("txtNote"));
+    int svuotamenti = 0;
+    FiltroImporto(quantita, nullptr, [&] {
+        ++svuotamenti;
+        totale->clear();
+    });
+    int totaliVuoti = 0;
+    FiltroImporto(percIva, note, [&] { ++totaliVuoti; });
+    Mostra();
+
+    quantita->setFocus();
+    totale->setText(QStringLiteral("10,00"));
+    Digita(QStringLiteral("2"));
+    EXPECT_EQ(totale->text(), "");
+    totale->setText(QStringLiteral("10,00"));
+    Digita(QStringLiteral("."));
+    EXPECT_EQ(totale->text(), "");
+    Premi(Qt::Key_Return);
+    Premi(Qt::Key_Home);
+    Premi(Qt::Key_Backspace);
+    EXPECT_EQ(svuotamenti, 5);
+    EXPECT_EQ(quantita->text(), "");
+    Premi(Qt::Key_Tab);
+    EXPECT_EQ(svuotamenti, 5);
+
+    percIva->setFocus();
+    Premi(Qt::Key_Return);
+    EXPECT_EQ(totaliVuoti, 1);
+    EXPECT_EQ(Fuoco(), note);
+}
+
+TEST_F(ConvenzioniCampi, LowerCaseLettersTypedIntoAFiscalCodeShowAsCapitalsAtOnceAndEndBlanksVanish)
+{
+    QLineEdit* codFisc = Campo(QStringLiteral("txtCodFisc"));
+    ForzaMaiuscolo(codFisc, Momento::Digitazione);
+    Mostra();
+    codFisc->setFocus();
+
+    QStringList visti;
+    for (QChar c : QStringLiteral("rss")) {
+        Digita(QString(c));
+        visti << codFisc->text();
+    }
+    EXPECT_EQ(visti, QStringList({"R", "RS", "RSS"}));
+    Digita(QStringLiteral(" "));
+    EXPECT_EQ(codFisc->text(), "RSS");
+    Digita(QStringLiteral("m r"));
+    EXPECT_EQ(codFisc->text(), "RSSMR");
+
+    // A blank typed between two characters stays, and the caret stays where the user typed.
+    Premi(Qt::Key_Left);
+    Premi(Qt::Key_Left);
+    Digita(QStringLiteral(" x"));
+    EXPECT_EQ(codFisc->text(), "RSS XMR");
+    EXPECT_EQ(codFisc->cursorPosition(), 5);
+
+    // Text set by code is not typing.
+    codFisc->setText(QStringLiteral(" abc "));
+    EXPECT_EQ(codFisc->text(), " abc ");
+}
+
+TEST_F(ConvenzioniCampi, TextRulesRunAtTheMomentsEachFieldNames)
+{
+    struct Caso {
+        const char* storia;
+        std::function<void(QLineEdit*)> regola;
+        QString perCodice;   // set by code before entering
+        QString digitato;
+        QString dopoDigitato;
+        QString dopoRilascioDiUnaFreccia;
+        QString dopoUscita;
+    };
+    const std::vector<Caso> casi = {
+        {"capitals at release only (supplier province, schedule fiscal code)",
+         [](QLineEdit* c) { ForzaMaiuscolo(c, Momento::Rilascio); }, " rm", "", " rm", "RM", "RM"},
+        {"capitals at release without trimming (customer's sex)",
+         [](QLineEdit* c) { ForzaMaiuscolo(c, Momento::Rilascio, false); }, "", " m", " M", " M", " M"},
+        {"capitals while typing and on leaving (customer province)",
+         [](QLineEdit* c) { ForzaMaiuscolo(c, Momento::Digitazione | Momento::Uscita); }, "mi ", "", "mi ", "mi ",
+         "MI"},
+        {"blanks trimmed while typing (certified e-mail)", [](QLineEdit* c) { TogliSpazi(c, Momento::Digitazione); },
+         "", " a b@c.it ", "ab@c.it", "ab@c.it", "ab@c.it"},
+        {"blanks trimmed at release and on leaving (e-mail)",
+         [](QLineEdit* c) { TogliSpazi(c, Momento::Rilascio | Momento::Uscita); }, "", " x@y.it", "x@y.it", "x@y.it",
+         "x@y.it"},
+        {"blanks trimmed on leaving only", [](QLineEdit* c) { TogliSpazi(c, Momento::Uscita); }, " x@y.it ", "", " x@y.it ",
+         " x@y.it ", "x@y.it"},
+    };
+    QLineEdit* altrove = Campo(QStringLiteral("txtAltrove"));
+    Mostra();
+    for (const Caso& c : casi) {
+        QLineEdit* campo = Campo(QStringLiteral("txtCampo"));
+        c.regola(campo);
+        campo->setText(c.perCodice);
+        campo->setFocus();
+        EXPECT_EQ(campo->text(), c.perCodice) << c.storia;
+        Digita(c.digitato);
+        EXPECT_EQ(campo->text(), c.dopoDigitato) << c.storia;
+        Premi(Qt::Key_Right);
+        EXPECT_EQ(campo->text(), c.dopoRilascioDiUnaFreccia) << c.storia;
+        altrove->setFocus();
+        EXPECT_EQ(campo->text(), c.dopoUscita) << c.storia;
+    }
+}
+
+TEST_F(ConvenzioniCampi, TheLengthLimitBindsTypingAndPastingButNeverTextSetByCode)
+{
+    QLineEdit* prezzo = Campo(QStringLiteral("txtPrezzo"));
+    LunghezzaMassima(prezzo, 5);
+    QLineEdit* cap = Campo(QStringLiteral("txtCapRes"));
+    LunghezzaMassima(cap, 5);
+    FiltroCifre(cap);
+    Mostra();
+
+    prezzo->setFocus();
+    Digita(QStringLiteral("123456"));
+    EXPECT_EQ(prezzo->text(), "12345");
+
+    prezzo->setText(QStringLiteral("99999,00"));
+    EXPECT_EQ(prezzo->text(), "99999,00");
+    QSignalSpy cambi(prezzo, &QLineEdit::textChanged);
+    Digita(QStringLiteral("1"));
+    EXPECT_EQ(prezzo->text(), "99999,00");
+    EXPECT_EQ(cambi.count(), 0);
+    Premi(Qt::Key_Backspace);
+    EXPECT_EQ(prezzo->text(), "99999,0");
+
+    // A selection to replace makes room.
+    prezzo->setText(QStringLiteral("12345"));
+    Premi(Qt::Key_A, Qt::ControlModifier);
+    Digita(QStringLiteral("7"));
+    EXPECT_EQ(prezzo->text(), "7");
+
+    QApplication::clipboard()->setText(QStringLiteral("abcdefgh"));
+    prezzo->setText(QStringLiteral("12"));
+    Premi(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(prezzo->text(), "12abc");
+    EXPECT_EQ(prezzo->cursorPosition(), 5);
+    prezzo->setText(QStringLiteral("12"));
+    prezzo->setCursorPosition(1);
+    prezzo->paste();  // as the context menu does
+    EXPECT_EQ(prezzo->text(), "1abc2");
+    prezzo->setText(QStringLiteral("12345"));
+    prezzo->selectAll();
+    prezzo->paste();
+    EXPECT_EQ(prezzo->text(), "abcde");
+    prezzo->setText(QStringLiteral("99999,00"));
+    prezzo->setSelection(5, 3);
+    prezzo->paste();
+    EXPECT_EQ(prezzo->text(), "99999") << "nothing fits into a text already at the limit";
+
+    cap->setFocus();
+    Digita(QStringLiteral("201001"));
+    EXPECT_EQ(cap->text(), "20100");
+}
+
+TEST_F(ConvenzioniCampi, EnteringAComboWithSelectionResetKeepsItsTextButShowsNoSelectedLine)
+{
+    QLineEdit* prima = Campo(QStringLiteral("txtPrezzo"));
+    ComboEdit* iva = Combo(QStringLiteral("txtPercIva"), {"4,00", "10,00", "22,00"});
+    AzzeraSelezione(iva);
+    Mostra();
+    iva->setItemIndex(2);
+    QSignalSpy selezioni(iva, &ComboEdit::selectionChanged);
+    QSignalSpy testi(iva, &ComboEdit::textChanged);
+
+    prima->setFocus();
+    Premi(Qt::Key_Tab);
+    EXPECT_EQ(iva->itemIndex(), -1);
+    EXPECT_EQ(iva->text(), "22,00");
+    ASSERT_EQ(selezioni.count(), 1);
+    EXPECT_EQ(selezioni[0][0].toInt(), -1);
+    EXPECT_EQ(testi.count(), 0);
+
+    iva->showPopup();
+    auto* elenco = iva->findChild<QListWidget*>();
+    ASSERT_TRUE(elenco && elenco->isVisible());
+    EXPECT_TRUE(elenco->selectedItems().isEmpty());
+    iva->hidePopup();
+    EXPECT_EQ(selezioni.count(), 1) << "the list opening and closing is not entering the combo";
+
+    // Each entry runs the change handler again.
+    prima->setFocus();
+    iva->setFocus();
+    EXPECT_EQ(selezioni.count(), 2);
+}
+
+TEST_F(ConvenzioniCampi, ListOnlyComboEmptiesOnBackspaceOrDeleteWhateverTheCaretAndTakesNoOtherKey)
+{
+    ComboEdit* iva = Combo(QStringLiteral("txtPercIva01"), {"4,00", "10,00", "22,00"});
+    QLineEdit* successivo = Campo(QStringLiteral("txtPrezzoTot01"));
+    FiltroSoloElenco(iva, successivo);
+    ComboEdit* mese = Combo(QStringLiteral("txtMese"), {"Gennaio", "Febbraio"});
+    FiltroSoloElenco(mese, nullptr, SoloElenco::Bloccato);
+    Mostra();
+
+    iva->setText(QStringLiteral("22,00"));
+    iva->setFocus();
+    iva->lineEdit()->setCursorPosition(2);
+    Digita(QStringLiteral("5a,"));
+    Premi(Qt::Key_Down);
+    Premi(Qt::Key_Home);
+    EXPECT_EQ(iva->text(), "22,00");
+    EXPECT_EQ(iva->lineEdit()->cursorPosition(), 2);
+    Premi(Qt::Key_Left);
+    EXPECT_EQ(iva->lineEdit()->cursorPosition(), 1);
+    Premi(Qt::Key_Backspace);
+    EXPECT_EQ(iva->text(), "");
+    iva->setText(QStringLiteral("10,00"));
+    iva->lineEdit()->setCursorPosition(5);
+    Premi(Qt::Key_Delete);
+    EXPECT_EQ(iva->text(), "");
+    Premi(Qt::Key_Return);
+    EXPECT_EQ(Fuoco(), successivo);
+
+    mese->setText(QStringLiteral("Gennaio"));
+    mese->setFocus();
+    for (Qt::Key k : {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left, Qt::Key_Down, Qt::Key_F4, Qt::Key_Return})
+        Premi(k);
+    Digita(QStringLiteral("x"));
+    EXPECT_EQ(mese->text(), "Gennaio");
+    EXPECT_EQ(mese->lineEdit()->cursorPosition(), 7);
+    EXPECT_FALSE(mese->isPopupVisible());
+}
+
+TEST_F(ConvenzioniCampi, StyleARectangleLiesBehindTheFieldFourPixelsLargerAndShowsOnlyWhileTheFieldHasTheFocus)
+{
+    QLineEdit* cognome = Campo(QStringLiteral("txtCognome"));
+    cognome->setGeometry(50, 60, 200, 28);
+    ComboEdit* prov = Combo(QStringLiteral("txtProvRes"), {"AG", "AL"});
+    EvidenziaCampo(cognome, StileEvidenza::A);
+    EvidenziaCampo(prov, StileEvidenza::A);
+    Mostra();
+
+    auto* effCognome = finestra.findChild<QWidget*>(QStringLiteral("effCognome"));
+    auto* effProvRes = finestra.findChild<QWidget*>(QStringLiteral("effProvRes"));
+    ASSERT_TRUE(effCognome && effProvRes);
+    EXPECT_EQ(effCognome->parentWidget(), &finestra);
+    EXPECT_EQ(effCognome->geometry(), QRect(46, 56, 208, 36));
+    EXPECT_LT(finestra.children().indexOf(effCognome), finestra.children().indexOf(cognome));
+    EXPECT_FALSE(effCognome->isVisible());
+    EXPECT_FALSE(effProvRes->isVisible());
+
+    cognome->setFocus();
+    EXPECT_TRUE(effCognome->isVisible());
+    EXPECT_EQ(Pixel(effCognome, QPoint(104, 18)), QColor(Qt::yellow));
+    EXPECT_LT(Pixel(effCognome, QPoint(104, 0)).blue(), 20) << "the border is yellow at the top";
+    EXPECT_GT(Pixel(effCognome, QPoint(104, 35)).blue(), 200) << "the border fades to white at the bottom";
+
+    Premi(Qt::Key_Tab);
+    EXPECT_FALSE(effCognome->isVisible());
+    EXPECT_TRUE(effProvRes->isVisible());
+    EXPECT_EQ(effProvRes->geometry(), prov->geometry().adjusted(-4, -4, 4, 4));
+
+    prov->setGeometry(300, 400, 60, 30);
+    EXPECT_EQ(effProvRes->geometry(), QRect(296, 396, 68, 38));
+}
+
+TEST_F(ConvenzioniCampi, StyleBColoursTheFieldYellowWhileFocusedAndItsRestingColourOtherwise)
+{
+    QLineEdit* nome = Campo(QStringLiteral("txtNome"));
+    QLineEdit* prezzo = Campo(QStringLiteral("txtPrezzo"));
+    EvidenziaCampo(nome, StileEvidenza::B);
+    EvidenziaCampo(prezzo, StileEvidenza::B, Qt::white);
+    Mostra();
+
+    const QColor aliceBlue(0xF0, 0xF8, 0xFF), skyBlue(0x87, 0xCE, 0xEB);
+    const QPoint fondo(150, 14), bordo(0, 14);
+    EXPECT_EQ(Pixel(nome, fondo), aliceBlue);
+    EXPECT_EQ(Pixel(nome, bordo), skyBlue);
+    EXPECT_EQ(Pixel(prezzo, fondo), QColor(Qt::white));
+
+    nome->setFocus();
+    EXPECT_EQ(Pixel(nome, fondo), QColor(Qt::yellow));
+    EXPECT_EQ(Pixel(nome, bordo), skyBlue);
+    prezzo->setFocus();
+    EXPECT_EQ(Pixel(nome, fondo), aliceBlue);
+    EXPECT_EQ(Pixel(prezzo, fondo), QColor(Qt::yellow));
+    nome->setFocus();
+    EXPECT_EQ(Pixel(prezzo, fondo), QColor(Qt::white));
+}
+
+TEST_F(ConvenzioniCampi, ExitWorkRunsAfterTheHighlightIsOffInTheOrderAttached)
+{
+    QLineEdit* prezzo = Campo(QStringLiteral("txtPrezzo"));
+    QLineEdit* altro = Campo(QStringLiteral("txtAltro"));
+    EvidenziaCampo(prezzo, StileEvidenza::A);
+    auto* effPrezzo = finestra.findChild<QWidget*>(QStringLiteral("effPrezzo"));
+    ASSERT_TRUE(effPrezzo);
+    QStringList diario;
+    AllIngresso(prezzo, [&] { diario << QStringLiteral("ingresso, evidenza %1").arg(int(effPrezzo->isVisible())); });
+    AllUscita(prezzo, [&] { diario << QStringLiteral("uscita, evidenza %1").arg(int(effPrezzo->isVisible())); });
+    AllUscita(prezzo, [&] { NormalizzaImporto(prezzo, 4, QStringLiteral("0,00")); });
+    AllUscita(prezzo, [&] { diario << QStringLiteral("poi %1").arg(prezzo->text()); });
+    Mostra();
+
+    prezzo->setFocus();
+    Digita(QStringLiteral("12,5"));
+    altro->setFocus();
+    EXPECT_EQ(diario, QStringList({"ingresso, evidenza 1", "uscita, evidenza 0", "poi 12,50"}));
+    EXPECT_EQ(prezzo->text(), "12,50");
+}
+
+TEST_F(ConvenzioniCampi, AFailingHandlerIsReportedAndTheFollowingWorkStillRuns)
+{
+    QLineEdit* prezzo = Campo(QStringLiteral("txtPrezzo"));
+    QLineEdit* altro = Campo(QStringLiteral("txtAltro"));
+    EvidenziaCampo(prezzo, StileEvidenza::A);
+    AllUscita(prezzo, [] { throw std::runtime_error("disco pieno"); });
+    bool poi = false;
+    AllUscita(prezzo, [&] { poi = true; });
+    AlTasto(prezzo, [](TastoPremuto&) { throw std::runtime_error("tasto"); });
+    FiltroCifre(prezzo);
+    Mostra();
+
+    prezzo->setFocus();
+    Digita(QStringLiteral("1x"));
+    EXPECT_EQ(prezzo->text(), "1");
+    altro->setFocus();
+    EXPECT_TRUE(poi);
+    EXPECT_EQ(Fuoco(), altro);
+    EXPECT_FALSE(finestra.findChild<QWidget*>(QStringLiteral("effPrezzo"))->isVisible());
+    ASSERT_EQ(seam::Boxes().size(), 3u);  // two keys pressed, each failing; then the exit
+    EXPECT_EQ(seam::Boxes().back().titolo, "Error");
+    EXPECT_TRUE(seam::Boxes().back().testo.endsWith("disco pieno"));
+    seam::Boxes().clear();
+}
+
+TEST_F(ConvenzioniCampi, SwitchingToAnotherWindowIsNeitherLeavingNorEnteringTheField)
+{
+    QLineEdit* cognome = Campo(QStringLiteral("txtCognome"));
+    QLineEdit* nome = Campo(QStringLiteral("txtNome"));
+    int uscite = 0, ingressi = 0;
+    for (QLineEdit* c : {cognome, nome}) {
+        EvidenziaCampo(c, StileEvidenza::A);
+        AllUscita(c, [&] { ++uscite; });
+        AllIngresso(c, [&] { ++ingressi; });
+    }
+    auto* effCognome = finestra.findChild<QWidget*>(QStringLiteral("effCognome"));
+    auto* effNome = finestra.findChild<QWidget*>(QStringLiteral("effNome"));
+    Mostra();
+    cognome->setFocus();
+    ASSERT_EQ(ingressi, 1);
+
+    QWidget altra;
+    altra.resize(200, 100);
+    const auto attiva = [](QWidget* w) {
+        w->show();
+        w->activateWindow();
+        return QTest::qWaitForWindowActive(w, 2000);
+    };
+    ASSERT_TRUE(attiva(&altra));
+    EXPECT_EQ(uscite, 0);
+    EXPECT_TRUE(effCognome->isVisible());
+    ASSERT_TRUE(attiva(&finestra));
+    EXPECT_EQ(ingressi, 1);
+
+    // The focus moved by code while the window was in the background: coming back leaves the old field.
+    ASSERT_TRUE(attiva(&altra));
+    nome->setFocus();
+    ASSERT_TRUE(attiva(&finestra));
+    EXPECT_EQ(uscite, 1);
+    EXPECT_EQ(ingressi, 2);
+    EXPECT_FALSE(effCognome->isVisible());
+    EXPECT_TRUE(effNome->isVisible());
+}
+
+TEST_F(ConvenzioniCampi, TheFieldsOwnKeyHandlersRunFirstAndMaySwallowAKey)
+{
+    QLineEdit* data = Campo(QStringLiteral("txtData"));
+    QLineEdit* pagamento = Campo(QStringLiteral("txtPagamento"));
+    CatenaInvio(data, pagamento);
+    int calendari = 0, rilasci = 0;
+    AlTasto(data, [&](TastoPremuto& t) {
+        if (t.Invio())
+            return;
+        if (t.Tasto() == Qt::Key_Backspace || t.Tasto() == Qt::Key_Delete)
+            data->clear();
+        else
+            ++calendari;
+        t.Ingoia();
+    });
+    AlRilascio(data, [&] { ++rilasci; });
+    Mostra();
+
+    data->setText(QStringLiteral("01/02/2024"));
+    data->setFocus();
+    Digita(QStringLiteral("3"));
+    Premi(Qt::Key_Home);
+    EXPECT_EQ(data->text(), "01/02/2024");
+    EXPECT_EQ(calendari, 2);
+    Premi(Qt::Key_Delete);
+    EXPECT_EQ(data->text(), "");
+    EXPECT_EQ(rilasci, 3);
+    Premi(Qt::Key_Return);
+    EXPECT_EQ(Fuoco(), pagamento);
+    EXPECT_EQ(calendari, 2);
+}
+
+TEST_F(ConvenzioniCampi, TheCustomersProvinceComboCarriesAllItsConventionsAtOnce)
+{
+    ComboEdit* prov = Combo(QStringLiteral("txtProvRes"), {"MI", "MN", "MO"});
+    QLineEdit* comune = Campo(QStringLiteral("txtComuneRes"));
+    CaratteriVietati(prov, comune);
+    ForzaMaiuscolo(prov, Momento::Digitazione | Momento::Uscita);
+    AzzeraSelezione(prov);
+    EvidenziaCampo(prov, StileEvidenza::A);
+    LunghezzaMassima(prov, 2);
+    EvidenziaCampo(comune, StileEvidenza::A);
+    QStringList cambi;
+    QObject::connect(prov, &ComboEdit::textChanged, [&](const QString& t) { cambi << t; });
+    Mostra();
+
+    prov->setItemIndex(1);
+    cambi.clear();
+    prov->setFocus();
+    EXPECT_EQ(prov->itemIndex(), -1);
+    prov->lineEdit()->selectAll();
+    Digita(QStringLiteral("mèo "));
+    EXPECT_EQ(prov->text(), "MO");
+    EXPECT_EQ(cambi, QStringList({"M", "MO"}));
+    Premi(Qt::Key_Return);
+    EXPECT_EQ(Fuoco(), comune);
+    EXPECT_FALSE(finestra.findChild<QWidget*>(QStringLiteral("effProvRes"))->isVisible());
+    EXPECT_TRUE(finestra.findChild<QWidget*>(QStringLiteral("effComuneRes"))->isVisible());
+}
+
+TEST_F(ConvenzioniCampi, HintsFollowTheMouseOverCommandsAndTheBackgroundEmptiesThem)
+{
+    auto* panInfo = new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda..."), &finestra);
+    panInfo->setGeometry(10, 850, 400, 20);
+    auto* cmdSalva = new QPushButton(QStringLiteral("Salva"), &finestra);
+    cmdSalva->setGeometry(400, 20, 100, 30);
+    auto* cmdEsci = new QPushButton(QStringLiteral("Esci"), &finestra);
+    cmdEsci->setGeometry(400, 80, 100, 30);
+    MostraSuggerimento(cmdSalva, panInfo, QStringLiteral("Salva la scheda corrente."));
+    MostraSuggerimento(cmdEsci, panInfo, QStringLiteral("Chiude la finestra."));
+    SvuotaSuggerimentoSopra(&finestra, panInfo);
+    Mostra();
+
+    QTest::mouseMove(cmdSalva, QPoint(50, 15));
+    EXPECT_EQ(panInfo->text(), "Salva la scheda corrente.");
+    QTest::mouseMove(cmdSalva, QPoint(60, 16));
+    EXPECT_EQ(panInfo->text(), "Salva la scheda corrente.");
+    QTest::mouseMove(cmdEsci, QPoint(50, 15));
+    EXPECT_EQ(panInfo->text(), "Chiude la finestra.");
+    QTest::mouseMove(&finestra, QPoint(600, 500));
+    EXPECT_EQ(panInfo->text(), "");
+}

@@ -1,0 +1,211 @@
+#include "Programma.h"
+
+#include "platform/Controlli.h"
+#include "shell/Avvio.h"
+
+#include <QLabel>
+
+namespace {
+
+struct Riquadro {
+    const char* comando;
+    const char* finestra;
+};
+
+// Every tile of the main window, picture and caption button alike.
+const Riquadro kRiquadri[] = {
+    {"Clienti", "frmClienti"},         {"Fornitori", "frmFornitori"},     {"Magazzino", "frmMagazzino"},
+    {"Inventario", "frmMenuRiepilogo"}, {"Catalogo", "frmMenuCatalogo"},  {"Chiamate", "frmMenuChiamate"},
+    {"Preventivi", "frmPreventivi"},   {"Contratti", "frmContratti"},     {"Scadenzario", "frmScadenzario"},
+    {"DDT", "frmMenuDDT"},
+};
+
+QWidget* Finestra(const char* nome)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(nome))
+            return w;
+    ADD_FAILURE() << "no window " << nome;
+    return nullptr;
+}
+
+}  // namespace
+
+class Navigazione : public Programma {};
+
+TEST_F(Navigazione, StartingShowsOnlyTheLoginWindow)
+{
+    EXPECT_EQ(FinestreVisibili(), QStringList{"frmPassword"});
+    EXPECT_EQ(frmPassword->windowTitle(), " Borvale Negozio 3.0 - Autenticazione");
+}
+
+TEST_F(Navigazione, EveryTileOpensItsWindowAndClosingItReturnsToTheMainWindow)
+{
+    Accedi();
+    ASSERT_EQ(FinestreVisibili(), QStringList{"frmAvvio"});
+    for (const auto& r : kRiquadri) {
+        for (const char* prefisso : {"img", "btn"}) {
+            SCOPED_TRACE(std::string(prefisso) + r.comando);
+            Clic(Controllo<Immagine>(frmAvvio, (std::string(prefisso) + r.comando).c_str()));
+            EXPECT_EQ(FinestreVisibili(), QStringList{r.finestra});
+            Finestra(r.finestra)->close();   // the title bar's close box
+            EXPECT_EQ(FinestreVisibili(), QStringList{"frmAvvio"});
+        }
+    }
+    EXPECT_FALSE(seam::ProgrammaTerminato());
+}
+
+TEST_F(Navigazione, TheExitIconEndsTheProgram)
+{
+    Accedi();
+    Clic(Controllo<Immagine>(frmAvvio, "imgEsci"));
+    EXPECT_TRUE(seam::ProgrammaTerminato());
+}
+
+TEST_F(Navigazione, ClosingTheMainWindowByItsTitleBarEndsTheProgram)
+{
+    Accedi();
+    Finestra("frmAvvio")->close();
+    EXPECT_TRUE(seam::ProgrammaTerminato());
+}
+
+TEST_F(Navigazione, TheLoginWindowsExitButtonEndsTheProgram)
+{
+    Clic(Controllo<QPushButton>(frmPassword, "cmdEsci"));
+    EXPECT_TRUE(seam::ProgrammaTerminato());
+    EXPECT_TRUE(FinestreVisibili().isEmpty());
+}
+
+TEST_F(Navigazione, TheLoginWindowCannotBeClosedByTheWindowManager)
+{
+    Finestra("frmPassword")->close();
+    EXPECT_EQ(FinestreVisibili(), QStringList{"frmPassword"});
+    EXPECT_FALSE(seam::ProgrammaTerminato());
+}
+
+TEST_F(Navigazione, ACatalogueReachedThroughTheMenuReturnsToTheMainWindow)
+{
+    Accedi();
+    Clic(Controllo<Immagine>(frmAvvio, "imgCatalogo"));
+    auto* menu = Finestra("frmMenuCatalogo");
+    EXPECT_EQ(Controllo<QLabel>(menu, "lblMemory")->text(), "avvio");
+    Clic(Controllo<Immagine>(menu, "btnBagni"));
+    EXPECT_EQ(FinestreVisibili(), QStringList{"frmCat_Bagni"});
+    EXPECT_EQ(Finestra("frmCat_Bagni")->windowTitle(), " Borvale Negozio 3.0 - Catalogo bagni");
+    Finestra("frmCat_Bagni")->close();
+    EXPECT_EQ(FinestreVisibili(), QStringList{"frmAvvio"});
+}
+
+TEST_F(Navigazione, EveryCatalogueFamilyHasItsWindow)
+{
+    Accedi();
+    const char* famiglie[] = {"Camere", "Camerette", "Soggiorni", "Cucine", "Bagni",
+                              "Componibili", "Uffici", "Esterni", "Accessori", "Occasioni"};
+    for (const char* f : famiglie) {
+        SCOPED_TRACE(f);
+        Clic(Controllo<Immagine>(frmAvvio, "imgCatalogo"));
+        Clic(Controllo<Immagine>(Finestra("frmMenuCatalogo"), (std::string("btn") + f).c_str()));
+        const std::string finestra = std::string("frmCat_") + f;
+        EXPECT_EQ(FinestreVisibili(), QStringList{QString::fromStdString(finestra)});
+        Finestra(finestra.c_str())->close();
+    }
+}
+
+TEST_F(Navigazione, LeavingAMenuByItsExitOrCloseBoxShowsTheMainWindow)
+{
+    Accedi();
+    for (const char* menu : {"frmMenuCatalogo", "frmMenuDDT", "frmMenuChiamate"}) {
+        for (bool icona : {true, false}) {
+            SCOPED_TRACE(std::string(menu) + (icona ? " exit icon" : " close box"));
+            const char* riquadro = std::string(menu) == "frmMenuCatalogo" ? "imgCatalogo"
+                                   : std::string(menu) == "frmMenuDDT"    ? "imgDDT"
+                                                                          : "imgChiamate";
+            Clic(Controllo<Immagine>(frmAvvio, riquadro));
+            if (icona)
+                Clic(Controllo<Immagine>(Finestra(menu), "imgEsci"));
+            else
+                Finestra(menu)->close();
+            EXPECT_EQ(FinestreVisibili(), QStringList{"frmAvvio"});
+        }
+    }
+}
+
+TEST_F(Navigazione, TheYearMenusHandTheChosenYearToTheirWindow)
+{
+    Accedi();
+    struct Caso {
+        const char* riquadro;
+        const char* menu;
+        const char* finestra;
+        const char* file;
+        const char* titolo;
+    } casi[] = {
+        {"imgDDT", "frmMenuDDT", "frmDDT", "2025.ddt", " Borvale Negozio 3.0 - Emissione DDT anno 2025"},
+        {"imgChiamate", "frmMenuChiamate", "frmChiamate", "2025.tel",
+         " Borvale Negozio 3.0 - Registro chiamate anno 2025"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.menu);
+        Clic(Controllo<Immagine>(frmAvvio, c.riquadro));
+        auto* anno = Controllo<QLineEdit>(Finestra(c.menu), "txtAnnoPreventivi");
+        EXPECT_EQ(anno->text(), QString::number(QDate::currentDate().year()));
+        anno->clear();
+        QTest::keyClicks(anno, "2025");
+        Clic(Controllo<QPushButton>(Finestra(c.menu), "btnApriPreventivi"));
+        EXPECT_EQ(FinestreVisibili(), QStringList{c.finestra});
+        EXPECT_EQ(Controllo<QLabel>(Finestra(c.finestra), "lblFile")->text(), Percorso(c.file));
+        EXPECT_EQ(Finestra(c.finestra)->windowTitle(), c.titolo);
+        Finestra(c.finestra)->close();
+        EXPECT_EQ(FinestreVisibili(), QStringList{"frmAvvio"});
+    }
+    EXPECT_EQ(Controllo<QLabel>(Finestra("frmChiamate"), "lblAnnoRit")->text(), "2025");
+}
+
+TEST_F(Navigazione, AYearMenuRefusesAYearThatIsNotFourDigits)
+{
+    Accedi();
+    Clic(Controllo<Immagine>(frmAvvio, "imgDDT"));
+    auto* anno = Controllo<QLineEdit>(Finestra("frmMenuDDT"), "txtAnnoPreventivi");
+    anno->clear();
+    QTest::keyClicks(anno, "25");
+    Clic(Controllo<QPushButton>(Finestra("frmMenuDDT"), "btnApriPreventivi"));
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"Warning|Attenzione: indicare l'anno solare utilizzando quattro cifre."});
+    EXPECT_EQ(FinestreVisibili(), QStringList{"frmMenuDDT"});
+}
+
+TEST_F(Navigazione, OpeningAModuleTwiceShowsTheSameWindowWithWhatItHeld)
+{
+    Accedi();
+    Clic(Controllo<Immagine>(frmAvvio, "imgClienti"));
+    QWidget* prima = Finestra("frmClienti");
+    prima->setProperty("segno", 42);
+    prima->close();
+    Clic(Controllo<Immagine>(frmAvvio, "btnClienti"));
+    EXPECT_EQ(Finestra("frmClienti"), prima);
+    EXPECT_EQ(prima->property("segno").toInt(), 42);
+}
+
+TEST_F(Navigazione, TheSiteStripOpensTheWebSiteAndTheMainWindowStays)
+{
+    Accedi();
+    Clic(Controllo<Immagine>(frmAvvio, "imgSito"));
+    EXPECT_EQ(seam::Aperture(), QStringList{"https://www.borvale-negozio.example"});
+    EXPECT_EQ(FinestreVisibili(), QStringList{"frmAvvio"});
+}
+
+TEST_F(Navigazione, TheMainWindowShowsItsTilesWhereTheyBelong)
+{
+    Accedi();
+    EXPECT_EQ(frmAvvio->windowTitle(), " Borvale Negozio 3.0");
+    EXPECT_EQ(Controllo<QWidget>(frmAvvio, "panContainer")->size(), QSize(995, 692));
+    EXPECT_EQ(Controllo<QWidget>(frmAvvio, "imgMagazzino")->geometry(), QRect(410, 158, 176, 160));
+    EXPECT_EQ(Controllo<QWidget>(frmAvvio, "btnMagazzino")->geometry(), QRect(409, 324, 180, 36));
+    EXPECT_EQ(Controllo<QWidget>(frmAvvio, "imgDDT")->geometry(), QRect(794, 392, 176, 160));
+    EXPECT_EQ(Controllo<Immagine>(frmAvvio, "btnDDT")->Didascalia(), "D.D.T.");
+    // Caption buttons alternate like a chessboard, orange first.
+    EXPECT_TRUE(Controllo<Immagine>(frmAvvio, "btnClienti")->Risorsa().contains("arancio"));
+    EXPECT_TRUE(Controllo<Immagine>(frmAvvio, "btnFornitori")->Risorsa().contains("blu"));
+    EXPECT_TRUE(Controllo<Immagine>(frmAvvio, "btnChiamate")->Risorsa().contains("blu"));
+    EXPECT_TRUE(Controllo<Immagine>(frmAvvio, "btnPreventivi")->Risorsa().contains("arancio"));
+    EXPECT_EQ(Controllo<QWidget>(frmAvvio, "imgClienti")->cursor().shape(), Qt::PointingHandCursor);
+}
