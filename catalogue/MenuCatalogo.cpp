@@ -58,14 +58,12 @@ void TfrmMenuCatalogo::imgEsciClick() { Close(); }
 void TfrmMenuCatalogo::FormClose()
 {
     const QString scelta = Taglia(lblMemory->text());
-    if (scelta == QLatin1String("avvio")) {
-        frmAvvio->Show();
-        return;
-    }
     for (size_t i = 0; i < kFamiglie.size(); ++i) {
         if (scelta == QLatin1String(kFamiglie[i].chiave)) {
             frmCataloghi[i]->Show();
             return;
         }
     }
+    // "avvio", and any choice nobody knows: never leave the user without a window.
+    frmAvvio->Show();
 }

@@ -384,7 +384,7 @@ void StatoCampo::testoModificato()
         QString testo = edit->text();
         qsizetype cursore = edit->cursorPosition();
         if (massimo >= 0 && testo.size() > massimo) {
-            const qsizetype minimo = prima.size();
+            const qsizetype minimo = std::min(prima.size(), testo.size());
             qsizetype p = 0;
             while (p < minimo && prima[p] == testo[p])
                 ++p;

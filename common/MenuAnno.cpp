@@ -70,9 +70,9 @@ void MenuAnno::imgEsciClick() { Close(); }
 
 void MenuAnno::FormClose()
 {
-    const QString scelta = Taglia(lblMemory->text());
-    if (scelta == QLatin1String("avvio"))
-        frmAvvio->Show();
-    else if (scelta == m_scelta)
+    // "avvio", and any choice nobody knows, lead back to the main window.
+    if (Taglia(lblMemory->text()) == m_scelta)
         Destinazione()->Show();
+    else
+        frmAvvio->Show();
 }

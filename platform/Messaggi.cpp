@@ -90,8 +90,9 @@ bool ChiediConferma(const QString& testo)
         return si;
     }
     BoxObbligato box(QMessageBox::Question, QStringLiteral("Confirm"), perSchermo(testo),
-                     QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow(),
-                     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+                     QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+    // QMessageBox adds a close button of its own; the flags are set again without it.
+    box.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(static_cast<QAbstractButton*>(nullptr));
     box.exec();

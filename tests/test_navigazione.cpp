@@ -209,3 +209,26 @@ TEST_F(Navigazione, TheMainWindowShowsItsTilesWhereTheyBelong)
     EXPECT_TRUE(Controllo<Immagine>(frmAvvio, "btnPreventivi")->Risorsa().contains("arancio"));
     EXPECT_EQ(Controllo<QWidget>(frmAvvio, "imgClienti")->cursor().shape(), Qt::PointingHandCursor);
 }
+
+TEST_F(Navigazione, AMenuChoiceNobodyKnowsLeadsBackToTheMainWindow)
+{
+    Accedi();
+    for (const char* caso : {"imgCatalogo|frmMenuCatalogo|Camere", "imgDDT|frmMenuDDT|DDT", "imgChiamate|frmMenuChiamate|x"}) {
+        const QStringList c = QString(caso).split('|');
+        SCOPED_TRACE(caso);
+        Clic(Controllo<Immagine>(frmAvvio, c[0].toLatin1().constData()));
+        QWidget* menu = Finestra(c[1].toLatin1().constData());
+        Controllo<QLabel>(menu, "lblMemory")->setText(c[2]);
+        menu->close();
+        EXPECT_EQ(FinestreVisibili(), QStringList{"frmAvvio"});
+    }
+}
+
+TEST_F(Navigazione, AMenuChoiceIsTrimmedButComparedExactly)
+{
+    Accedi();
+    Clic(Controllo<Immagine>(frmAvvio, "imgCatalogo"));
+    Controllo<QLabel>(Finestra("frmMenuCatalogo"), "lblMemory")->setText(" cucine\t");
+    Finestra("frmMenuCatalogo")->close();
+    EXPECT_EQ(FinestreVisibili(), QStringList{"frmCat_Cucine"});
+}
