@@ -1,16 +1,20 @@
-// Places the files a new installation needs in the program's folder. A file that is
-// already there is never replaced: it may hold the shop's own password or data.
+// Places the files a new installation needs in the program's folder. The password file
+// is never replaced, since it holds the shop's own password; the manual is rewritten.
 #include "platform/FileIni.h"
 #include "shell/Crypt.h"
+#include "shell/Manuale.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <cstdio>
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // The manual is drawn with fonts, which need a GUI application; no screen is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: PreparaCartella <program folder>\n");
         return 2;
@@ -25,6 +29,13 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "%s\n", e.what());
             return 1;
         }
+    }
+    // The manual is the program's own and follows its version.
+    try {
+        ScriviManuale(cartella.filePath(QStringLiteral("Guida.pdf")));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
     }
     return 0;
 }

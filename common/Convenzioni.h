@@ -13,6 +13,8 @@
 //      FiltroSoloElenco), then the refused characters (CaratteriVietati), then the
 //      length limit (LunghezzaMassima): a key passes only when all of them let it.
 //   A swallowed key does nothing: no character, no editing, no shortcut of the window.
+// Text pasted through the context menu passes the key filters (the exit work deals with
+// it); only the length limit cuts it.
 // Entering the field: AzzeraSelezione, then the highlight, then AllIngresso handlers.
 // Leaving it: the highlight goes off, then the exit work (AllUscita, and ForzaMaiuscolo
 //   or TogliSpazi on leaving) in the order attached.
@@ -78,7 +80,7 @@ void FiltroSoloElenco(ComboEdit* campo, QWidget* successore = nullptr,
                       SoloElenco regola = SoloElenco::Svuotabile);
 
 // Description and name fields: a typed character of the refused list is swallowed,
-// every other key passes. The Enter step is part of the convention; a null successor
+// every other key passes. The convention includes the Enter step; a null successor
 // leaves Enter to pass untouched.
 enum class VarianteVietati {
     Normale,     // the 51 characters

@@ -78,10 +78,11 @@ void ComboEdit::showPopup()
     const int righe = std::min<int>(m_voci.size(), 10);
     const int altezza = righe * m_elenco->sizeHintForRow(0) + 2 * m_elenco->frameWidth();
     m_elenco->setGeometry(QRect(mapToGlobal(QPoint(0, height())), QSize(width(), altezza)));
+    // Focused before it shows, so the combo loses the focus to a popup, not to another control.
+    m_elenco->setFocus();
     m_elenco->show();
     if (m_indice >= 0)
         m_elenco->scrollToItem(m_elenco->item(m_indice));
-    m_elenco->setFocus();
 }
 
 void ComboEdit::hidePopup() { m_elenco->hide(); }

@@ -58,6 +58,8 @@ void Immagine::paintEvent(QPaintEvent*)
 void Immagine::mousePressEvent(QMouseEvent* e)
 {
     m_premuto = e->button() == Qt::LeftButton;
+    if (m_premuto)
+        emit pressed();
 }
 
 void Immagine::mouseReleaseEvent(QMouseEvent* e)
@@ -90,4 +92,50 @@ void Rettangolo::paintEvent(QPaintEvent*)
         const qreal m = m_spessore / 2.0;
         p.drawRect(QRectF(rect()).adjusted(m, m, -m, -m));
     }
+}
+
+namespace {
+const QColor kBluScuro(0x00, 0x00, 0x8B);
+const QColor kArancio(0xFF, 0xA5, 0x00);
+}  // namespace
+
+Collegamento::Collegamento(QWidget* genitore, const QString& nome, const QString& testo, const QPoint& posizione,
+                           const QFont& carattere)
+    : QLabel(testo, genitore)
+{
+    setObjectName(nome);
+    QFont f = carattere;
+    f.setUnderline(true);
+    setFont(f);
+    move(posizione);
+    adjustSize();
+    setCursor(Qt::PointingHandCursor);
+    Riposo();
+}
+
+void Collegamento::Riposo()
+{
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, kBluScuro);
+    setPalette(p);
+}
+
+void Collegamento::Premuto()
+{
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, kArancio);
+    setPalette(p);
+}
+
+void Collegamento::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton)
+        Premuto();
+}
+
+void Collegamento::mouseReleaseEvent(QMouseEvent* e)
+{
+    Riposo();
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        emit clicked();
 }

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QLabel>
 #include <QWidget>
 
 // A picture drawn to fill its box, from a resource (SVG or bitmap) or from a
@@ -25,6 +26,7 @@ public:
     void RendiCliccabile();
 
 signals:
+    void pressed();
     void clicked();
     void mouseMoved();
 
@@ -56,4 +58,24 @@ protected:
 private:
     QColor m_riempimento, m_bordo;
     int m_spessore;
+};
+
+// A text link: underlined, dark blue at rest, orange while the mouse button is held on it.
+class Collegamento : public QLabel {
+    Q_OBJECT
+public:
+    Collegamento(QWidget* genitore, const QString& nome, const QString& testo, const QPoint& posizione,
+                 const QFont& carattere);
+
+    // The colour at rest, given back by the click handler.
+    void Riposo();
+    // The pressed look, also for the icon beside the link.
+    void Premuto();
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
 };

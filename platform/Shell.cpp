@@ -7,19 +7,27 @@
 
 QUrl TMisc::Indirizzo(const QString& bersaglio)
 {
-    const QString t = bersaglio.trimmed();
+    // Callers quote paths as the Windows shell wanted them; the quotes are not part of the target.
+    QString t = bersaglio.trimmed();
+    if (t.size() >= 2 && t.startsWith(QLatin1Char('"')) && t.endsWith(QLatin1Char('"')))
+        t = t.mid(1, t.size() - 2);
     if (t.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive)) {
-        // The address part is percent-encoded, so nothing in it can reach a shell or change the link.
-        const QString indirizzo = t.mid(7);
-        return QUrl(QStringLiteral("mailto:") + QString::fromLatin1(QUrl::toPercentEncoding(indirizzo, "@")),
-                    QUrl::StrictMode);
+        // The address part is percent-encoded, so nothing in it can change the link; a subject
+        // and body after '?' are the program's own text.
+        const qsizetype domanda = t.indexOf(QLatin1Char('?'));
+        const QString indirizzo = t.mid(7, domanda < 0 ? -1 : domanda - 7);
+        QUrl url(QStringLiteral("mailto:") + QString::fromLatin1(QUrl::toPercentEncoding(indirizzo, "@")),
+                 QUrl::StrictMode);
+        if (domanda >= 0)
+            url.setQuery(t.mid(domanda + 1), QUrl::TolerantMode);
+        return url;
     }
     if (t.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
         t.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
         return QUrl(t, QUrl::TolerantMode);
     if (t.startsWith(QLatin1String("www."), Qt::CaseInsensitive))
         return QUrl(QStringLiteral("http://") + t, QUrl::TolerantMode);
-    return QUrl::fromLocalFile(TrovaPercorso(bersaglio));
+    return QUrl::fromLocalFile(TrovaPercorso(t));
 }
 
 void TMisc::Open(const QString& bersaglio)

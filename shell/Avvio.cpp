@@ -12,7 +12,11 @@
 #include "sales/Contratti.h"
 #include "sales/Preventivi.h"
 #include "schedule/Scadenzario.h"
+#include "shell/Guida.h"
+#include "shell/Info.h"
 #include "shell/Istanze.h"
+#include "shell/Splash.h"
+#include "shell/Contatti.h"
 #include "shell/MenuRiepilogo.h"
 
 #include <functional>
@@ -107,13 +111,80 @@ void TfrmAvvio::FormCreate()
     }
 }
 
-void TfrmAvvio::imgInfoClick() {}
+const ArgomentoGuida& TfrmAvvio::Guida()
+{
+    static const ArgomentoGuida argomento{
+        QStringLiteral("Uno sguardo a Borvale Negozio 3.0"),
+        {
+            QStringLiteral("Borvale Negozio 3.0 è il gestionale pensato per i negozi che vendono mobili e complementi "
+                           "di arredo per la casa e per l'ufficio. Dalla finestra principale si raggiungono, con un "
+                           "clic sulle immagini, tutte le app del programma: ognuna si apre a tutto schermo e, quando "
+                           "viene chiusa, riporta a questa finestra."),
+            QStringLiteral("CLIENTI e FORNITORI sono le due anagrafiche del negozio: per ogni scheda si registrano "
+                           "i dati anagrafici e fiscali, i recapiti, le coordinate bancarie, le note e fino a tre "
+                           "documenti allegati. Le schede si scorrono con le frecce, si cercano per uno o più campi, "
+                           "si stampano, si salvano in formato PDF e si possono duplicare per inserire più "
+                           "velocemente schede simili. Il codice fiscale, la partita IVA, la carta di credito e "
+                           "l'IBAN si controllano con i pulsanti posti accanto ai rispettivi campi."),
+            QStringLiteral("MAGAZZINO raccoglie i prodotti e i servizi in vendita, con codice, descrizione, "
+                           "fornitore, costo, prezzo con e senza IVA, aliquota e giacenza. I pulsanti di carico e "
+                           "scarico aggiornano la giacenza, mentre gli elenchi dei prodotti sottoscorta e del valore "
+                           "della merce aiutano a decidere i riordini."),
+            QStringLiteral("INVENTARIO elenca la merce in magazzino con il suo valore (costo per giacenza) e il "
+                           "totale, e permette di stamparla. Dallo stesso menu si impostano le tre aliquote IVA "
+                           "usate dalle schede dei prodotti, dai preventivi e dai contratti."),
+            QStringLiteral("CATALOGO contiene dieci cataloghi fotografici (camere, camerette, soggiorni, cucine, "
+                           "bagni, componibili, uffici, esterni, accessori e occasioni) da mostrare ai clienti: ogni "
+                           "articolo ha la sua fotografia, la descrizione, il prezzo, l'eventuale offerta e i "
+                           "documenti allegati."),
+            QStringLiteral("CHIAMATE è il registro annuale delle telefonate fatte ai clienti, con data, ora, esito "
+                           "e data dell'eventuale richiamata; le chiamate si consultano per giorno, per mese e per "
+                           "anno."),
+            QStringLiteral("PREVENTIVI e CONTRATTI compilano, numerano e stampano i preventivi e i contratti di "
+                           "vendita, con un massimo di cinquanta righe di beni e servizi, sconti, aliquote IVA ed "
+                           "esenzioni, acconto, saldo, condizioni di consegna e di pagamento. Un preventivo accettato "
+                           "può essere importato in un nuovo contratto senza doverlo riscrivere."),
+            QStringLiteral("SCADENZARIO annota i pagamenti da riscuotere, le consegne e gli appuntamenti dell'anno; "
+                           "ogni volta che viene aperto segnala con un suono le scadenze ormai vicine e permette di "
+                           "vederle per giorno, per mese o per stato di conferma."),
+            QStringLiteral("D.D.T. emette i documenti di trasporto dell'anno scelto, con i dati del cliente, del "
+                           "vettore e della merce trasportata, e li stampa o li salva in formato PDF."),
+            QStringLiteral("Ogni archivio può essere esportato in un foglio di calcolo di Microsoft Excel, che viene "
+                           "salvato nella cartella del programma e può essere aperto subito."),
+            QStringLiteral("Tutti gli archivi, le impostazioni, le fotografie e gli allegati si trovano nella "
+                           "cartella del programma. Se questa cartella viene posta in una cartella condivisa della "
+                           "rete locale, più postazioni possono lavorare sugli stessi archivi; è bene però che due "
+                           "persone non modifichino nello stesso momento la stessa scheda."),
+            QStringLiteral("L'accesso al programma è protetto da una password, uguale per tutti gli utenti. La "
+                           "password di primo accesso è ferrovialibera: si consiglia di sostituirla subito con una "
+                           "password di propria scelta, con il pulsante \"Cambia password\" della finestra di "
+                           "accesso."),
+            QStringLiteral("Il programma non ha bisogno di installazione: copiando l'intera cartella su una chiavetta "
+                           "USB o su un disco esterno lo si può usare su un altro computer, e la stessa copia vale "
+                           "come copia di sicurezza di tutti i dati."),
+            QStringLiteral("In sintesi: clienti, fornitori e magazzino per conoscere chi compra, chi vende e che "
+                           "cosa c'è in negozio; cataloghi per mostrare; preventivi, contratti e DDT per vendere e "
+                           "consegnare; scadenzario e chiamate per non dimenticare nulla. Ogni finestra ha il suo "
+                           "pulsante di guida che ne spiega i comandi e i campi."),
+        }};
+    return argomento;
+}
 
-void TfrmAvvio::imgGuidaClick() {}
+void TfrmAvvio::imgInfoClick()
+{
+    TfrmInfo info(this);
+    MostraModale(&info);
+}
 
-void TfrmAvvio::imgCopyrightClick() {}
+void TfrmAvvio::imgGuidaClick() { MostraGuida(this, Guida()); }
 
-void TfrmAvvio::imgSitoClick() { TMisc::Open(QStringLiteral("https://www.borvale-negozio.example")); }
+void TfrmAvvio::imgCopyrightClick()
+{
+    TfrmSplash splash(this);
+    MostraModale(&splash);
+}
+
+void TfrmAvvio::imgSitoClick() { TMisc::Open(kSitoWeb); }
 
 void TfrmAvvio::imgEsciClick() { TerminaProgramma(); }
 

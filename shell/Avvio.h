@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Finestre.h"
 
+struct ArgomentoGuida;
 class Immagine;
 class PannelloCentrato;
 
@@ -22,6 +23,9 @@ public:
     void imgCopyrightClick();
     void imgSitoClick();
     void imgEsciClick();
+
+    // The overview help topic.
+    static const ArgomentoGuida& Guida();
 
 protected:
     void FormClose() override;

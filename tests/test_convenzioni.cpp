@@ -484,7 +484,9 @@ TEST_F(ConvenzioniCampi, EnteringAComboWithSelectionResetKeepsItsTextButShowsNoS
     QLineEdit* prima = Campo(QStringLiteral("txtPrezzo"));
     ComboEdit* iva = Combo(QStringLiteral("txtPercIva"), {"4,00", "10,00", "22,00"});
     AzzeraSelezione(iva);
+    EvidenziaCampo(iva, StileEvidenza::A);
     Mostra();
+    auto* effPercIva = finestra.findChild<QWidget*>(QStringLiteral("effPercIva"));
     iva->setItemIndex(2);
     QSignalSpy selezioni(iva, &ComboEdit::selectionChanged);
     QSignalSpy testi(iva, &ComboEdit::textChanged);
@@ -501,8 +503,10 @@ TEST_F(ConvenzioniCampi, EnteringAComboWithSelectionResetKeepsItsTextButShowsNoS
     auto* elenco = iva->findChild<QListWidget*>();
     ASSERT_TRUE(elenco && elenco->isVisible());
     EXPECT_TRUE(elenco->selectedItems().isEmpty());
+    EXPECT_TRUE(effPercIva->isVisible()) << "opening the list is not leaving the combo";
     iva->hidePopup();
-    EXPECT_EQ(selezioni.count(), 1) << "the list opening and closing is not entering the combo";
+    EXPECT_EQ(selezioni.count(), 1) << "closing the list is not entering the combo again";
+    EXPECT_TRUE(effPercIva->isVisible());
 
     // Each entry runs the change handler again.
     prima->setFocus();

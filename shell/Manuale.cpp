@@ -1,0 +1,38 @@
+#include "shell/Manuale.h"
+
+#include "platform/ErroreFile.h"
+#include "shell/Avvio.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTextDocument>
+
+QList<ArgomentoGuida> ArgomentiManuale() { return {TfrmAvvio::Guida()}; }
+
+void ScriviManuale(const QString& percorso)
+{
+    QString html = QStringLiteral("<h1>Borvale Negozio 3.0</h1><h2>Guida all'utilizzo del software</h2>");
+    for (const ArgomentoGuida& a : ArgomentiManuale()) {
+        html += QStringLiteral("<h3>") + a.titolo.toHtmlEscaped() + QStringLiteral("</h3>");
+        for (const QString& p : a.paragrafi)
+            html += QStringLiteral("<p>") + p.toHtmlEscaped() + QStringLiteral("</p>");
+    }
+    QSaveFile file(percorso);
+    if (!file.open(QIODevice::WriteOnly))
+        throw ErroreFile("Impossibile scrivere il file \"" + percorso.toStdString() + "\"");
+    {
+        QPdfWriter pdf(&file);
+        pdf.setTitle(QStringLiteral("Borvale Negozio 3.0 - Guida all'utilizzo del software"));
+        pdf.setCreator(QStringLiteral("Borvale Negozio 3.0"));
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 20, 20, 20),
+                                      QPageLayout::Millimeter));
+        QTextDocument documento;
+        documento.setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 11));
+        documento.setHtml(html);
+        documento.print(&pdf);
+    }
+    if (!file.flush() || !file.commit())
+        throw ErroreFile("Impossibile scrivere il file \"" + percorso.toStdString() + "\"");
+}
