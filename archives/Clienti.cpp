@@ -1,3 +1,234 @@
 #include "archives/Clienti.h"
 
-TfrmClienti::TfrmClienti() : ModuloConRitorno(QStringLiteral("frmClienti"), QStringLiteral(" Borvale Negozio 3.0 - Anagrafica Clienti")) {}
+#include "archives/SchedaCliente.h"
+#include "archives/TrovaClienti.h"
+#include "common/Convenzioni.h"
+#include "common/Province.h"
+#include "common/Testo.h"
+#include "platform/ComboEdit.h"
+#include "platform/Controlli.h"
+#include "platform/Shell.h"
+#include "shell/ControlloFiscale.h"
+#include "shell/Guida.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+QString immagineComune(const char* nome) { return QStringLiteral(":/common/immagini/") + nome + ".svg"; }
+}  // namespace
+
+TfrmClienti::TfrmClienti()
+    : FinestraArchivio(QStringLiteral("frmClienti"), QStringLiteral(" Borvale Negozio 3.0 - Anagrafica Clienti"),
+                       kFileClienti, SchedaCliente(), TipoAvviso::Errore)
+{
+    Sezione(QRect(8, 8, 840, 148), QStringLiteral("sez_anagrafica"));
+    txtCognome = CampoTesto("txtCognome", "Cognome", "Cognome:", 80, 30, 240);
+    txtNome = CampoTesto("txtNome", "Nome", "Nome:", 330, 30, 240);
+    txtDitta = CampoTesto("txtDitta", "Ditta", "Denominazione Ditta:", 580, 30, 260);
+    txtSesso = CampoTesto("txtSesso", "Sesso", "Sesso:", 80, 76, 40);
+    txtSesso->setAlignment(Qt::AlignCenter);
+    txtRecapito = CampoTesto("txtRecapito", "Recapito", "Telefono preferenziale:", 130, 76, 200);
+    txtIndirizzoRes = CampoTesto("txtIndirizzoRes", "IndirizzoRes", "Residente in Via / Piazza e numero civico:", 340,
+                                 76, 440);
+    txtProvRes = CampoCombinato("txtProvRes", "ProvRes", "Prov.", 790, 76, 50);
+    txtComuneRes = CampoTesto("txtComuneRes", "ComuneRes", "Comune di residenza:", 80, 122, 240);
+    txtCapRes = CampoTesto("txtCapRes", "CapRes", "CAP:", 330, 122, 70);
+    txtDataNasc = CampoTesto("txtDataNasc", "DataNasc", "Data di nascita:", 410, 122, 110);
+    txtDataNasc->setAlignment(Qt::AlignCenter);
+    txtComuneNasc = CampoTesto("txtComuneNasc", "ComuneNasc", "Comune di nascita:", 530, 122, 250);
+    txtProvNasc = CampoCombinato("txtProvNasc", "ProvNasc", "Prov.", 790, 122, 50);
+
+    Sezione(QRect(8, 162, 840, 104), QStringLiteral("sez_recapiti"));
+    txtTelCasa = CampoTesto("txtTelCasa", "TelCasa", "Tel. casa:", 80, 184, 240);
+    txtTelUff = CampoTesto("txtTelUff", "TelUff", "Tel. ufficio:", 330, 184, 240);
+    txtTelCel = CampoTesto("txtTelCel", "TelCel", "Tel. cellulare:", 580, 184, 260);
+    txtPec = CampoTesto("txtPec", "Pec", "Indirizzo PEC:", 80, 230, 330);
+    new Immagine(panContainer, QString(), immagineComune("email_campo"), QRect(420, 234, 20, 16));
+    txtEmail = CampoTesto("txtEmail", "Email", "E-mail:", 446, 230, 360);
+
+    Sezione(QRect(8, 274, 840, 104), QStringLiteral("sez_fiscale"));
+    txtCodFisc = CampoTesto("txtCodFisc", "CodFisc", "Codice fiscale:", 80, 296, 200);
+    txtCarta = CampoTesto("txtCarta", "Carta", "Carta di credito n.", 320, 296, 260);
+    txtScadeCarta = CampoTesto("txtScadeCarta", "ScadeCarta", "Scadenza:", 620, 296, 220);
+    txtPartitaIva = CampoTesto("txtPartitaIva", "PartitaIva", "Partita IVA:", 80, 342, 200);
+    txtIban = CampoTesto("txtIban", "Iban", "IBAN:", 320, 342, 330);
+
+    Sezione(QRect(8, 386, 840, 104), QStringLiteral("sez_documento"));
+    txtTipoPat = CampoTesto("txtTipoPat", "TipoDoc", "Tipo documento:", 80, 408, 240);
+    txtNumPat = CampoTesto("txtNumPat", "NumDoc", "Numero:", 330, 408, 240);
+    txtEnteRil = CampoTesto("txtEnteRil", "EnteRil", "Ente di rilascio:", 580, 408, 260);
+    txtDataRil = CampoTesto("txtDataRil", "DataRil", "Data di rilascio:", 80, 454, 120);
+    txtDataSca = CampoTesto("txtDataSca", "DataSca", "Data di scadenza:", 210, 454, 120);
+    txtConducente = CampoTesto("txtConducente", "ProdottiInteresse", "Prodotti e servizi di interesse:", 340, 454, 500);
+
+    Sezione(QRect(8, 498, 840, 104), QStringLiteral("sez_note"));
+    txtQuestioni = CampoTesto("txtQuestioni", "Questioni", "Questioni in sospeso:", 80, 520, 560);
+    chkRicontatta = CampoSiNo("chkRicontatta", "Ricontatta", "Da ricontattare", 650, 522);
+    txtNote = CampoTesto("txtNote", "Note", "Note:", 80, 566, 560);
+    txtCodiceDest = CampoTesto("txtCodiceDest", "CodiceDest", "Codice Destinatario (attribuito da SdI):", 650, 566, 120);
+    Allegati();
+
+    // The small buttons beside their fields.
+    struct Pulsante {
+        Immagine** controllo;
+        const char* nome;
+        const char* immagine;
+        QRect posizione;
+        const char* suggerimento;
+        std::function<void()> azione;
+    };
+    const Pulsante pulsanti[] = {
+        {&btnEmail, "btnEmail", "email", QRect(814, 230, 24, 24), "Invia una e-mail all'indirizzo indicato.",
+         [this] { btnEmailClick(); }},
+        {&btnCodFisc, "btnCodFisc", "controlla", QRect(286, 296, 24, 24), "Controlla il codice fiscale.",
+         [this] { ApriControlloFiscale(this, txtCodFisc); }},
+        {&btnCarta, "btnCarta", "controlla", QRect(586, 296, 24, 24), "Controlla il numero di carta di credito.",
+         [this] { ApriControlloCarta(this, txtCarta); }},
+        {&btnPartitaIva, "btnPartitaIva", "controlla", QRect(286, 342, 24, 24), "Controlla il numero di partita IVA.",
+         [this] { ApriControlloPartitaIva(this, txtPartitaIva); }},
+        {&btnIban, "btnIban", "controlla", QRect(656, 342, 24, 24), "Controlla l'IBAN.",
+         [this] { ApriControlloIban(this, txtIban); }},
+    };
+    for (const Pulsante& p : pulsanti) {
+        *p.controllo = new Immagine(panContainer, QLatin1String(p.nome), immagineComune(p.immagine), p.posizione);
+        (*p.controllo)->RendiCliccabile();
+        Suggerimento(*p.controllo, QString::fromUtf8(p.suggerimento));
+        Collega(*p.controllo, &Immagine::clicked, this, p.azione);
+    }
+    Suggerimento(chkRicontatta, QStringLiteral("Annota che il cliente è da ricontattare per questioni in sospeso."));
+
+    Comandi({
+        {"cmdNuovo", "Nuovo", "Prepara la schermata per la registrazione di una nuova scheda.",
+         &FinestraArchivio::cmdNuovoClick},
+        {"cmdDuplica", "Duplica",
+         "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti.",
+         &FinestraArchivio::cmdDuplicaClick},
+        {"cmdFile", "Allega file", "Allega file alla scheda corrente.", &FinestraArchivio::cmdFileClick},
+        {"cmdSalva", "Salva", "Salva la scheda corrente in archivio.", &FinestraArchivio::cmdSalvaClick},
+        {"cmdTrova", "Trova", "Trova una scheda in archivio.", &FinestraArchivio::cmdTrovaClick},
+        {"cmdAnteprima", "Anteprima", "Visualizza l'anteprima di stampa.", &FinestraArchivio::cmdAnteprimaClick},
+        {"cmdStampa", "Stampa", "Stampa la scheda corrente.", &FinestraArchivio::cmdStampaClick},
+        {"cmdPDF", "Crea PDF", "Esporta la scheda in formato PDF.", &FinestraArchivio::cmdPDFClick},
+        {"cmdRicontatta", "Da ricontattare", "Visualizza l'elenco dei Clienti da ricontattare.",
+         &FinestraArchivio::cmdRicontattaClick},
+        {"cmdEsporta", "Esporta archivio", "Esporta le schede in archivio in un file di Microsoft Excel.",
+         &FinestraArchivio::cmdEsportaClick},
+        {"cmdGuida", "Guida", "Visualizza la pagina della guida sensibile al contesto.",
+         &FinestraArchivio::cmdGuidaClick},
+        {"cmdEsci", "Esci", "Esci da questa schermata di lavoro.", &FinestraArchivio::cmdEsciClick},
+    });
+
+    // Keys each field refuses; Enter runs round the fields in this order, a closed ring.
+    enum class Tasti { Liberi, Vietati, VietatiDitta, Cifre };
+    const std::pair<QWidget*, Tasti> anello[] = {
+        {txtCognome, Tasti::Vietati},     {txtNome, Tasti::Vietati},         {txtDitta, Tasti::VietatiDitta},
+        {txtSesso, Tasti::Liberi},        {txtRecapito, Tasti::Vietati},     {txtIndirizzoRes, Tasti::Vietati},
+        {txtProvRes, Tasti::Vietati},     {txtComuneRes, Tasti::Vietati},    {txtCapRes, Tasti::Cifre},
+        {txtDataNasc, Tasti::Liberi},     {txtComuneNasc, Tasti::Liberi},    {txtProvNasc, Tasti::Liberi},
+        {txtTelCasa, Tasti::Liberi},      {txtTelUff, Tasti::Liberi},        {txtTelCel, Tasti::Liberi},
+        {txtPec, Tasti::Vietati},         {txtEmail, Tasti::Liberi},         {txtCodFisc, Tasti::Vietati},
+        {txtCarta, Tasti::Cifre},         {txtScadeCarta, Tasti::Liberi},    {txtPartitaIva, Tasti::Cifre},
+        {txtIban, Tasti::Vietati},        {txtTipoPat, Tasti::Liberi},       {txtNumPat, Tasti::Liberi},
+        {txtEnteRil, Tasti::Liberi},      {txtDataRil, Tasti::Liberi},       {txtDataSca, Tasti::Liberi},
+        {txtConducente, Tasti::Liberi},   {txtQuestioni, Tasti::Liberi},     {txtNote, Tasti::Liberi},
+        {txtCodiceDest, Tasti::Vietati},
+    };
+    const int n = int(std::size(anello));
+    for (int i = 0; i < n; ++i) {
+        const auto [campo, tasti] = anello[i];
+        QWidget* successivo = anello[(i + 1) % n].first;
+        switch (tasti) {
+        case Tasti::Liberi:
+            CatenaInvio(campo, successivo);
+            break;
+        case Tasti::Vietati:
+            CaratteriVietati(campo, successivo);
+            break;
+        case Tasti::VietatiDitta:
+            CaratteriVietatiDitta(campo, successivo);
+            break;
+        case Tasti::Cifre:
+            FiltroCifre(campo, successivo);
+            break;
+        }
+        // Tab follows the same order, with the call-back box after the open questions.
+        if (i > 0)
+            setTabOrder(anello[i - 1].first, campo);
+        if (campo == txtNote)
+            setTabOrder(chkRicontatta, txtNote);
+        if (campo == txtQuestioni)
+            setTabOrder(txtQuestioni, chkRicontatta);
+    }
+    ForzaMaiuscolo(txtSesso, Momento::Rilascio, false);
+    for (ComboEdit* provincia : {txtProvRes, txtProvNasc}) {
+        for (const QString& sigla : Province())
+            provincia->addItem(sigla);
+        ForzaMaiuscolo(provincia, Momento::Digitazione | Momento::Uscita);
+        AzzeraSelezione(provincia);
+    }
+    for (QLineEdit* campo : {txtCapRes, txtCodFisc, txtIban, txtCodiceDest})
+        ForzaMaiuscolo(campo, Momento::Digitazione);
+    TogliSpazi(txtPec, Momento::Digitazione);
+    TogliSpazi(txtEmail, Momento::Digitazione | Momento::Uscita);
+
+    PrimoCampo(txtCognome);
+    Obbligatori({
+        {txtCognome, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il cognome del cliente.")},
+        {txtNome, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome del cliente.")},
+    });
+}
+
+void TfrmClienti::btnEmailClick()
+{
+    TMisc::Open(QStringLiteral("\"mailto:") + Taglia(txtEmail->text()) + QLatin1Char('"'));
+}
+
+void TfrmClienti::cmdTrovaClick()
+{
+    TfrmTrovaClienti trova(this);
+    trova.lblMemory->setText(QStringLiteral("clienti"));
+    MostraModale(&trova);
+}
+
+void TfrmClienti::cmdGuidaClick() { MostraGuida(this, Guida()); }
+
+const ArgomentoGuida& TfrmClienti::Guida()
+{
+    static const ArgomentoGuida argomento{
+        QStringLiteral("App Anagrafica Clienti"),
+        {
+            QStringLiteral("L'app Anagrafica Clienti raccoglie i dati dei clienti del negozio e velocizza la "
+                           "compilazione di preventivi, contratti, documenti di trasporto, scadenze e chiamate, nei "
+                           "quali i dati del cliente si importano con un clic. È anche una rubrica elettronica: "
+                           "permette di inviare e-mail, di controllare codice fiscale, partita IVA, carta di credito "
+                           "e IBAN, e di annotare i prodotti che il cliente acquista più spesso."),
+            QStringLiteral("Ogni scheda contiene i dati anagrafici (cognome, nome, denominazione della ditta, sesso, "
+                           "data e comune di nascita), la residenza, i numeri di telefono, gli indirizzi e-mail e "
+                           "PEC, i dati fiscali, la carta di credito, l'IBAN e il codice destinatario per la "
+                           "fatturazione elettronica."),
+            QStringLiteral("Nella scheda si possono registrare anche gli estremi di un documento di riconoscimento "
+                           "(tipo, numero, ente, data di rilascio e di scadenza) e, nei campi liberi, i prodotti e "
+                           "servizi di interesse, le questioni in sospeso e le note."),
+            QStringLiteral("Per inserire una nuova scheda premere Nuovo, compilare i campi (cognome e nome sono "
+                           "obbligatori) e premere Salva. Per modificare una scheda, richiamarla con le frecce in "
+                           "basso a destra o con il pulsante Trova, apportare le modifiche e premere Salva."),
+            QStringLiteral("Le questioni ancora aperte con il cliente si annotano nel campo \"Questioni in sospeso\"; "
+                           "spuntando la casella \"Da ricontattare\" il cliente compare nell'elenco che si apre con il "
+                           "pulsante \"Da ricontattare\"."),
+            QStringLiteral("Il pulsante Duplica serve per i clienti con dati simili, per esempio i familiari: "
+                           "richiamare la scheda già in archivio, premere Duplica, digitare i dati nuovi e premere "
+                           "Salva. La scheda di partenza resta invariata."),
+            QStringLiteral("Il pulsante Trova cerca le schede in archivio con uno o più filtri alla volta: vengono "
+                           "elencati i clienti che soddisfano tutti i filtri compilati. Un doppio clic su una voce "
+                           "dell'elenco richiama la scheda."),
+            QStringLiteral("Con il pulsante \"Allega file\" si possono allegare alla scheda fino a tre file di "
+                           "qualsiasi tipo, ciascuno con la sua descrizione, che si possono aprire in ogni momento."),
+            QStringLiteral("I pulsanti accanto ai campi controllano il codice fiscale, la partita IVA, la carta di "
+                           "credito e l'IBAN; il pulsante accanto all'e-mail avvia il programma di posta del computer "
+                           "con il destinatario già indicato. La scheda si può stampare, salvare in formato PDF, e "
+                           "l'intero archivio si può esportare in un file di Microsoft Excel."),
+        }};
+    return argomento;
+}

@@ -1,8 +1,31 @@
 #pragma once
-#include "shell/ModuloConRitorno.h"
+#include "common/FinestraArchivio.h"
 
-class TfrmClienti : public ModuloConRitorno {
+class ComboEdit;
+class Immagine;
+class QCheckBox;
+class QLineEdit;
+struct ArgomentoGuida;
+
+// The customer archive.
+class TfrmClienti : public FinestraArchivio {
     Q_OBJECT
 public:
     TfrmClienti();
+
+    QLineEdit *txtCognome, *txtNome, *txtDitta, *txtSesso, *txtRecapito, *txtIndirizzoRes;
+    ComboEdit* txtProvRes;
+    QLineEdit *txtComuneRes, *txtCapRes, *txtDataNasc, *txtComuneNasc;
+    ComboEdit* txtProvNasc;
+    QLineEdit *txtTelCasa, *txtTelUff, *txtTelCel, *txtPec, *txtEmail, *txtCodFisc, *txtCarta, *txtScadeCarta;
+    QLineEdit *txtPartitaIva, *txtIban, *txtTipoPat, *txtNumPat, *txtEnteRil, *txtDataRil, *txtDataSca;
+    QLineEdit *txtConducente, *txtQuestioni, *txtNote, *txtCodiceDest;
+    QCheckBox* chkRicontatta;
+    Immagine *btnEmail, *btnCodFisc, *btnPartitaIva, *btnCarta, *btnIban;
+
+    void cmdTrovaClick() override;
+    void cmdGuidaClick() override;
+    void btnEmailClick();
+
+    static const ArgomentoGuida& Guida();
 };

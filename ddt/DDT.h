@@ -2,6 +2,7 @@
 #include "shell/ModuloConRitorno.h"
 
 class QLabel;
+class QLineEdit;
 
 class TfrmDDT : public ModuloConRitorno {
     Q_OBJECT
@@ -9,4 +10,5 @@ public:
     TfrmDDT();
 
     QLabel* lblFile;      // the open year's archive
+    QLineEdit* txtData;   // the document date
 };

@@ -1,3 +1,9 @@
 #include "sales/Contratti.h"
 
-TfrmContratti::TfrmContratti() : ModuloConRitorno(QStringLiteral("frmContratti"), QStringLiteral(" Borvale Negozio 3.0 - Contratti per vendita mobili e beni di arredamento")) {}
+#include <QLineEdit>
+
+TfrmContratti::TfrmContratti() : ModuloConRitorno(QStringLiteral("frmContratti"), QStringLiteral(" Borvale Negozio 3.0 - Contratti per vendita mobili e beni di arredamento"))
+{
+    txtData = new QLineEdit(this);
+    txtData->setObjectName(QStringLiteral("txtData"));
+}

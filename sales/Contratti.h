@@ -1,8 +1,12 @@
 #pragma once
 #include "shell/ModuloConRitorno.h"
 
+class QLineEdit;
+
 class TfrmContratti : public ModuloConRitorno {
     Q_OBJECT
 public:
     TfrmContratti();
+
+    QLineEdit* txtData;   // the document date
 };

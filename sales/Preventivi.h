@@ -1,8 +1,12 @@
 #pragma once
 #include "shell/ModuloConRitorno.h"
 
+class QLineEdit;
+
 class TfrmPreventivi : public ModuloConRitorno {
     Q_OBJECT
 public:
     TfrmPreventivi();
+
+    QLineEdit* txtData;   // the document date
 };

@@ -57,6 +57,14 @@ inline void Clic(QWidget* w)
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
 }
 
+// The mouse moving over a control, as a user's mouse does (the first move into a
+// window only enters it).
+inline void Sorvola(QWidget* w, QPoint punto = QPoint(4, 4))
+{
+    QTest::mouseMove(w, punto + QPoint(1, 1));
+    QTest::mouseMove(w, punto);
+}
+
 // Types a text as the user would, accented letters and symbols included
 // (QTest's own typing knows only ASCII).
 inline void Digita(QWidget* w, const QString& testo)

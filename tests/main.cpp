@@ -1,10 +1,19 @@
 #include <QApplication>
+#include <QDir>
+#include <fstream>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The windows are laid out for a desktop of at least 1280 x 1024: the offscreen
+    // screen gets that size, so that mouse events reach every control.
+    const QByteArray piattaforma = qgetenv("QT_QPA_PLATFORM");
+    if (piattaforma.isEmpty() || piattaforma == "offscreen") {
+        const std::string schermo = QDir::temp().filePath("negozio-schermo-test.json").toStdString();
+        std::ofstream(schermo) << R"({"screens":[{"name":"schermo","x":0,"y":0,"width":1280,"height":1024,)"
+                                  R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})";
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + schermo.c_str());
+    }
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,0 +1,127 @@
+#include "common/Archivio.h"
+
+#include "common/Testo.h"
+#include "platform/Cartella.h"
+#include "platform/Cp1252.h"
+#include "platform/ErroreFile.h"
+
+#include <stdexcept>
+
+const QString kArchivioVuoto = QStringLiteral("L'archivio non contiene nessuna scheda.");
+const QString kErroreArchivio = QStringLiteral(
+    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di possedere i privilegi di "
+    "scrittura nella cartella di installazione del programma.");
+
+TracciatoScheda::TracciatoScheda(std::initializer_list<CampoScheda> campi) : m_campi(campi)
+{
+    for (const CampoScheda& c : m_campi) {
+        m_posizioni.push_back(m_dimensione);
+        m_dimensione += c.larghezza + 1;
+    }
+}
+
+int TracciatoScheda::Indice(const char* nome) const
+{
+    for (size_t i = 0; i < m_campi.size(); ++i)
+        if (qstrcmp(m_campi[i].nome, nome) == 0)
+            return int(i);
+    throw std::out_of_range(std::string("unknown record field ") + nome);
+}
+
+Scheda::Scheda(const TracciatoScheda& tracciato) : m_tracciato(&tracciato), m_byte(tracciato.Dimensione(), '\0') {}
+
+Scheda::Scheda(const TracciatoScheda& tracciato, const char* byte)
+    : m_tracciato(&tracciato), m_byte(byte, tracciato.Dimensione())
+{
+}
+
+QString LeggiCampo(const TracciatoScheda& tracciato, const char* record, int i)
+{
+    const char* campo = record + tracciato.Posizione(i);
+    // A length byte beyond the width is read as the width.
+    const int lunghezza = std::min<int>(quint8(campo[0]), tracciato.Larghezza(i));
+    return Taglia(DaCp1252(QByteArray::fromRawData(campo + 1, lunghezza)));
+}
+
+QString Scheda::Campo(int i) const { return LeggiCampo(*m_tracciato, m_byte.constData(), i); }
+
+void Scheda::ImpostaCampo(int i, const QString& testo)
+{
+    const int larghezza = m_tracciato->Larghezza(i);
+    const QByteArray byte = ACp1252(Taglia(testo)).left(larghezza);
+    char* campo = m_byte.data() + m_tracciato->Posizione(i);
+    campo[0] = char(byte.size());
+    std::copy(byte.begin(), byte.end(), campo + 1);
+    std::fill(campo + 1 + byte.size(), campo + 1 + larghezza, '\0');
+}
+
+namespace {
+[[noreturn]] void errore(const QFile& file, const char* cosa)
+{
+    throw ErroreFile(std::string("Impossibile ") + cosa + " l'archivio \"" + file.fileName().toStdString() +
+                     "\": " + file.errorString().toStdString());
+}
+}  // namespace
+
+FileArchivio::FileArchivio(const QString& percorso, const TracciatoScheda& tracciato)
+    : m_tracciato(tracciato), m_file(TrovaPercorso(percorso))
+{
+    // An existing archive that cannot be opened is an error: it is never replaced by an empty one.
+    const QIODevice::OpenMode modo =
+        m_file.exists() ? QIODevice::ReadWrite : QIODevice::ReadWrite | QIODevice::NewOnly;
+    if (!m_file.open(modo))
+        errore(m_file, "aprire");
+}
+
+int FileArchivio::Conta() const { return int(m_file.size() / m_tracciato.Dimensione()); }
+
+Scheda FileArchivio::Leggi(int n)
+{
+    if (n < 1 || n > Conta())
+        throw ErroreFile("Numero di scheda fuori dall'archivio: " + std::to_string(n));
+    const qint64 dimensione = m_tracciato.Dimensione();
+    Scheda scheda(m_tracciato);
+    if (!m_file.seek((n - 1) * dimensione) || m_file.read(scheda.Byte().data(), dimensione) != dimensione)
+        errore(m_file, "leggere");
+    return scheda;
+}
+
+void FileArchivio::Scrivi(int n, const Scheda& scheda)
+{
+    const int conta = Conta();
+    if (n < 1 || n > conta + 1 || scheda.Byte().size() != m_tracciato.Dimensione())
+        throw ErroreFile("Numero di scheda fuori dall'archivio: " + std::to_string(n));
+    const qint64 dimensione = m_tracciato.Dimensione();
+    if (!m_file.seek((n - 1) * dimensione) || m_file.write(scheda.Byte()) != dimensione || !m_file.flush())
+        errore(m_file, "scrivere");
+}
+
+int FileArchivio::Aggiungi(const Scheda& scheda)
+{
+    const int n = Conta() + 1;
+    Scrivi(n, scheda);
+    return n;
+}
+
+void FileArchivio::PerOgniScheda(const std::function<bool(int, const char*)>& visita)
+{
+    const qint64 dimensione = m_tracciato.Dimensione();
+    const int conta = Conta();
+    const int perBlocco = std::max<int>(1, int((1 << 20) / dimensione));
+    QByteArray blocco(perBlocco * dimensione, '\0');
+    if (!m_file.seek(0))
+        errore(m_file, "leggere");
+    for (int primo = 1; primo <= conta; primo += perBlocco) {
+        const int quante = std::min(perBlocco, conta - primo + 1);
+        if (m_file.read(blocco.data(), quante * dimensione) != quante * dimensione)
+            errore(m_file, "leggere");
+        for (int k = 0; k < quante; ++k)
+            if (!visita(primo + k, blocco.constData() + k * dimensione))
+                return;
+    }
+}
+
+FileArchivio ApriArchivio(const QString& nome, const TracciatoScheda& tracciato)
+{
+    return FileArchivio(PercorsoDati(nome), tracciato);
+}

@@ -1,0 +1,87 @@
+#pragma once
+// Record files: fixed-size records of text fields, each one length byte and N bytes of
+// Windows-1252 text, record n (from 1) at (n - 1) * size. No header, no index.
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+struct CampoScheda {
+    const char* nome;
+    int larghezza;
+};
+
+// The layout of a record, declared once as its table of fields; sizes and offsets follow.
+class TracciatoScheda {
+public:
+    TracciatoScheda(std::initializer_list<CampoScheda> campi);
+
+    int Dimensione() const { return m_dimensione; }
+    int NumeroCampi() const { return int(m_campi.size()); }
+    int Indice(const char* nome) const;   // throws std::out_of_range for an unknown name
+    const CampoScheda& Campo(int i) const { return m_campi[i]; }
+    int Posizione(int i) const { return m_posizioni[i]; }
+    int Larghezza(int i) const { return m_campi[i].larghezza; }
+    int Larghezza(const char* nome) const { return Larghezza(Indice(nome)); }
+
+private:
+    std::vector<CampoScheda> m_campi;
+    std::vector<int> m_posizioni;
+    int m_dimensione = 0;
+};
+
+// One record's bytes, read and written field by field.
+class Scheda {
+public:
+    explicit Scheda(const TracciatoScheda& tracciato);
+    Scheda(const TracciatoScheda& tracciato, const char* byte);
+
+    const TracciatoScheda& Tracciato() const { return *m_tracciato; }
+    // The stored text, decoded and trimmed.
+    QString Campo(int i) const;
+    QString Campo(const char* nome) const { return Campo(m_tracciato->Indice(nome)); }
+    // Stores the text trimmed and cut to the field's width; the rest of the field is zeroed.
+    void ImpostaCampo(int i, const QString& testo);
+    void ImpostaCampo(const char* nome, const QString& testo) { ImpostaCampo(m_tracciato->Indice(nome), testo); }
+
+    const QByteArray& Byte() const { return m_byte; }
+    QByteArray& Byte() { return m_byte; }
+
+private:
+    const TracciatoScheda* m_tracciato;
+    QByteArray m_byte;
+};
+
+// The text of a field straight from a record's bytes, decoded and trimmed.
+QString LeggiCampo(const TracciatoScheda& tracciato, const char* record, int i);
+
+// An open record file. Opening creates the file only when it is absent; the file is
+// closed when the object ends. Every failure throws ErroreFile.
+class FileArchivio {
+public:
+    // `percorso` is a full path; see ApriArchivio for a file of the data folder.
+    FileArchivio(const QString& percorso, const TracciatoScheda& tracciato);
+
+    int Conta() const;
+    Scheda Leggi(int n);
+    // Rewrites record n (1..count) or appends it (count + 1).
+    void Scrivi(int n, const Scheda& scheda);
+    int Aggiungi(const Scheda& scheda);
+
+    // Every record in file order, read in large blocks; `visita` gets the 1-based number
+    // and the record's bytes, and may return false to stop.
+    void PerOgniScheda(const std::function<bool(int, const char*)>& visita);
+
+private:
+    const TracciatoScheda& m_tracciato;
+    QFile m_file;
+};
+
+// A record file of the data folder.
+FileArchivio ApriArchivio(const QString& nome, const TracciatoScheda& tracciato);
+
+// The fixed texts of every archive window.
+extern const QString kArchivioVuoto;
+extern const QString kErroreArchivio;

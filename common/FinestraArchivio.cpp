@@ -1,0 +1,361 @@
+#include "common/FinestraArchivio.h"
+
+#include "common/Convenzioni.h"
+#include "common/Testo.h"
+#include "platform/ComboEdit.h"
+#include "platform/Controlli.h"
+#include "shell/Istanze.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+constexpr QSize kPannello(1024, 700);
+constexpr int kColonna = 862;          // the command column's left edge
+const QFont kCaratteCampo(QStringLiteral("Verdana"), 11, QFont::Bold);
+const QFont kCarattereEtichetta(QStringLiteral("Verdana"), 8);
+
+QString immagineComune(const char* nome) { return QStringLiteral(":/common/immagini/") + nome + ".svg"; }
+}  // namespace
+
+FinestraArchivio::FinestraArchivio(const QString& nome, const QString& titolo, const QString& file,
+                                   const TracciatoScheda& tracciato, TipoAvviso tipoErrore)
+    : FinestraModulo(nome, titolo, Cornice::Massimizzata), m_file(file), m_tracciato(tracciato),
+      m_tipoErrore(tipoErrore)
+{
+    ImpostaFormati();
+    ImpostaSfumatura(QColor(0x46, 0x82, 0xB4), Qt::white);
+    panContainer = new PannelloCentrato(this, QStringLiteral("panContainer"), kPannello);
+    panContainer->setMouseTracking(true);
+
+    panInfo = new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda..."), panContainer);
+    panInfo->setObjectName(QStringLiteral("panInfo"));
+    panInfo->setGeometry(10, 670, 800, 22);
+    panInfo->setFont(QFont(QStringLiteral("Verdana"), 9, QFont::Bold));
+    panInfo->setStyleSheet(QStringLiteral("color: #00008B"));
+
+    lblPosizione = new QLabel(panContainer);
+    lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
+    lblPosizione->setGeometry(kColonna + 54, 630, 46, 28);
+    lblPosizione->setAlignment(Qt::AlignCenter);
+    lblPosizione->setFont(QFont(QStringLiteral("Verdana"), 12, QFont::Bold));
+    lblPosizione->setMouseTracking(true);
+    SvuotaSuggerimentoSopra(panContainer, panInfo);
+    SvuotaSuggerimentoSopra(lblPosizione, panInfo);
+
+    const Comando frecce[] = {
+        {"cmdPrimo", "freccia_primo", "Visualizza la prima scheda in archivio.", &FinestraArchivio::cmdPrimoClick},
+        {"cmdIndietro", "freccia_indietro", "Visualizza la scheda precedente in archivio.",
+         &FinestraArchivio::cmdIndietroClick},
+        {"cmdAvanti", "freccia_avanti", "Visualizza la scheda successiva in archivio.",
+         &FinestraArchivio::cmdAvantiClick},
+        {"cmdUltimo", "freccia_ultimo", "Visualizza l'ultima scheda in archivio.", &FinestraArchivio::cmdUltimoClick},
+    };
+    // The four arrows under the column, the record number between the second and the third.
+    const int xs[] = {kColonna - 6, kColonna + 24, kColonna + 102, kColonna + 132};
+    for (int i = 0; i < 4; ++i) {
+        auto* freccia = new Immagine(panContainer, QLatin1String(frecce[i].nome), immagineComune(frecce[i].didascalia),
+                                     QRect(xs[i], 630, 28, 28));
+        freccia->RendiCliccabile();
+        Suggerimento(freccia, QString::fromUtf8(frecce[i].suggerimento));
+        Collega(freccia, &Immagine::clicked, this, [this, g = frecce[i].gestore] { (this->*g)(); });
+    }
+}
+
+void FinestraArchivio::Suggerimento(QWidget* comando, const QString& testo)
+{
+    MostraSuggerimento(comando, panInfo, testo);
+}
+
+void FinestraArchivio::Comandi(const std::vector<Comando>& comandi)
+{
+    const QFont carattere(QStringLiteral("Verdana"), 10, QFont::Bold);
+    int y = 16;
+    for (const Comando& c : comandi) {
+        auto* comando = new Immagine(panContainer, QLatin1String(c.nome), immagineComune("comando"),
+                                     QRect(kColonna, y, 148, 32));
+        comando->ImpostaDidascalia(QString::fromUtf8(c.didascalia), carattere);
+        comando->RendiCliccabile();
+        Suggerimento(comando, QString::fromUtf8(c.suggerimento));
+        Collega(comando, &Immagine::clicked, this, [this, g = c.gestore] { (this->*g)(); });
+        y += 40;
+    }
+}
+
+void FinestraArchivio::Sezione(const QRect& r, const QString& immagine)
+{
+    auto* sezione = new Rettangolo(panContainer, QString(), r, QColor(0xE6, 0xE9, 0xEE), QColor(0xB8, 0xC4, 0xD0));
+    sezione->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    sezione->setMouseTracking(true);
+    SvuotaSuggerimentoSopra(sezione, panInfo);
+    sezione->lower();
+    new Immagine(panContainer, QString(), immagineComune(immagine.toLatin1().constData()),
+                 QRect(r.x() + 8, r.y() + 10, 56, 56));
+}
+
+QLineEdit* FinestraArchivio::CampoTesto(const char* nome, const char* campo, const QString& etichetta, int x, int y,
+                                        int larghezza)
+{
+    auto* titolo = new QLabel(etichetta, panContainer);
+    titolo->setFont(kCarattereEtichetta);
+    titolo->setGeometry(x, y - 17, larghezza + 40, 16);
+    auto* edit = new QLineEdit(panContainer);
+    edit->setObjectName(QLatin1String(nome));
+    edit->setFont(kCaratteCampo);
+    edit->setGeometry(x, y, larghezza, 24);
+    const int indice = m_tracciato.Indice(campo);
+    m_legami.push_back({edit, indice});
+    LunghezzaMassima(edit, m_tracciato.Larghezza(indice));
+    EvidenziaCampo(edit, StileEvidenza::A);
+    return edit;
+}
+
+ComboEdit* FinestraArchivio::CampoCombinato(const char* nome, const char* campo, const QString& etichetta, int x,
+                                            int y, int larghezza)
+{
+    auto* titolo = new QLabel(etichetta, panContainer);
+    titolo->setFont(kCarattereEtichetta);
+    titolo->setGeometry(x, y - 17, larghezza + 40, 16);
+    auto* combo = new ComboEdit(panContainer);
+    combo->setObjectName(QLatin1String(nome));
+    combo->setFont(kCaratteCampo);
+    combo->setGeometry(x, y, larghezza, 24);
+    const int indice = m_tracciato.Indice(campo);
+    m_legami.push_back({combo, indice});
+    LunghezzaMassima(combo, m_tracciato.Larghezza(indice));
+    EvidenziaCampo(combo, StileEvidenza::A);
+    return combo;
+}
+
+QCheckBox* FinestraArchivio::CampoSiNo(const char* nome, const char* campo, const QString& testo, int x, int y)
+{
+    auto* casella = new QCheckBox(testo, panContainer);
+    casella->setObjectName(QLatin1String(nome));
+    casella->setFont(QFont(QStringLiteral("Verdana"), 10, QFont::Bold));
+    casella->move(x, y);
+    casella->adjustSize();
+    m_legami.push_back({casella, m_tracciato.Indice(campo)});
+    return casella;
+}
+
+void FinestraArchivio::Allegati()
+{
+    const char* file[] = {"File01", "File02", "File03"};
+    const char* descrizioni[] = {"Desc01", "Desc02", "Desc03"};
+    for (int i = 0; i < 3; ++i) {
+        for (auto [etichetta, campo, prefisso] :
+             {std::tuple{&lblFile[i], file[i], "lblFile0"}, std::tuple{&lblDesc[i], descrizioni[i], "lblDesc0"}}) {
+            *etichetta = new QLabel(this);
+            (*etichetta)->setObjectName(QLatin1String(prefisso) + QString::number(i + 1));
+            (*etichetta)->hide();
+            m_legami.push_back({*etichetta, m_tracciato.Indice(campo)});
+        }
+    }
+}
+
+QString FinestraArchivio::Testo(QWidget* controllo) const
+{
+    if (auto* e = qobject_cast<QLineEdit*>(controllo))
+        return e->text();
+    if (auto* c = qobject_cast<ComboEdit*>(controllo))
+        return c->text();
+    if (auto* s = qobject_cast<QCheckBox*>(controllo))
+        return s->isChecked() ? QStringLiteral("Sì") : QStringLiteral("No");
+    return static_cast<QLabel*>(controllo)->text();
+}
+
+void FinestraArchivio::Mostra(QWidget* controllo, const QString& testo)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(controllo)) {
+        e->setText(testo);
+    } else if (auto* c = qobject_cast<ComboEdit*>(controllo)) {
+        c->setText(testo);
+    } else if (auto* s = qobject_cast<QCheckBox*>(controllo)) {
+        // Anything but "Sì" or "No" leaves the box as it was.
+        if (testo == QStringLiteral("Sì"))
+            s->setChecked(true);
+        else if (testo == QStringLiteral("No"))
+            s->setChecked(false);
+    } else {
+        static_cast<QLabel*>(controllo)->setText(testo);
+    }
+}
+
+void FinestraArchivio::CaricaScheda(const Scheda& scheda, int numero)
+{
+    // The whole record is decoded before any control changes.
+    std::vector<QString> testi;
+    testi.reserve(m_legami.size());
+    for (const Legame& l : m_legami)
+        testi.push_back(scheda.Campo(l.campo));
+    for (size_t i = 0; i < m_legami.size(); ++i)
+        Mostra(m_legami[i].controllo, testi[i]);
+    lblPosizione->setText(QString::number(numero));
+}
+
+void FinestraArchivio::RaccogliScheda(Scheda& scheda) const
+{
+    for (const Legame& l : m_legami)
+        scheda.ImpostaCampo(l.campo, Testo(l.controllo));
+}
+
+void FinestraArchivio::PulisciScheda()
+{
+    for (const Legame& l : m_legami) {
+        if (auto* s = qobject_cast<QCheckBox*>(l.controllo))
+            s->setChecked(false);
+        else
+            Mostra(l.controllo, QString());
+        if (auto* c = qobject_cast<ComboEdit*>(l.controllo))
+            c->setItemIndex(-1);
+    }
+    lblPosizione->clear();
+    if (m_primo)
+        m_primo->setFocus();
+}
+
+void FinestraArchivio::FormShow() { PulisciScheda(); }
+
+void FinestraArchivio::FormClose() { TornaAdAvvio(); }
+
+int FinestraArchivio::Posizione() const
+{
+    const QString testo = Taglia(lblPosizione->text());
+    if (testo.isEmpty())
+        return 0;
+    bool ok = false;
+    const int n = testo.toInt(&ok);
+    if (!ok || !SoloCifre(testo))
+        throw std::runtime_error("record number is not a number");
+    return n;
+}
+
+void FinestraArchivio::ConArchivio(const std::function<void(FileArchivio&)>& lavoro)
+{
+    try {
+        FileArchivio file = ApriArchivio(m_file, m_tracciato);
+        lavoro(file);
+    } catch (const std::exception&) {
+        MostraAvviso(kErroreArchivio, m_tipoErrore);
+    }
+}
+
+void FinestraArchivio::Vai(FileArchivio& file, int numero) { CaricaScheda(file.Leggi(numero), numero); }
+
+void FinestraArchivio::cmdNuovoClick() { PulisciScheda(); }
+
+void FinestraArchivio::cmdSalvaClick()
+{
+    for (const Obbligatorio& o : m_obbligatori) {
+        if (Taglia(Testo(o.campo)).isEmpty()) {
+            MostraAvviso(o.avviso, TipoAvviso::Avviso);
+            o.campo->setFocus();
+            return;
+        }
+    }
+    bool salvata = false;
+    bool nuova = false;
+    ConArchivio([&](FileArchivio& file) {
+        const int n = Posizione();
+        Scheda scheda(m_tracciato);
+        RaccogliScheda(scheda);
+        nuova = n == 0;
+        const int scritta = nuova ? file.Aggiungi(scheda) : (file.Scrivi(n, scheda), n);
+        lblPosizione->setText(QString::number(scritta));
+        salvata = true;
+    });
+    if (salvata)
+        MostraAvviso(nuova ? QStringLiteral("La scheda corrente è stata inserita in archivio.")
+                           : QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."),
+                     TipoAvviso::Informazione);
+}
+
+void FinestraArchivio::cmdDuplicaClick()
+{
+    if (Taglia(lblPosizione->text()).isEmpty()) {
+        MostraAvviso(QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa è "
+                                    "stata inserita in archivio."),
+                     TipoAvviso::Avviso);
+        return;
+    }
+    for (int i = 0; i < 3; ++i) {
+        lblFile[i]->clear();
+        lblDesc[i]->clear();
+    }
+    lblPosizione->clear();
+    bool fatto = false;
+    ConArchivio([&](FileArchivio&) {
+        if (m_primo)
+            m_primo->setFocus();
+        fatto = true;
+    });
+    if (fatto)
+        MostraAvviso(QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\rAl "
+                                    "termine premere Salva per inserire la scheda in archivio."),
+                     TipoAvviso::Informazione);
+}
+
+void FinestraArchivio::cmdPrimoClick()
+{
+    bool vuoto = false;
+    ConArchivio([&](FileArchivio& file) {
+        vuoto = file.Conta() == 0;
+        if (!vuoto)
+            Vai(file, 1);
+    });
+    if (vuoto)
+        MostraAvviso(kArchivioVuoto, TipoAvviso::Informazione);
+}
+
+void FinestraArchivio::cmdUltimoClick()
+{
+    bool vuoto = false;
+    ConArchivio([&](FileArchivio& file) {
+        const int conta = file.Conta();
+        vuoto = conta == 0;
+        if (!vuoto)
+            Vai(file, conta);
+    });
+    if (vuoto)
+        MostraAvviso(kArchivioVuoto, TipoAvviso::Informazione);
+}
+
+void FinestraArchivio::cmdAvantiClick()
+{
+    bool vuoto = false;
+    ConArchivio([&](FileArchivio& file) {
+        const int n = Posizione();
+        const int conta = file.Conta();
+        if (conta == 0) {
+            lblPosizione->clear();
+            vuoto = true;
+        } else if (n < conta) {
+            Vai(file, n + 1);
+        }
+    });
+    if (vuoto)
+        MostraAvviso(kArchivioVuoto, TipoAvviso::Informazione);
+}
+
+void FinestraArchivio::cmdIndietroClick()
+{
+    if (Taglia(lblPosizione->text()) == QLatin1String("1")) {
+        // Opened and closed as every command does, so a missing archive is still created.
+        ConArchivio([](FileArchivio&) {});
+        return;
+    }
+    bool vuoto = false;
+    ConArchivio([&](FileArchivio& file) {
+        if (file.Conta() == 0) {
+            vuoto = true;
+            return;
+        }
+        const int n = Posizione();
+        Vai(file, n == 0 ? 1 : n - 1);
+    });
+    if (vuoto)
+        MostraAvviso(kArchivioVuoto, TipoAvviso::Informazione);
+}
+
+void FinestraArchivio::cmdEsciClick() { Close(); }

@@ -1,0 +1,105 @@
+#pragma once
+// The record window: one record of an archive on screen, its number in lblPosizione,
+// the command column and the navigation arrows. Each archive's window states only
+// its fields, required fields, commands and texts.
+#include "common/Archivio.h"
+#include "platform/Finestre.h"
+#include "platform/Messaggi.h"
+
+#include <array>
+#include <vector>
+
+class ComboEdit;
+class Immagine;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+
+class FinestraArchivio : public FinestraModulo {
+    Q_OBJECT
+public:
+    // A command of the column at the right: image with its caption, hint and handler.
+    struct Comando {
+        const char* nome;
+        const char* didascalia;
+        const char* suggerimento;
+        void (FinestraArchivio::*gestore)();
+    };
+    // A required field: the warning shown when it is blank on saving.
+    struct Obbligatorio {
+        QWidget* campo;
+        QString avviso;
+    };
+
+    FinestraArchivio(const QString& nome, const QString& titolo, const QString& file,
+                     const TracciatoScheda& tracciato, TipoAvviso tipoErrore);
+
+    QWidget* panContainer;
+    QLabel* lblPosizione;
+    QLabel* panInfo;
+    std::array<QLabel*, 3> lblFile;   // lblFile01..03
+    std::array<QLabel*, 3> lblDesc;   // lblDesc01..03
+
+    void CaricaScheda(const Scheda& scheda, int numero);
+    void RaccogliScheda(Scheda& scheda) const;
+    void PulisciScheda();
+
+    void cmdNuovoClick();
+    void cmdDuplicaClick();
+    void cmdSalvaClick();
+    void cmdPrimoClick();
+    void cmdIndietroClick();
+    void cmdAvantiClick();
+    void cmdUltimoClick();
+    void cmdEsciClick();
+
+    // Commands each window fills in; by default they do nothing.
+    virtual void cmdFileClick() {}
+    virtual void cmdTrovaClick() {}
+    virtual void cmdAnteprimaClick() {}
+    virtual void cmdStampaClick() {}
+    virtual void cmdPDFClick() {}
+    virtual void cmdRicontattaClick() {}
+    virtual void cmdEsportaClick() {}
+    virtual void cmdGuidaClick() {}
+
+    const TracciatoScheda& Tracciato() const { return m_tracciato; }
+    const QString& NomeFile() const { return m_file; }
+
+protected:
+    // Building the window: fields bound to the record, the command column, the arrows.
+    QLineEdit* CampoTesto(const char* nome, const char* campo, const QString& etichetta, int x, int y, int larghezza);
+    ComboEdit* CampoCombinato(const char* nome, const char* campo, const QString& etichetta, int x, int y,
+                              int larghezza);
+    QCheckBox* CampoSiNo(const char* nome, const char* campo, const QString& testo, int x, int y);
+    void Sezione(const QRect& r, const QString& immagine);
+    void Comandi(const std::vector<Comando>& comandi);
+    // The hidden attachment labels, bound to File01..03 and Desc01..03.
+    void Allegati();
+    void Obbligatori(std::vector<Obbligatorio> obbligatori) { m_obbligatori = std::move(obbligatori); }
+    void PrimoCampo(QWidget* campo) { m_primo = campo; }
+    void Suggerimento(QWidget* comando, const QString& testo);
+
+    void FormShow() override;
+    void FormClose() override;
+
+private:
+    struct Legame {
+        QWidget* controllo;
+        int campo;
+    };
+
+    QString Testo(QWidget* controllo) const;
+    void Mostra(QWidget* controllo, const QString& testo);
+    // Runs file work under the window's guard: a failure shows the archive error.
+    void ConArchivio(const std::function<void(FileArchivio&)>& lavoro);
+    int Posizione() const;  // lblPosizione as a number, 0 when empty; throws when not a number
+    void Vai(FileArchivio& file, int numero);
+
+    QString m_file;
+    const TracciatoScheda& m_tracciato;
+    TipoAvviso m_tipoErrore;
+    std::vector<Legame> m_legami;
+    std::vector<Obbligatorio> m_obbligatori;
+    QWidget* m_primo = nullptr;
+};

@@ -1,0 +1,253 @@
+#include "common/FinestraRicerca.h"
+
+#include "common/Convenzioni.h"
+#include "common/Testo.h"
+#include "platform/Messaggi.h"
+
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <algorithm>
+
+namespace {
+QPushButton* pulsante(QWidget* genitore, const char* nome, const QString& testo, const QRect& r)
+{
+    auto* b = new QPushButton(testo, genitore);
+    b->setObjectName(QLatin1String(nome));
+    b->setGeometry(r);
+    b->setAutoDefault(false);
+    b->setFont(QFont(QStringLiteral("Verdana"), 11));
+    return b;
+}
+
+QLabel* etichetta(QWidget* genitore, const char* nome, const QString& testo, const QRect& r)
+{
+    auto* l = new QLabel(testo, genitore);
+    l->setObjectName(QLatin1String(nome));
+    l->setGeometry(r);
+    return l;
+}
+
+char16_t piegato(char16_t c) { return c >= 'a' && c <= 'z' ? char16_t(c - 32) : c; }
+}  // namespace
+
+bool PrecedeInElenco(const QString& a, const QString& b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t x = piegato(a[i].unicode()), y = piegato(b[i].unicode());
+        if (x != y)
+            return x < y;
+    }
+    return a.size() < b.size();
+}
+
+QString Colonna(const QString& testo, int larghezza)
+{
+    return Sinistra(Taglia(testo).leftJustified(larghezza, QLatin1Char(' ')), larghezza);
+}
+
+void TrovaSuccessivo(QListWidget* elenco, const QString& testo, QString& ultimaRicerca)
+{
+    const int righe = elenco->count();
+    if (righe == 0) {
+        MostraMessaggio(QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
+        return;
+    }
+    if (elenco->currentRow() < 0)
+        elenco->setCurrentRow(0);
+    const QString chiave = Minuscolo(testo);
+    // A new key starts from the top, the top line included; the same key goes on after the selection.
+    const bool stessa = chiave == ultimaRicerca;
+    const int partenza = stessa ? elenco->currentRow() : 0;
+    if (!chiave.isEmpty()) {
+        for (int passo = stessa ? 1 : 0; passo <= righe; ++passo) {
+            const int riga = (partenza + passo) % righe;
+            if (Minuscolo(elenco->item(riga)->text()).contains(chiave)) {
+                elenco->setCurrentRow(riga);
+                elenco->scrollToItem(elenco->item(riga));
+                break;
+            }
+            if (!stessa && passo == righe - 1)
+                break;
+        }
+    }
+    ultimaRicerca = chiave;
+}
+
+FinestraRicerca::FinestraRicerca(QWidget* proprietario, const QString& nome, const QString& titolo,
+                                 const QString& file, const TracciatoScheda& tracciato,
+                                 const std::vector<Criterio>& criteri, const QString& titoloStampa)
+    : DialogoModale(proprietario, nome, titolo, QSize(862, 560)), m_file(file), m_tracciato(tracciato),
+      m_titoloStampa(titoloStampa)
+{
+    ImpostaFormati();
+    ImpostaSfumatura(QColor(0x46, 0x82, 0xB4), Qt::white);
+    const QFont carattere(QStringLiteral("Verdana"), 12);
+    const QFont grassetto(QStringLiteral("Verdana"), 12, QFont::Bold);
+
+    panAvvio = new QWidget(this);
+    panAvvio->setObjectName(QStringLiteral("panAvvio"));
+    panAvvio->setGeometry(0, 0, 862, 560);
+    for (size_t i = 0; i < criteri.size(); ++i) {
+        const int x = i < 5 ? 30 : 450, y = 30 + int(i % 5) * 84;
+        auto* l = new QLabel(QString::fromUtf8(criteri[i].etichetta), panAvvio);
+        l->setFont(carattere);
+        l->setGeometry(x, y, 380, 22);
+        auto* e = new QLineEdit(panAvvio);
+        e->setObjectName(QLatin1String(criteri[i].nome));
+        e->setFont(grassetto);
+        e->setGeometry(x, y + 26, 380, 30);
+        EvidenziaCampo(e, StileEvidenza::A);
+        txtCriteri.push_back(e);
+        m_campi.push_back(tracciato.Indice(criteri[i].campo));
+    }
+    for (size_t i = 0; i < txtCriteri.size(); ++i)
+        CatenaInvio(txtCriteri[i], txtCriteri[(i + 1) % txtCriteri.size()]);
+    btnAnnulla = pulsante(panAvvio, "btnAnnulla", QStringLiteral("Chiudi"), QRect(560, 500, 130, 34));
+    btnCerca = pulsante(panAvvio, "btnCerca", QStringLiteral("Cerca"), QRect(700, 500, 130, 34));
+    lblMemory = etichetta(panAvvio, "lblMemory", QStringLiteral("lblMemory"), QRect());
+    lblConta = etichetta(panAvvio, "lblConta", QStringLiteral("0"), QRect());
+    lblAttendere = etichetta(panAvvio, "lblAttendere", QStringLiteral("Ricerca schede in corso. Attendere..."),
+                             QRect(30, 505, 500, 24));
+    lblAttendere->setFont(grassetto);
+    lblAttendere->setStyleSheet(QStringLiteral("color: #008B8B"));
+    for (QLabel* nascosta : {lblMemory, lblConta, lblAttendere})
+        nascosta->hide();
+
+    panContainer = new QWidget(this);
+    panContainer->setObjectName(QStringLiteral("panContainer"));
+    panContainer->setGeometry(0, 0, 862, 560);
+    panContainer->hide();
+    txtTrova = new QLineEdit(panContainer);
+    txtTrova->setObjectName(QStringLiteral("txtTrova"));
+    txtTrova->setFont(grassetto);
+    txtTrova->setGeometry(20, 16, 320, 30);
+    btnTrova = pulsante(panContainer, "btnTrova", QStringLiteral("Trova"), QRect(350, 14, 110, 34));
+    lstRecords = new QListWidget(panContainer);
+    lstRecords->setObjectName(QStringLiteral("lstRecords"));
+    lstRecords->setGeometry(20, 58, 822, 396);
+    lstRecords->setFont(QFont(QStringLiteral("Courier New"), 12));
+    lstRecords->setUniformItemSizes(true);
+    lstRecords->setStyleSheet(QStringLiteral("QListWidget { color: black; background: white; }"));
+    lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    lblRigo03 = etichetta(panContainer, "lblRigo03",
+                          QStringLiteral("Fare doppio clic sulla voce in elenco per richiamare la scheda"),
+                          QRect(20, 460, 822, 22));
+    lblTrovate = etichetta(panContainer, "lblTrovate", QStringLiteral("Il presente riepilogo contiene 0 schede"),
+                           QRect(20, 484, 822, 22));
+    lblRigo03->setStyleSheet(QStringLiteral("color: #DC143C"));
+    lblTrovate->setStyleSheet(QStringLiteral("color: #008B8B"));
+    for (QLabel* l : {lblRigo03, lblTrovate}) {
+        l->setAlignment(Qt::AlignCenter);
+        l->setFont(grassetto);
+    }
+    btnStampa = pulsante(panContainer, "btnStampa", QStringLiteral("Stampa"), QRect(560, 514, 130, 34));
+    btnChiudi = pulsante(panContainer, "btnChiudi", QStringLiteral("Chiudi"), QRect(700, 514, 130, 34));
+    CatenaInvio(txtTrova, btnTrova);
+
+    Collega(btnCerca, &QPushButton::pressed, this, [this] { lblAttendere->show(); });
+    Collega(btnCerca, &QPushButton::clicked, this, [this] { btnCercaClick(); });
+    Collega(btnTrova, &QPushButton::clicked, this, [this] { btnTrovaClick(); });
+    Collega(btnStampa, &QPushButton::clicked, this, [this] { btnStampaClick(); });
+    Collega(lstRecords, &QListWidget::itemDoubleClicked, this, [this] { lstRecordsDblClick(); });
+    for (QPushButton* chiudi : {btnAnnulla, btnChiudi})
+        Collega(chiudi, &QPushButton::clicked, this, [this] { btnChiudiClick(); });
+}
+
+QLineEdit* FinestraRicerca::CampoCriterio(const char* nome) const
+{
+    for (QLineEdit* e : txtCriteri)
+        if (e->objectName() == QLatin1String(nome))
+            return e;
+    return nullptr;
+}
+
+QString& FinestraRicerca::UltimaRicerca()
+{
+    // One memory per kind of list window, shared by all its openings.
+    static QHash<QString, QString> ultime;
+    return ultime[objectName()];
+}
+
+void FinestraRicerca::FormShow()
+{
+    UltimaRicerca().clear();
+    lstRecords->setCurrentRow(0);
+    txtTrova->clear();
+    if (!txtCriteri.empty())
+        txtCriteri.front()->setFocus();
+}
+
+void FinestraRicerca::FormClose()
+{
+    lstRecords->clear();
+    lblAttendere->hide();
+}
+
+void FinestraRicerca::btnCercaClick()
+{
+    // A criterion blank after trimming takes no part: it is neither required nor counted.
+    std::vector<std::pair<int, QString>> attivi;
+    for (size_t i = 0; i < txtCriteri.size(); ++i)
+        if (!Taglia(txtCriteri[i]->text()).isEmpty())
+            attivi.emplace_back(m_campi[i], Minuscolo(txtCriteri[i]->text()));
+    lblConta->setText(QString::number(attivi.size()));
+
+    std::vector<std::pair<QString, int>> righe;
+    try {
+        FileArchivio file = ApriArchivio(m_file, m_tracciato);
+        lstRecords->clear();
+        file.PerOgniScheda([&](int numero, const char* record) {
+            for (const auto& [campo, chiave] : attivi)
+                if (!Minuscolo(LeggiCampo(m_tracciato, record, campo)).contains(chiave))
+                    return true;
+            righe.emplace_back(RigaElenco(Scheda(m_tracciato, record)), numero);
+            return true;
+        });
+    } catch (const std::exception&) {
+        MostraMessaggio(kErroreArchivio);
+        return;
+    }
+    std::stable_sort(righe.begin(), righe.end(),
+                     [](const auto& a, const auto& b) { return PrecedeInElenco(a.first, b.first); });
+    lstRecords->setUpdatesEnabled(false);
+    for (const auto& [riga, numero] : righe) {
+        auto* voce = new QListWidgetItem(riga);
+        voce->setData(Qt::UserRole, numero);
+        lstRecords->addItem(voce);
+    }
+    lstRecords->setUpdatesEnabled(true);
+    lblTrovate->setText(QStringLiteral("Il presente riepilogo contiene ") + QString::number(lstRecords->count()) +
+                        QStringLiteral(" schede."));
+    panContainer->show();
+    panAvvio->hide();
+    txtTrova->clear();
+    txtTrova->setFocus();
+}
+
+void FinestraRicerca::btnTrovaClick() { TrovaSuccessivo(lstRecords, txtTrova->text(), UltimaRicerca()); }
+
+void FinestraRicerca::btnStampaClick() {}
+
+void FinestraRicerca::lstRecordsDblClick()
+{
+    QListWidgetItem* voce = lstRecords->currentItem();
+    if (voce && voce->isSelected()) {
+        // The line keeps the number of its record, so the record chosen is the one loaded.
+        try {
+            const int numero = voce->data(Qt::UserRole).toInt();
+            FileArchivio file = ApriArchivio(m_file, m_tracciato);
+            const Scheda scheda = file.Leggi(numero);
+            Consegna(Taglia(lblMemory->text()), scheda, numero);
+        } catch (const std::exception&) {
+            // A failed load-back ends the dialog without a message.
+        }
+    }
+    Close();
+}
+
+void FinestraRicerca::btnChiudiClick() { Close(); }

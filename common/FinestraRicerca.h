@@ -1,0 +1,79 @@
+#pragma once
+// The search dialog of an archive: up to ten criteria, the search over the whole
+// record file, the sorted result list with find-next and printing, and the double
+// click that hands the chosen record to a window. Each archive's dialog states its
+// criteria, its result line and what each mode writes.
+#include "common/Archivio.h"
+#include "platform/Finestre.h"
+
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+// Find-next in a result list: the next line holding `testo` (ignoring the case of
+// A-Z), after the selected one when the key is the last one searched, else from the top.
+void TrovaSuccessivo(QListWidget* elenco, const QString& testo, QString& ultimaRicerca);
+
+// Lines of a result list in their order: A-Z compared without case, the rest by code.
+bool PrecedeInElenco(const QString& a, const QString& b);
+
+// A column of a result line: the trimmed text, blank-padded or cut to the width.
+QString Colonna(const QString& testo, int larghezza);
+
+class FinestraRicerca : public DialogoModale {
+    Q_OBJECT
+public:
+    struct Criterio {
+        const char* nome;       // the edit, e.g. "txtCognome"
+        const char* etichetta;
+        const char* campo;      // the record field it searches
+    };
+
+    FinestraRicerca(QWidget* proprietario, const QString& nome, const QString& titolo, const QString& file,
+                    const TracciatoScheda& tracciato, const std::vector<Criterio>& criteri,
+                    const QString& titoloStampa);
+
+    QWidget* panAvvio;
+    QWidget* panContainer;
+    std::vector<QLineEdit*> txtCriteri;
+    QPushButton* btnCerca;
+    QPushButton* btnAnnulla;
+    QLineEdit* txtTrova;
+    QPushButton* btnTrova;
+    QListWidget* lstRecords;
+    QLabel* lblRigo03;
+    QLabel* lblTrovate;
+    QPushButton* btnStampa;
+    QPushButton* btnChiudi;
+    QLabel* lblMemory;
+    QLabel* lblConta;
+    QLabel* lblAttendere;
+
+    void btnCercaClick();
+    void btnTrovaClick();
+    void btnStampaClick();
+    void lstRecordsDblClick();
+    void btnChiudiClick();
+
+    QLineEdit* CampoCriterio(const char* nome) const;
+
+protected:
+    // The result line of a record.
+    virtual QString RigaElenco(const Scheda& scheda) const = 0;
+    // Writes the chosen record into the window the mode names; a mode nobody knows writes nothing.
+    virtual void Consegna(const QString& modo, const Scheda& scheda, int numero) = 0;
+
+    void FormShow() override;
+    void FormClose() override;
+
+private:
+    QString& UltimaRicerca();
+
+    QString m_file;
+    const TracciatoScheda& m_tracciato;
+    std::vector<int> m_campi;
+    QString m_titoloStampa;
+};

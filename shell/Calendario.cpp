@@ -1,0 +1,80 @@
+#include "shell/Calendario.h"
+
+#include "common/Testo.h"
+#include "ddt/DDT.h"
+#include "sales/Contratti.h"
+#include "sales/Preventivi.h"
+#include "shell/Istanze.h"
+
+#include <QCalendarWidget>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+struct Bersaglio {
+    const char* modo;
+    QLineEdit* (*campo)();
+};
+
+// In the order the modes are tried.
+const Bersaglio kBersagli[] = {
+    {"dataddt", [] { return frmDDT->txtData; }},
+    {"contratti_data", [] { return frmContratti->txtData; }},
+    {"preventivi_data", [] { return frmPreventivi->txtData; }},
+};
+
+QPushButton* pulsante(QWidget* genitore, const char* nome, const QString& testo, const QRect& r)
+{
+    auto* b = new QPushButton(testo, genitore);
+    b->setObjectName(QLatin1String(nome));
+    b->setGeometry(r);
+    b->setAutoDefault(false);
+    return b;
+}
+
+}  // namespace
+
+TfrmCalendario::TfrmCalendario(QWidget* proprietario)
+    : DialogoModale(proprietario, QStringLiteral("frmCalendario"), QStringLiteral(" Importazione data"),
+                    QSize(332, 300))
+{
+    ImpostaFormati();
+    ImpostaSfumatura(QColor(0x46, 0x82, 0xB4), Qt::white);
+
+    auto* titolo = new QLabel(QStringLiteral("Importare una data:"), this);
+    titolo->setFont(QFont(QStringLiteral("Verdana"), 10, QFont::Bold));
+    titolo->setGeometry(16, 10, 300, 22);
+
+    calAppuntamenti = new QCalendarWidget(this);
+    calAppuntamenti->setObjectName(QStringLiteral("calAppuntamenti"));
+    calAppuntamenti->setGeometry(16, 38, 300, 206);
+    calAppuntamenti->setSelectedDate(QDate::currentDate());
+
+    btnImportaData = pulsante(this, "btnImportaData", QStringLiteral("Importa"), QRect(16, 256, 145, 30));
+    btnAnnulla = pulsante(this, "btnAnnulla", QStringLiteral("Annulla"), QRect(171, 256, 145, 30));
+
+    lblMemory = new QLabel(QStringLiteral("lblMemory"), this);
+    lblMemory->setObjectName(QStringLiteral("lblMemory"));
+    lblMemory->hide();
+
+    Collega(btnImportaData, &QPushButton::clicked, this, [this] { btnImportaDataClick(); });
+    Collega(btnAnnulla, &QPushButton::clicked, this, [this] { btnAnnullaClick(); });
+}
+
+void TfrmCalendario::btnImportaDataClick()
+{
+    // The mode is compared as written, blanks included; an unknown one keeps the dialog open.
+    const QString modo = lblMemory->text();
+    for (const Bersaglio& b : kBersagli) {
+        if (modo == QLatin1String(b.modo)) {
+            b.campo()->setText(ScriviData(calAppuntamenti->selectedDate()));
+            Close();
+            return;
+        }
+    }
+}
+
+void TfrmCalendario::btnAnnullaClick() { Close(); }

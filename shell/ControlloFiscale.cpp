@@ -1,0 +1,96 @@
+#include "shell/ControlloFiscale.h"
+
+#include "common/Convenzioni.h"
+#include "common/Testo.h"
+#include "platform/Controlli.h"
+#include "shell/Carta.h"
+#include "shell/CodFisc.h"
+#include "shell/Iban.h"
+#include "shell/PartitaIva.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+DialogoControllo::DialogoControllo(QWidget* proprietario, const QString& nome, const QString& titolo,
+                                   const QString& intestazione, const QString& immagine, const QString& nomeCampo,
+                                   int lunghezza)
+    : DialogoModale(proprietario, nome, titolo, QSize(440, 262))
+{
+    ImpostaFormati();
+    ImpostaSfumatura(QColor(0x46, 0x82, 0xB4), Qt::white);
+
+    auto* etichetta = new QLabel(intestazione, this);
+    etichetta->setObjectName(QStringLiteral("lblIntestazione"));
+    etichetta->setFont(QFont(QStringLiteral("Verdana"), 10));
+    etichetta->setWordWrap(true);
+    etichetta->setGeometry(20, 10, 400, 40);
+
+    new Immagine(this, QStringLiteral("imgControllo"), immagine, QRect(172, 54, 96, 96));
+
+    // A 27-character IBAN fits the edit whole.
+    m_campo = new QLineEdit(this);
+    m_campo->setObjectName(nomeCampo);
+    m_campo->setFont(QFont(QStringLiteral("Verdana"), 13, QFont::Bold));
+    m_campo->setGeometry(20, 160, 400, 36);
+
+    btnControlla = new QPushButton(QStringLiteral("Controlla"), this);
+    btnControlla->setObjectName(QStringLiteral("btnControlla"));
+    btnControlla->setGeometry(20, 210, 190, 34);
+    btnChiudi = new QPushButton(QStringLiteral("Chiudi"), this);
+    btnChiudi->setObjectName(QStringLiteral("btnChiudi"));
+    btnChiudi->setGeometry(230, 210, 190, 34);
+    for (QPushButton* b : {btnControlla, btnChiudi})
+        b->setAutoDefault(false);
+
+    LunghezzaMassima(m_campo, lunghezza);
+    EvidenziaCampo(m_campo, StileEvidenza::A);
+    Collega(btnControlla, &QPushButton::clicked, this, [this] { btnControllaClick(); });
+    Collega(btnChiudi, &QPushButton::clicked, this, [this] { btnChiudiClick(); });
+}
+
+void DialogoControllo::FormShow() { m_campo->setFocus(); }
+
+void DialogoControllo::btnChiudiClick() { Close(); }
+
+void DialogoControllo::Avverti(const QString& testo)
+{
+    MostraAvviso(testo, TipoAvviso::Avviso);
+    m_campo->setFocus();
+}
+
+void DialogoControllo::Verdetto(const QString& testo, TipoAvviso tipo)
+{
+    MostraAvviso(testo, tipo);
+    Close();
+}
+
+namespace {
+
+template <typename Dialogo>
+void apri(QWidget* proprietario, QLineEdit* campo, QLineEdit* Dialogo::*edit)
+{
+    Dialogo dlg(proprietario);
+    (dlg.*edit)->setText(Taglia(campo->text()));
+    MostraModale(&dlg);
+}
+
+}  // namespace
+
+void ApriControlloFiscale(QWidget* proprietario, QLineEdit* campo)
+{
+    const QString testo = Taglia(campo->text());
+    if (!testo.isEmpty() && SoloCifre(testo))
+        apri(proprietario, campo, &TfrmPartitaIva::txtPartitaIva);
+    else
+        apri(proprietario, campo, &TfrmCodFisc::txtCodFisc);
+}
+
+void ApriControlloPartitaIva(QWidget* proprietario, QLineEdit* campo)
+{
+    apri(proprietario, campo, &TfrmPartitaIva::txtPartitaIva);
+}
+
+void ApriControlloCarta(QWidget* proprietario, QLineEdit* campo) { apri(proprietario, campo, &TfrmCarta::txtNumero); }
+
+void ApriControlloIban(QWidget* proprietario, QLineEdit* campo) { apri(proprietario, campo, &TfrmIban::txtIban); }

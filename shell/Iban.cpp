@@ -1,0 +1,31 @@
+#include "shell/Iban.h"
+
+#include "common/Convenzioni.h"
+#include "common/Testo.h"
+#include "shell/ControlliCodici.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+TfrmIban::TfrmIban(QWidget* proprietario)
+    : DialogoControllo(proprietario, QStringLiteral("frmIban"), QStringLiteral(" Controllo IBAN"),
+                       QStringLiteral("Immettere l'IBAN e premere il pulsante di controllo."),
+                       QStringLiteral(":/shell/immagini/controllo_iban.svg"), QStringLiteral("txtIban"), 27)
+{
+    txtIban = Campo();
+    ForzaMaiuscolo(txtIban, Momento::Digitazione);
+    CatenaInvio(txtIban, btnControlla);
+}
+
+void TfrmIban::btnControllaClick()
+{
+    const QString iban = Taglia(txtIban->text());
+    if (iban.size() != 27) {
+        Avverti(QStringLiteral("Attenzione: l'IBAN deve essere composto da 27 caratteri alfanumerici."));
+        return;
+    }
+    if (IbanValido(iban))
+        Verdetto(QStringLiteral("L'IBAN digitato è VALIDO."), TipoAvviso::Informazione);
+    else
+        Verdetto(QStringLiteral("Attenzione: l'IBAN digitato è ERRATO!"), TipoAvviso::Avviso);
+}

@@ -1,0 +1,36 @@
+#include "shell/PartitaIva.h"
+
+#include "common/Convenzioni.h"
+#include "common/Testo.h"
+#include "shell/ControlliCodici.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+TfrmPartitaIva::TfrmPartitaIva(QWidget* proprietario)
+    : DialogoControllo(proprietario, QStringLiteral("frmPartitaIva"), QStringLiteral(" Controllo partita IVA"),
+                       QStringLiteral("Immettere il numero di partita IVA e premere il pulsante di controllo."),
+                       QStringLiteral(":/shell/immagini/controllo_partitaiva.svg"), QStringLiteral("txtPartitaIva"),
+                       11)
+{
+    txtPartitaIva = Campo();
+    FiltroCifre(txtPartitaIva, btnControlla);
+}
+
+void TfrmPartitaIva::btnControllaClick()
+{
+    const QString numero = Maiuscolo(txtPartitaIva->text());
+    if (numero.size() != 11) {
+        Avverti(QStringLiteral("Attenzione: la partita IVA deve essere composta da 11 caratteri numerici."));
+        return;
+    }
+    if (PartitaIvaValida(numero))
+        Verdetto(QStringLiteral("Il numero di partita IVA digitato risulta VALIDO.\r\n\r\nE' stato rilasciato "
+                                "dall'Ufficio IVA del Comune di ") +
+                     UfficioIva(numero) + QStringLiteral("."),
+                 TipoAvviso::Informazione);
+    else
+        Verdetto(QStringLiteral("Attenzione: il numero di partita IVA digitato risulta ERRATO!\r\n\r\nNon è quindi "
+                                "possibile fornire informazioni relative all'Ufficio IVA che lo ha rilasciato."),
+                 TipoAvviso::Avviso);
+}

@@ -1,0 +1,130 @@
+#include "Banco.h"
+#include "Schede.h"
+
+#include "archives/SchedaCliente.h"
+#include "platform/ErroreFile.h"
+
+#include <QDir>
+
+TEST(Tracciato, TheCustomerRecordHasItsFieldsAtTheirOffsets)
+{
+    const TracciatoScheda& t = SchedaCliente();
+    EXPECT_EQ(t.Dimensione(), 3151);
+    EXPECT_EQ(t.NumeroCampi(), 38);
+    const std::pair<const char*, int> posizioni[] = {
+        {"Cognome", 0},    {"Sesso", 153},       {"CapRes", 311},     {"CodFisc", 607},
+        {"Iban", 698},     {"ProdottiInteresse", 881}, {"CodiceDest", 1634}, {"Ricontatta", 1642},
+        {"File01", 1645},  {"Desc03", 2900},
+    };
+    for (const auto& [campo, posizione] : posizioni)
+        EXPECT_EQ(t.Posizione(t.Indice(campo)), posizione) << campo;
+}
+
+TEST(Tracciato, AFieldIsStoredTrimmedInWindows1252AndCutToItsWidth)
+{
+    const TracciatoScheda& t = SchedaCliente();
+    struct Caso {
+        const char* campo;
+        QString testo;
+        QByteArray byte;
+    } casi[] = {
+        {"Cognome", "  Rossi \t", "Rossi"},
+        {"Sesso", "mf", "m"},
+        {"ProvRes", "Milano", "Mi"},
+        {"Note", QString::fromUtf8("Perché 5 €"), "Perch\xE9 5 \x80"},
+        {"Note", QString::fromUtf8("北京"), "??"},
+        {"Ricontatta", QString::fromUtf8("Sì"), "S\xEC"},
+        {"Cognome", "", ""},
+    };
+    for (const auto& c : casi) {
+        Scheda s(t);
+        s.ImpostaCampo(c.campo, c.testo);
+        EXPECT_EQ(s.Byte(), RecordAtteso(t, {{c.campo, c.byte}})) << c.campo;
+    }
+}
+
+TEST(Tracciato, ALengthByteBeyondTheWidthReadsAsTheWidth)
+{
+    const TracciatoScheda& t = SchedaCliente();
+    QByteArray r = RecordAtteso(t, {{"Sesso", "M"}, {"Recapito", "0612345"}});
+    r[t.Posizione(t.Indice("Sesso"))] = char(200);
+    EXPECT_EQ(Scheda(t, r.constData()).Campo("Sesso"), "M");
+    EXPECT_EQ(Scheda(t, r.constData()).Campo("Recapito"), "0612345");
+}
+
+class FileArchivi : public Banco {};
+
+TEST_F(FileArchivi, OpeningAMissingArchiveCreatesItEmpty)
+{
+    {
+        FileArchivio f = ApriArchivio("Clienti.pro", SchedaCliente());
+        EXPECT_EQ(f.Conta(), 0);
+    }
+    EXPECT_TRUE(QFile::exists(Percorso("Clienti.pro")));
+    EXPECT_EQ(QFileInfo(Percorso("Clienti.pro")).size(), 0);
+}
+
+TEST_F(FileArchivi, AnArchiveThatCannotBeOpenedIsAnErrorAndIsNeverReplaced)
+{
+    QDir(m_cartella.path()).mkdir("Clienti.pro");
+    EXPECT_THROW(ApriArchivio("Clienti.pro", SchedaCliente()), ErroreFile);
+    EXPECT_TRUE(QFileInfo(Percorso("Clienti.pro")).isDir());
+    ImpostaCartellaDati(Percorso("manca"));
+    EXPECT_THROW(ApriArchivio("Clienti.pro", SchedaCliente()), ErroreFile);
+}
+
+TEST_F(FileArchivi, AnArchiveCopiedFromWindowsWithAnotherCaseIsUsed)
+{
+    const TracciatoScheda& t = SchedaCliente();
+    ScriviFile(Percorso("CLIENTI.PRO"), RecordAtteso(t, {{"Cognome", "Rossi"}}));
+    FileArchivio f = ApriArchivio("Clienti.pro", t);
+    ASSERT_EQ(f.Conta(), 1);
+    EXPECT_EQ(f.Leggi(1).Campo("Cognome"), "Rossi");
+    EXPECT_FALSE(QFile::exists(Percorso("Clienti.pro")));
+}
+
+TEST_F(FileArchivi, APartialTailIsIgnoredAndANewRecordGoesAfterTheLastWholeOne)
+{
+    const TracciatoScheda& t = SchedaCliente();
+    ScriviFile(Percorso("Clienti.pro"), RecordAtteso(t, {{"Cognome", "Uno"}}) + QByteArray(100, 'x'));
+    FileArchivio f = ApriArchivio("Clienti.pro", t);
+    EXPECT_EQ(f.Conta(), 1);
+    Scheda s(t);
+    s.ImpostaCampo("Cognome", "Due");
+    EXPECT_EQ(f.Aggiungi(s), 2);
+    EXPECT_EQ(f.Leggi(2).Campo("Cognome"), "Due");
+    EXPECT_EQ(f.Conta(), 2);
+}
+
+TEST_F(FileArchivi, ARecordIsWrittenOnlyInPlaceOrRightAfterTheLast)
+{
+    const TracciatoScheda& t = SchedaCliente();
+    FileArchivio f = ApriArchivio("Clienti.pro", t);
+    Scheda s(t);
+    EXPECT_THROW(f.Scrivi(2, s), ErroreFile);
+    EXPECT_THROW(f.Scrivi(0, s), ErroreFile);
+    EXPECT_THROW(f.Leggi(1), ErroreFile);
+    EXPECT_EQ(f.Conta(), 0);
+    f.Scrivi(1, s);
+    f.Scrivi(1, s);
+    EXPECT_EQ(f.Conta(), 1);
+}
+
+TEST_F(FileArchivi, EveryRecordIsVisitedInOrderAcrossReadBlocks)
+{
+    const TracciatoScheda& t = SchedaCliente();
+    QByteArray tutto;
+    const int quante = 700;   // more than one block of reading
+    for (int i = 1; i <= quante; ++i)
+        tutto += RecordAtteso(t, {{"Cognome", QByteArray::number(i)}});
+    ScriviFile(Percorso("Clienti.pro"), tutto);
+    FileArchivio f = ApriArchivio("Clienti.pro", t);
+    int attesa = 1;
+    f.PerOgniScheda([&](int n, const char* r) {
+        EXPECT_EQ(n, attesa);
+        EXPECT_EQ(LeggiCampo(t, r, 0), QString::number(attesa));
+        ++attesa;
+        return true;
+    });
+    EXPECT_EQ(attesa, quante + 1);
+}
