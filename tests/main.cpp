@@ -1,6 +1,9 @@
 #include <QApplication>
 #include <QDir>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
@@ -9,9 +12,12 @@ int main(int argc, char** argv)
     // screen gets that size, so that mouse events reach every control.
     const QByteArray piattaforma = qgetenv("QT_QPA_PLATFORM");
     if (piattaforma.isEmpty() || piattaforma == "offscreen") {
-        const std::string schermo = QDir::temp().filePath("negozio-schermo-test.json").toStdString();
+        // One file per process: the tests run side by side.
+        const std::string schermo =
+            QDir::temp().filePath(QStringLiteral("negozio-schermo-%1.json").arg(getpid())).toStdString();
         std::ofstream(schermo) << R"({"screens":[{"name":"schermo","x":0,"y":0,"width":1280,"height":1024,)"
                                   R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})";
+        std::atexit([] { std::remove(QDir::temp().filePath(QStringLiteral("negozio-schermo-%1.json").arg(getpid())).toStdString().c_str()); });
         qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + schermo.c_str());
     }
     QApplication app(argc, argv);
