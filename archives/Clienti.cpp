@@ -192,6 +192,37 @@ void TfrmClienti::cmdTrovaClick()
     MostraModale(&trova);
 }
 
+std::vector<RigaScheda> TfrmClienti::RigheScheda() const
+{
+    const auto t = [](const QLineEdit* e) { return Taglia(e->text()); };
+    return {
+        {"Cognome e nome:", t(txtCognome) + " " + t(txtNome)},
+        {"Data di nascita:", t(txtDataNasc)},
+        {"Comune di nascita:", t(txtComuneNasc) + " " + Taglia(txtProvNasc->text())},
+        {"Codice Destinatario:", t(txtCodiceDest)},
+        {"Telefono preferenziale:", t(txtRecapito)},
+        {"Indirizzo di residenza:", t(txtIndirizzoRes)},
+        {"Comune di residenza:", t(txtComuneRes) + " " + Taglia(txtProvRes->text())},
+        {"Denominazione Ditta:", t(txtDitta)},
+        {"Tel. casa:", t(txtTelCasa)},
+        {"Tel. ufficio:", t(txtTelUff)},
+        {"Tel. cellulare:", t(txtTelCel)},
+        {"Indirizzo PEC:", t(txtPec)},
+        {"E-mail:", t(txtEmail)},
+        {"Codice fiscale:", t(txtCodFisc)},
+        {"Partita IVA:", t(txtPartitaIva)},
+        {"Carta di credito:", "N. " + t(txtCarta) + "  -  Scadenza: " + t(txtScadeCarta)},
+        {"IBAN:", t(txtIban)},
+        {"Tipo documento:", t(txtTipoPat)},
+        {"Numero documento:", t(txtNumPat)},
+        {"Ente di rilascio:", t(txtEnteRil)},
+        {"Data di rilascio:", t(txtDataRil) + "  -  Scadenza: " + t(txtDataSca)},
+        {"Prodotti e servizi:", t(txtConducente)},
+        {"Questioni in sospeso:", t(txtQuestioni)},
+        {"Note:", t(txtNote)},
+    };
+}
+
 void TfrmClienti::cmdGuidaClick() { MostraGuida(this, Guida()); }
 
 const ArgomentoGuida& TfrmClienti::Guida()

@@ -28,4 +28,9 @@ public:
     void btnEmailClick();
 
     static const ArgomentoGuida& Guida();
+
+protected:
+    QString TitoloScheda() const override { return QStringLiteral("SCHEDA ANAGRAFICA CLIENTE"); }
+    std::vector<RigaScheda> RigheScheda() const override;
+    QString FilePdf() const override { return QStringLiteral("Cliente.pdf"); }
 };

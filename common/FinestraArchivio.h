@@ -3,6 +3,7 @@
 // the command column and the navigation arrows. Each archive's window states only
 // its fields, required fields, commands and texts.
 #include "common/Archivio.h"
+#include "common/Stampe.h"
 #include "platform/Finestre.h"
 #include "platform/Messaggi.h"
 
@@ -56,9 +57,10 @@ public:
     // Commands each window fills in; by default they do nothing.
     virtual void cmdFileClick() {}
     virtual void cmdTrovaClick() {}
-    virtual void cmdAnteprimaClick() {}
-    virtual void cmdStampaClick() {}
-    virtual void cmdPDFClick() {}
+    // The record card of what is on screen, saved or not.
+    void cmdAnteprimaClick() { StampaScheda(UscitaStampa::Anteprima); }
+    void cmdStampaClick() { StampaScheda(UscitaStampa::Stampa); }
+    void cmdPDFClick() { StampaScheda(UscitaStampa::Pdf); }
     virtual void cmdRicontattaClick() {}
     virtual void cmdEsportaClick() {}
     virtual void cmdGuidaClick() {}
@@ -67,6 +69,12 @@ public:
     const QString& NomeFile() const { return m_file; }
 
 protected:
+    // The record card: its title, its rows and the name of its PDF file.
+    virtual QString TitoloScheda() const { return QString(); }
+    virtual std::vector<RigaScheda> RigheScheda() const { return {}; }
+    virtual QString FilePdf() const { return QString(); }
+    void StampaScheda(UscitaStampa uscita) { StampaSchedaInformativa(this, TitoloScheda(), RigheScheda(), uscita, FilePdf()); }
+
     // Building the window: fields bound to the record, the command column, the arrows.
     QLineEdit* CampoTesto(const char* nome, const char* campo, const QString& etichetta, int x, int y, int larghezza);
     ComboEdit* CampoCombinato(const char* nome, const char* campo, const QString& etichetta, int x, int y,

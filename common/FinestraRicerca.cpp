@@ -1,6 +1,7 @@
 #include "common/FinestraRicerca.h"
 
 #include "common/Convenzioni.h"
+#include "common/Stampe.h"
 #include "common/Testo.h"
 #include "platform/Messaggi.h"
 
@@ -46,7 +47,7 @@ bool PrecedeInElenco(const QString& a, const QString& b)
 
 QString Colonna(const QString& testo, int larghezza)
 {
-    return Sinistra(Taglia(testo).leftJustified(larghezza, QLatin1Char(' ')), larghezza);
+    return Sinistra(testo.leftJustified(larghezza, QLatin1Char(' ')), larghezza);
 }
 
 void TrovaSuccessivo(QListWidget* elenco, const QString& testo, QString& ultimaRicerca)
@@ -231,7 +232,13 @@ void FinestraRicerca::btnCercaClick()
 
 void FinestraRicerca::btnTrovaClick() { TrovaSuccessivo(lstRecords, txtTrova->text(), UltimaRicerca()); }
 
-void FinestraRicerca::btnStampaClick() {}
+void FinestraRicerca::btnStampaClick()
+{
+    QStringList righe;
+    for (int i = 0; i < lstRecords->count(); ++i)
+        righe << lstRecords->item(i)->text();
+    StampaElenco(this, m_titoloStampa, righe);
+}
 
 void FinestraRicerca::lstRecordsDblClick()
 {

@@ -20,7 +20,7 @@ void TrovaSuccessivo(QListWidget* elenco, const QString& testo, QString& ultimaR
 // Lines of a result list in their order: A-Z compared without case, the rest by code.
 bool PrecedeInElenco(const QString& a, const QString& b);
 
-// A column of a result line: the trimmed text, blank-padded or cut to the width.
+// A column of a result line: the text (already trimmed by the caller), blank-padded or cut to the width.
 QString Colonna(const QString& testo, int larghezza);
 
 class FinestraRicerca : public DialogoModale {

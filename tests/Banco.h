@@ -2,6 +2,7 @@
 // The test bench: every test runs the real windows in a fresh data folder of its
 // own, with every modal box, dialog and file chooser answered by the test itself.
 #include "platform/Cartella.h"
+#include "platform/Report.h"
 #include "platform/Seam.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@ protected:
         ASSERT_TRUE(m_cartella.isValid());
         ImpostaCartellaDati(m_cartella.path());
         seam::Attiva([](const QString& cosa) { ADD_FAILURE() << cosa.toStdString(); });
+        StampeRegistrate().clear();
     }
 
     void TearDown() override

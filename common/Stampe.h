@@ -1,0 +1,27 @@
+#pragma once
+// Printing what a window shows: the one-page record card and the list printout.
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class QWidget;
+
+struct RigaScheda {
+    QString etichetta;
+    QString valore;
+};
+
+enum class UscitaStampa { Stampa, Anteprima, Pdf };
+
+// Fills the record card (title, up to 24 rows, the print date) and prints it, previews
+// it or writes it as `filePdf` in the program's folder and offers to open it.
+// A failure is reported in a warning box.
+void StampaSchedaInformativa(QWidget* finestra, const QString& titolo, const std::vector<RigaScheda>& righe,
+                             UscitaStampa uscita, const QString& filePdf = QString());
+
+// Prints a result list on the shared landscape list template.
+void StampaElenco(QWidget* finestra, const QString& titolo, const QStringList& righe);
+
+// The card and list templates, shared by every window.
+inline const QString kModelloScheda = QStringLiteral(":/reports/Clienti_repScheda.rep");
+inline const QString kModelloElenco = QStringLiteral(":/reports/TrovaClienti_repElenco.rep");

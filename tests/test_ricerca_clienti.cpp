@@ -1,0 +1,308 @@
+#include "Programma.h"
+#include "Schede.h"
+
+#include "archives/Clienti.h"
+#include "archives/SchedaCliente.h"
+#include "archives/TrovaClienti.h"
+#include "platform/Controlli.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+struct Cliente {
+    QByteArray cognome, nome, note;
+    QByteArray comune = "";
+    QByteArray recapito = "";
+};
+}  // namespace
+
+class RicercaClienti : public Programma {
+protected:
+    void SetUp() override
+    {
+        Programma::SetUp();
+        Accedi();
+        Clic(Controllo<Immagine>(frmAvvio, "imgClienti"));
+    }
+
+    void Archivio(const std::vector<Cliente>& clienti)
+    {
+        QByteArray tutto;
+        for (const auto& c : clienti)
+            tutto += RecordAtteso(SchedaCliente(),
+                                  {{"Cognome", c.cognome},
+                                   {"Nome", c.nome},
+                                   {"Note", c.note},
+                                   {"ComuneRes", c.comune},
+                                   {"Recapito", c.recapito}});
+        ScriviFile(Percorso("Clienti.pro"), tutto);
+    }
+
+    // Opens the search from the customer window and runs `azione` on it.
+    void Cerca(const std::function<void(TfrmTrovaClienti*)>& azione)
+    {
+        seam::PreparaDialogo([&](QDialog* d) { azione(static_cast<TfrmTrovaClienti*>(d)); });
+        Clic(Controllo<Immagine>(frmClienti, "cmdTrova"));
+    }
+
+    static QStringList Righe(TfrmTrovaClienti* t)
+    {
+        QStringList r;
+        for (int i = 0; i < t->lstRecords->count(); ++i)
+            r << t->lstRecords->item(i)->text();
+        return r;
+    }
+
+    static void DoppioClic(TfrmTrovaClienti* t, int riga)
+    {
+        t->lstRecords->setCurrentRow(riga);
+        const QRect r = t->lstRecords->visualItemRect(t->lstRecords->item(riga));
+        // The user clicks the line, then double-clicks it.
+        QTest::mouseClick(t->lstRecords->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+        QTest::mouseDClick(t->lstRecords->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    }
+};
+
+TEST_F(RicercaClienti, EveryFilledCriterionMustOccurInItsFieldIgnoringTheCaseOfAToZ)
+{
+    // Each customer carries a tag in its phone column, to tell the lines apart.
+    Archivio({{"ROSSI", "", "", "", "A"}, {"Rossi Mario", "", "", "", "B"}, {"Marrossi", "", "", "", "C"},
+              {"Verdi", "", "", "", "D"}, {"Mario Rossi", "", "", "", "E"}, {"Per\xE8", "", "", "", "F"},
+              {"verdina", "", "x", "", "G"}});
+    struct Caso {
+        std::vector<std::pair<const char*, QString>> criteri;
+        QStringList nomi;   // the tags of the customers listed, sorted
+    } casi[] = {
+        {{}, {"A", "B", "C", "D", "E", "F", "G"}},
+        {{{"txtCognome", "   "}, {"txtNote", "  "}}, {"A", "B", "C", "D", "E", "F", "G"}},
+        {{{"txtCognome", "rossi"}}, {"A", "B", "C", "E"}},
+        {{{"txtCognome", " rossi"}}, {"E"}},
+        {{{"txtCognome", QString::fromUtf8("È")}}, {}},
+        {{{"txtCognome", QString::fromUtf8("è")}}, {"F"}},
+        {{{"txtCognome", "verdi"}, {"txtNote", "   "}}, {"D", "G"}},
+        {{{"txtCognome", "verdi"}, {"txtNote", "x"}}, {"G"}},
+    };
+    for (const auto& c : casi) {
+        QStringList trovati;
+        QString conteggio;
+        Cerca([&](TfrmTrovaClienti* t) {
+            for (const auto& [nome, testo] : c.criteri)
+                t->CampoCriterio(nome)->setText(testo);
+            Clic(t->btnCerca);
+            for (const QString& riga : Righe(t))
+                trovati << riga.mid(37, 16).trimmed();
+            conteggio = t->lblTrovate->text();
+            Clic(t->btnChiudi);
+        });
+        trovati.sort();
+        EXPECT_EQ(trovati, c.nomi) << (c.criteri.empty() ? "" : c.criteri[0].second.toStdString());
+        EXPECT_EQ(conteggio, QString("Il presente riepilogo contiene %1 schede.").arg(c.nomi.size()));
+    }
+}
+
+TEST_F(RicercaClienti, AMissingArchiveIsCreatedAndTheListIsEmpty)
+{
+    Cerca([](TfrmTrovaClienti* t) {
+        Clic(t->btnCerca);
+        EXPECT_EQ(t->lstRecords->count(), 0);
+        EXPECT_EQ(t->lblTrovate->text(), "Il presente riepilogo contiene 0 schede.");
+        EXPECT_TRUE(t->panContainer->isVisible());
+        EXPECT_FALSE(t->panAvvio->isVisible());
+        Clic(t->btnChiudi);
+    });
+    EXPECT_TRUE(QFile::exists(Percorso("Clienti.pro")));
+}
+
+TEST_F(RicercaClienti, ResultLinesHaveFixedColumnsAndSortIgnoringCase)
+{
+    Archivio({{"bianchi", "Anna", "nota b"},
+              {"Abbondanzieri Costantinopoli", "Massimiliano", "lunga", "Roma"},
+              {"", "Solo", ""}});
+    Cerca([](TfrmTrovaClienti* t) {
+        Clic(t->btnCerca);
+        EXPECT_EQ(Righe(t), (QStringList{
+                                " Solo                           Tel.                   C.F.                   Città: "
+                                "                              ",
+                                "Abbondanzieri Costantinopoli M  Tel.                   C.F.                   Città: "
+                                "Roma                          lunga",
+                                "bianchi Anna                    Tel.                   C.F.                   Città: "
+                                "                              nota b",
+                            }));
+        Clic(t->btnChiudi);
+    });
+}
+
+TEST_F(RicercaClienti, ADoubleClickLoadsTheRecordOfThatLine)
+{
+    Archivio({{"Rossi", "Mario", ""}, {"Verdi", "Luca", ""}, {"Rossi", "Mario", ""}});
+    Cerca([](TfrmTrovaClienti* t) {
+        t->CampoCriterio("txtCognome")->setText("rossi");
+        Clic(t->btnCerca);
+        ASSERT_EQ(t->lstRecords->count(), 2);
+        DoppioClic(t, 0);
+        EXPECT_FALSE(t->isVisible());
+    });
+    EXPECT_EQ(frmClienti->txtCognome->text(), "Rossi");
+    const QString primo = frmClienti->lblPosizione->text();
+    Cerca([](TfrmTrovaClienti* t) {
+        Clic(t->btnCerca);
+        DoppioClic(t, 1);
+    });
+    // Two identical lines each bring back their own record.
+    EXPECT_NE(frmClienti->lblPosizione->text(), primo);
+    EXPECT_TRUE((QStringList{"1", "3"}).contains(primo));
+    EXPECT_TRUE((QStringList{"1", "3"}).contains(frmClienti->lblPosizione->text()));
+}
+
+TEST_F(RicercaClienti, ADoubleClickWithNoLineSelectedClosesAndWritesNothing)
+{
+    Archivio({{"Rossi", "Mario", ""}});
+    Cerca([](TfrmTrovaClienti* t) {
+        Clic(t->btnCerca);
+        t->lstRecords->clearSelection();
+        t->lstRecords->setCurrentRow(-1);
+        emit t->lstRecords->itemDoubleClicked(t->lstRecords->item(0));
+        EXPECT_FALSE(t->isVisible());
+    });
+    EXPECT_TRUE(frmClienti->lblPosizione->text().isEmpty());
+    EXPECT_TRUE(frmClienti->txtCognome->text().isEmpty());
+}
+
+TEST_F(RicercaClienti, AModeNobodyKnowsWritesNothing)
+{
+    Archivio({{"Rossi", "Mario", ""}});
+    TfrmTrovaClienti t(frmClienti);
+    t.lblMemory->setText("Clienti");
+    t.show();
+    Clic(t.btnCerca);
+    DoppioClic(&t, 0);
+    EXPECT_TRUE(frmClienti->txtCognome->text().isEmpty());
+}
+
+TEST_F(RicercaClienti, FindNextWrapsAroundAndANewKeyStartsFromTheTop)
+{
+    Archivio({{"Alfa", "x", "rosso"}, {"Beta", "x", ""}, {"Gamma", "x", "ROSSO"}, {"Delta", "x", "rosso"}});
+    Cerca([](TfrmTrovaClienti* t) {
+        Clic(t->btnCerca);
+        // Sorted: Alfa, Beta, Delta, Gamma.
+        const struct {
+            const char* chiave;
+            int riga;
+        } passi[] = {{"rosso", 0}, {"Rosso", 2}, {"rosso", 3}, {"ROSSO", 0}, {"beta", 1}, {"nessuno", 1}, {"", 1}};
+        for (const auto& p : passi) {
+            t->txtTrova->setText(p.chiave);
+            Clic(t->btnTrova);
+            EXPECT_EQ(t->lstRecords->currentRow(), p.riga) << p.chiave;
+        }
+        EXPECT_TRUE(seam::Boxes().empty());
+        Clic(t->btnChiudi);
+    });
+}
+
+TEST_F(RicercaClienti, FindNextOnAnEmptyListSaysSo)
+{
+    Cerca([](TfrmTrovaClienti* t) {
+        Clic(t->btnCerca);
+        t->txtTrova->setText("x");
+        Clic(t->btnTrova);
+        Clic(t->btnChiudi);
+    });
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"|Ricerca non applicabile: la lista non contiene nessuna voce."});
+}
+
+TEST_F(RicercaClienti, TheListPrintsEveryLineLiterallyUnderItsTitle)
+{
+    Archivio({{"Rossi", "Mario", "[urgente] richiamare"}, {"Verdi", "Luca", ""}});
+    Cerca([](TfrmTrovaClienti* t) {
+        Clic(t->btnCerca);
+        Clic(t->btnStampa);
+        Clic(t->btnChiudi);
+    });
+    ASSERT_EQ(StampeRegistrate().size(), 1u);
+    const ReportPreparato& r = StampeRegistrate()[0].report;
+    ASSERT_FALSE(r.pagine.empty());
+    EXPECT_EQ(r.pagine[0].Voce("txtTitolo")->righe, QStringList{"Riepilogo clienti"});
+    const QStringList righe = r.pagine[0].Voce("txtRiepilogo")->righe;
+    ASSERT_EQ(righe.size(), 2);
+    EXPECT_TRUE(righe[0].endsWith("[urgente] richiamare"));
+}
+
+TEST_F(RicercaClienti, AnEmptyListPrintsTitleAndFooterOnly)
+{
+    Cerca([](TfrmTrovaClienti* t) {
+        Clic(t->btnCerca);
+        Clic(t->btnStampa);
+        Clic(t->btnChiudi);
+    });
+    ASSERT_EQ(StampeRegistrate().size(), 1u);
+    const ReportPreparato& r = StampeRegistrate()[0].report;
+    ASSERT_EQ(r.pagine.size(), 1u);
+    EXPECT_NE(r.pagine[0].Voce("txtTitolo"), nullptr);
+    EXPECT_NE(r.pagine[0].Voce("txtPagina"), nullptr);
+}
+
+class SchedaCliente_ : public RicercaClienti {};
+
+TEST_F(SchedaCliente_, TheCardPrintsWhatIsOnScreenSavedOrNot)
+{
+    frmClienti->txtCognome->setText("Rossi");
+    frmClienti->txtCarta->setText("4111");
+    frmClienti->txtNote->setText("[non valutare]");
+    Clic(Controllo<Immagine>(frmClienti, "cmdStampa"));
+    ASSERT_EQ(StampeRegistrate().size(), 1u);
+    EXPECT_EQ(StampeRegistrate()[0].tipo, "stampa");
+    const PaginaPreparata& p = StampeRegistrate()[0].report.pagine.at(0);
+    EXPECT_EQ(p.Voce("txtTitolo")->righe, QStringList{"SCHEDA ANAGRAFICA CLIENTE"});
+    EXPECT_EQ(p.Voce("titCampo01")->righe, QStringList{"Cognome e nome:"});
+    EXPECT_EQ(p.Voce("txtCampo01")->righe, QStringList{"Rossi "});
+    EXPECT_EQ(p.Voce("txtCampo16")->righe, QStringList{"N. 4111  -  Scadenza: "});
+    EXPECT_EQ(p.Voce("txtCampo24")->righe, QStringList{"[non valutare]"});
+    EXPECT_TRUE(p.Voce("txtCalce")->righe.value(0).startsWith("Stampa eseguita in data " +
+                                                             QDate::currentDate().toString("dd/MM/yyyy") + " alle ore "));
+}
+
+TEST_F(SchedaCliente_, ThePreviewShowsTheCard)
+{
+    bool mostrata = false;
+    seam::PreparaDialogo([&](QDialog* d) {
+        mostrata = d->isVisible();
+        Clic(Controllo<QPushButton>(d, "btnChiudi"));
+    });
+    Clic(Controllo<Immagine>(frmClienti, "cmdAnteprima"));
+    EXPECT_TRUE(mostrata);
+    ASSERT_EQ(StampeRegistrate().size(), 1u);
+    EXPECT_EQ(StampeRegistrate()[0].tipo, "anteprima");
+}
+
+TEST_F(SchedaCliente_, ThePdfIsWrittenReplacedAndOpenedOnlyWhenWanted)
+{
+    frmClienti->txtCognome->setText("Rossi");
+    seam::PreparaRisposta(false);
+    Clic(Controllo<Immagine>(frmClienti, "cmdPDF"));
+    EXPECT_TRUE(QFile::exists(Percorso("Cliente.pdf")));
+    EXPECT_TRUE(seam::Aperture().isEmpty());
+    const QByteArray pdf = LeggiFile(Percorso("Cliente.pdf"));
+    EXPECT_TRUE(pdf.startsWith("%PDF-"));
+    EXPECT_FALSE(pdf.contains("/FlateDecode"));
+
+    frmClienti->txtCognome->setText("Verdi");
+    seam::PreparaRisposta(true);
+    Clic(Controllo<Immagine>(frmClienti, "cmdPDF"));
+    EXPECT_EQ(seam::Aperture(), QStringList{"\"" + Percorso("Cliente.pdf") + "\""});
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{
+                           "Confirm|L'esportazione della scheda in PDF è terminata con successo.\r\n\r\nSi vuole "
+                           "aprire il file?",
+                           "Confirm|L'esportazione della scheda in PDF è terminata con successo.\r\n\r\nSi vuole "
+                           "aprire il file?"}));
+}
+
+TEST_F(SchedaCliente_, AFailedPdfIsReportedWithoutTheSuccessQuestion)
+{
+    QDir(m_cartella.path()).mkdir("Cliente.pdf");
+    Clic(Controllo<Immagine>(frmClienti, "cmdPDF"));
+    ASSERT_EQ(seam::Boxes().size(), 1u);
+    EXPECT_EQ(seam::Boxes()[0].titolo, "Warning");
+    EXPECT_TRUE(seam::Boxes()[0].testo.startsWith("Attenzione: "));
+}
