@@ -5,6 +5,7 @@
 #include "platform/Cp1252.h"
 #include "platform/ErroreFile.h"
 
+#include <cstring>
 #include <stdexcept>
 
 const QString kArchivioVuoto = QStringLiteral("L'archivio non contiene nessuna scheda.");
@@ -41,6 +42,25 @@ QString LeggiCampo(const TracciatoScheda& tracciato, const char* record, int i)
     // A length byte beyond the width is read as the width.
     const int lunghezza = std::min<int>(quint8(campo[0]), tracciato.Larghezza(i));
     return Taglia(DaCp1252(QByteArray::fromRawData(campo + 1, lunghezza)));
+}
+
+bool CampoContiene(const TracciatoScheda& tracciato, const char* record, int i, const QByteArray& chiave)
+{
+    const char* campo = record + tracciato.Posizione(i);
+    int fine = std::min<int>(quint8(campo[0]), tracciato.Larghezza(i));
+    const char* testo = campo + 1;
+    int inizio = 0;
+    while (inizio < fine && quint8(testo[inizio]) <= 32)
+        ++inizio;
+    while (fine > inizio && quint8(testo[fine - 1]) <= 32)
+        --fine;
+    char piegato[256];
+    const int n = fine - inizio;
+    for (int k = 0; k < n; ++k) {
+        const char c = testo[inizio + k];
+        piegato[k] = c >= 'A' && c <= 'Z' ? char(c + 32) : c;
+    }
+    return memmem(piegato, size_t(n), chiave.constData(), size_t(chiave.size())) != nullptr;
 }
 
 QString Scheda::Campo(int i) const { return LeggiCampo(*m_tracciato, m_byte.constData(), i); }

@@ -57,6 +57,10 @@ private:
 // The text of a field straight from a record's bytes, decoded and trimmed.
 QString LeggiCampo(const TracciatoScheda& tracciato, const char* record, int i);
 
+// Whether the trimmed field holds `chiave` ignoring the case of A-Z, straight on the
+// stored bytes; `chiave` is the Windows-1252 form of the text sought, A-Z lower-cased.
+bool CampoContiene(const TracciatoScheda& tracciato, const char* record, int i, const QByteArray& chiave);
+
 // An open record file. Opening creates the file only when it is absent; the file is
 // closed when the object ends. Every failure throws ErroreFile.
 class FileArchivio {

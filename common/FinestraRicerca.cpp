@@ -3,6 +3,7 @@
 #include "common/Convenzioni.h"
 #include "common/Stampe.h"
 #include "common/Testo.h"
+#include "platform/Cp1252.h"
 #include "platform/Messaggi.h"
 
 #include <QHash>
@@ -33,6 +34,30 @@ QLabel* etichetta(QWidget* genitore, const char* nome, const QString& testo, con
 
 char16_t piegato(char16_t c) { return c >= 'a' && c <= 'z' ? char16_t(c - 32) : c; }
 }  // namespace
+
+void CercaSchede(FileArchivio& file, const TracciatoScheda& tracciato,
+                 const std::vector<std::pair<int, QString>>& criteri,
+                 const std::function<void(int numero, const char* record)>& trovata)
+{
+    // Matching runs on the stored bytes: Windows-1252 is one byte a character and case
+    // folding touches A-Z only, so this is the same as comparing the decoded texts.
+    std::vector<std::pair<int, QByteArray>> chiavi;
+    for (const auto& [campo, testo] : criteri) {
+        if (Taglia(testo).isEmpty())
+            continue;
+        // A character no record can hold is found nowhere.
+        if (!RappresentabileCp1252(testo))
+            return;
+        chiavi.emplace_back(campo, ACp1252(Minuscolo(testo)));
+    }
+    file.PerOgniScheda([&](int numero, const char* record) {
+        for (const auto& [campo, chiave] : chiavi)
+            if (!CampoContiene(tracciato, record, campo, chiave))
+                return true;
+        trovata(numero, record);
+        return true;
+    });
+}
 
 bool PrecedeInElenco(const QString& a, const QString& b)
 {
@@ -192,22 +217,20 @@ void FinestraRicerca::FormClose()
 void FinestraRicerca::btnCercaClick()
 {
     // A criterion blank after trimming takes no part: it is neither required nor counted.
-    std::vector<std::pair<int, QString>> attivi;
-    for (size_t i = 0; i < txtCriteri.size(); ++i)
-        if (!Taglia(txtCriteri[i]->text()).isEmpty())
-            attivi.emplace_back(m_campi[i], Minuscolo(txtCriteri[i]->text()));
-    lblConta->setText(QString::number(attivi.size()));
+    std::vector<std::pair<int, QString>> criteri;
+    int attivi = 0;
+    for (size_t i = 0; i < txtCriteri.size(); ++i) {
+        criteri.emplace_back(m_campi[i], txtCriteri[i]->text());
+        attivi += Taglia(txtCriteri[i]->text()).isEmpty() ? 0 : 1;
+    }
+    lblConta->setText(QString::number(attivi));
 
     std::vector<std::pair<QString, int>> righe;
     try {
         FileArchivio file = ApriArchivio(m_file, m_tracciato);
         lstRecords->clear();
-        file.PerOgniScheda([&](int numero, const char* record) {
-            for (const auto& [campo, chiave] : attivi)
-                if (!Minuscolo(LeggiCampo(m_tracciato, record, campo)).contains(chiave))
-                    return true;
+        CercaSchede(file, m_tracciato, criteri, [&](int numero, const char* record) {
             righe.emplace_back(RigaElenco(Scheda(m_tracciato, record)), numero);
-            return true;
         });
     } catch (const std::exception&) {
         MostraMessaggio(kErroreArchivio);

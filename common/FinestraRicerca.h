@@ -13,6 +13,13 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
+// The search rule of every search window: visits, in file order, each record in which
+// every criterion that is not blank (field index, text) occurs in its field, ignoring the
+// case of A-Z. No criterion filled: every record.
+void CercaSchede(FileArchivio& file, const TracciatoScheda& tracciato,
+                 const std::vector<std::pair<int, QString>>& criteri,
+                 const std::function<void(int numero, const char* record)>& trovata);
+
 // Find-next in a result list: the next line holding `testo` (ignoring the case of
 // A-Z), after the selected one when the key is the last one searched, else from the top.
 void TrovaSuccessivo(QListWidget* elenco, const QString& testo, QString& ultimaRicerca);

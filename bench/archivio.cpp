@@ -1,0 +1,129 @@
+// The customer archive with 10,000 records: search, result list, load, save, load-back;
+// loading and saving again with 100,000 records, which must cost the same.
+// Run: build/bench_archivio
+#include "archives/Clienti.h"
+#include "archives/SchedaCliente.h"
+#include "archives/TrovaClienti.h"
+#include "common/FinestraRicerca.h"
+#include "platform/Cartella.h"
+#include "platform/Seam.h"
+#include "shell/Istanze.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+
+const char* kCognomi[] = {"Rossi", "Bianchi", "Verdi", "Esposito", "Romano", "Colombo", "Ricci", "Marino"};
+
+void CreaArchivio(const QString& percorso, int quanti)
+{
+    QFile f(percorso);
+    f.open(QIODevice::WriteOnly);
+    Scheda s(SchedaCliente());
+    for (int i = 1; i <= quanti; ++i) {
+        s.ImpostaCampo("Cognome", QString::fromLatin1(kCognomi[i % 8]) + QString::number(i));
+        s.ImpostaCampo("Nome", QStringLiteral("Nome%1").arg(i));
+        s.ImpostaCampo("Recapito", QStringLiteral("06 %1").arg(i * 7919 % 1000000));
+        s.ImpostaCampo("ComuneRes", i % 3 ? QStringLiteral("Roma") : QStringLiteral("Milano"));
+        s.ImpostaCampo("Note", QStringLiteral("Cliente numero %1, preferisce mobili in legno").arg(i));
+        f.write(s.Byte());
+    }
+}
+
+double ms(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }
+
+double Ricerca(const QString& cognome, int& trovate)
+{
+    TfrmTrovaClienti trova(frmClienti);
+    trova.lblMemory->setText(QStringLiteral("clienti"));
+    trova.show();
+    trova.CampoCriterio("txtCognome")->setText(cognome);
+    QElapsedTimer t;
+    t.start();
+    trova.btnCercaClick();
+    const double cerca = ms(t);
+    QApplication::processEvents();   // the list drawn on screen
+    const double tempo = ms(t);
+    trovate = trova.lstRecords->count();
+    std::printf("  (search and list filled %.2f ms, drawn %.2f ms)\n", cerca, tempo - cerca);
+    trova.Close();
+    return tempo;
+}
+
+void CaricaESalva(const char* etichetta, int numero)
+{
+    frmClienti->lblPosizione->setText(QString::number(numero - 1));
+    QElapsedTimer t;
+    t.start();
+    frmClienti->cmdAvantiClick();
+    const double carica = ms(t);
+    frmClienti->txtNote->setText(QStringLiteral("modificato"));
+    t.restart();
+    frmClienti->cmdSalvaClick();
+    const double salva = ms(t);
+    std::printf("%-34s load record %d: %6.3f ms, save it: %6.3f ms\n", etichetta, numero, carica, salva);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir cartella;
+    ImpostaCartellaDati(cartella.path());
+    seam::Attiva([](const QString& cosa) { std::printf("unexpected: %s\n", qPrintable(cosa)); });
+    CreaFinestre();
+    frmClienti->Show();
+
+    const QString file = cartella.filePath(QStringLiteral("Clienti.pro"));
+    CreaArchivio(file, 10000);
+
+    QElapsedTimer t;
+    t.start();
+    QProcess grep;
+    grep.start(QStringLiteral("grep"), {QStringLiteral("-c"), QStringLiteral("-a"), QStringLiteral("Rossi"), file});
+    grep.waitForFinished();
+    const double tempoGrep = ms(t);
+
+    int trovate = 0;
+    {
+        FileArchivio archivio = ApriArchivio(QStringLiteral("Clienti.pro"), SchedaCliente());
+        t.restart();
+        CercaSchede(archivio, SchedaCliente(), {{0, QStringLiteral("rossi")}}, [&](int, const char*) { ++trovate; });
+        std::printf("search itself (read, decode, match): %7.2f ms, %d found (goal: within 2x grep)\n", ms(t),
+                    trovate);
+    }
+    const double filtrata = Ricerca(QStringLiteral("rossi"), trovate);
+    std::printf("grep -c over the same file:         %8.2f ms\n", tempoGrep);
+    std::printf("search \"rossi\" listed on screen:   %8.2f ms (%d lines)\n", filtrata, trovate);
+    const double tutte = Ricerca(QString(), trovate);
+    std::printf("search listing all (%5d lines):   %8.2f ms (goal: under 300 ms on screen)\n", trovate, tutte);
+
+    // Load-back of a chosen line.
+    {
+        TfrmTrovaClienti trova(frmClienti);
+        trova.lblMemory->setText(QStringLiteral("clienti"));
+        trova.show();
+        trova.btnCercaClick();
+        trova.lstRecords->setCurrentRow(trova.lstRecords->count() / 2);
+        t.restart();
+        trova.lstRecordsDblClick();
+        std::printf("load-back of a chosen line:         %8.3f ms (record %s)\n", ms(t),
+                    qPrintable(frmClienti->lblPosizione->text()));
+    }
+
+    CaricaESalva("10,000 records:", 5000);
+    CreaArchivio(file, 100000);
+    CaricaESalva("100,000 records:", 50000);
+    DistruggiFinestre();
+    return 0;
+}
