@@ -1,5 +1,8 @@
 #include "archives/Clienti.h"
 
+#include "archives/AllegaCartella.h"
+#include "archives/ExpClienti.h"
+#include "archives/Ricontatta.h"
 #include "archives/SchedaCliente.h"
 #include "archives/TrovaClienti.h"
 #include "common/Convenzioni.h"
@@ -31,14 +34,14 @@ TfrmClienti::TfrmClienti()
     txtSesso->setAlignment(Qt::AlignCenter);
     txtRecapito = CampoTesto("txtRecapito", "Recapito", "Telefono preferenziale:", 130, 76, 200);
     txtIndirizzoRes = CampoTesto("txtIndirizzoRes", "IndirizzoRes", "Residente in Via / Piazza e numero civico:", 340,
-                                 76, 440);
-    txtProvRes = CampoCombinato("txtProvRes", "ProvRes", "Prov.", 790, 76, 50);
+                                 76, 430);
+    txtProvRes = CampoCombinato("txtProvRes", "ProvRes", "Prov.", 780, 76, 60);
     txtComuneRes = CampoTesto("txtComuneRes", "ComuneRes", "Comune di residenza:", 80, 122, 240);
     txtCapRes = CampoTesto("txtCapRes", "CapRes", "CAP:", 330, 122, 70);
     txtDataNasc = CampoTesto("txtDataNasc", "DataNasc", "Data di nascita:", 410, 122, 110);
     txtDataNasc->setAlignment(Qt::AlignCenter);
-    txtComuneNasc = CampoTesto("txtComuneNasc", "ComuneNasc", "Comune di nascita:", 530, 122, 250);
-    txtProvNasc = CampoCombinato("txtProvNasc", "ProvNasc", "Prov.", 790, 122, 50);
+    txtComuneNasc = CampoTesto("txtComuneNasc", "ComuneNasc", "Comune di nascita:", 530, 122, 240);
+    txtProvNasc = CampoCombinato("txtProvNasc", "ProvNasc", "Prov.", 780, 122, 60);
 
     Sezione(QRect(8, 162, 840, 104), QStringLiteral("sez_recapiti"));
     txtTelCasa = CampoTesto("txtTelCasa", "TelCasa", "Tel. casa:", 80, 184, 240);
@@ -185,11 +188,25 @@ void TfrmClienti::btnEmailClick()
     TMisc::Open(QStringLiteral("\"mailto:") + Taglia(txtEmail->text()) + QLatin1Char('"'));
 }
 
+void TfrmClienti::cmdFileClick() { ApriAllegati(this, QStringLiteral("clienti"), lblFile, lblDesc); }
+
 void TfrmClienti::cmdTrovaClick()
 {
     TfrmTrovaClienti trova(this);
     trova.lblMemory->setText(QStringLiteral("clienti"));
     MostraModale(&trova);
+}
+
+void TfrmClienti::cmdRicontattaClick()
+{
+    TfrmRicontatta ricontatta(this);
+    MostraModale(&ricontatta);
+}
+
+void TfrmClienti::cmdEsportaClick()
+{
+    TfrmExpClienti esporta(this);
+    MostraModale(&esporta);
 }
 
 std::vector<RigaScheda> TfrmClienti::RigheScheda() const

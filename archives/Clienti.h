@@ -23,7 +23,10 @@ public:
     QCheckBox* chkRicontatta;
     Immagine *btnEmail, *btnCodFisc, *btnPartitaIva, *btnCarta, *btnIban;
 
+    void cmdFileClick() override;
     void cmdTrovaClick() override;
+    void cmdRicontattaClick() override;
+    void cmdEsportaClick() override;
     void cmdGuidaClick() override;
     void btnEmailClick();
 

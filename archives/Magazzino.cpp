@@ -1,3 +1,527 @@
 #include "archives/Magazzino.h"
 
-TfrmMagazzino::TfrmMagazzino() : ModuloConRitorno(QStringLiteral("frmMagazzino"), QStringLiteral(" Borvale Negozio 3.0 - Magazzino Prodotti e Servizi")) {}
+#include "archives/DatiPneumatici.h"
+#include "archives/ExpMagazzino.h"
+#include "archives/Giacenza.h"
+#include "archives/SchedaArticolo.h"
+#include "archives/Sottoscorta.h"
+#include "archives/TrovaFornitori.h"
+#include "archives/TrovaMagazzino.h"
+#include "archives/ValoreTotale.h"
+#include "common/Convenzioni.h"
+#include "common/Testo.h"
+#include "platform/ComboEdit.h"
+#include "platform/Controlli.h"
+#include "shell/AliquoteIva.h"
+#include "shell/Guida.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cmath>
+
+namespace {
+const QString kCalcolaNonValido = QStringLiteral(
+    "Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo e l'aliquota IVA prima di premere il "
+    "pulsante Calcola.");
+const QString kScorporaNonValido = QStringLiteral(
+    "Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo IVA inclusa e l'aliquota IVA prima di "
+    "premere il pulsante Scorpora.");
+const QString kZeroImporto = QStringLiteral("0,00");
+const QString kZero = QStringLiteral("0");
+
+QString immagineComune(const char* nome) { return QStringLiteral(":/common/immagini/") + nome + ".svg"; }
+
+// A command of this window's own in the shared command column.
+using Gestore = void (FinestraArchivio::*)();
+Gestore proprio(void (TfrmMagazzino::*gestore)()) { return static_cast<Gestore>(gestore); }
+
+void seVuoto(QLineEdit* campo, const QString& testo)
+{
+    if (Taglia(campo->text()).isEmpty())
+        campo->setText(testo);
+}
+
+// A blank rate counts as no VAT.
+std::optional<double> aliquota(const QString& testo)
+{
+    return Taglia(testo).isEmpty() ? std::optional<double>(0.0) : LeggiNumero(testo);
+}
+
+// A computed amount as the fields show it: its general form normalised to two decimals.
+// A division by zero or an overflow has no amount.
+std::optional<QString> importo(double valore)
+{
+    if (!std::isfinite(valore))
+        return std::nullopt;
+    return NormalizzaImportoTesto(TestoNumero(valore), 2, kZeroImporto);
+}
+}  // namespace
+
+TfrmMagazzino::TfrmMagazzino()
+    : FinestraArchivio(QStringLiteral("frmMagazzino"), QStringLiteral(" Borvale Negozio 3.0 - Magazzino Prodotti e Servizi"),
+                       kFileMagazzino, SchedaArticolo(), TipoAvviso::Avviso)
+{
+    Sezione(QRect(8, 8, 840, 148), QStringLiteral("sez_articolo"));
+    txtCodice = CampoTesto("txtCodice", "Codice", "Codice articolo:", 80, 30, 220);
+    txtTipologia = CampoTesto("txtTipologia", "Tipologia", "Tipologia:", 310, 30, 250);
+    txtMarca = CampoTesto("txtMarca", "Marca", "Marca:", 570, 30, 270);
+    txtModello = CampoTesto("txtModello", "Modello", "Modello:", 80, 76, 300);
+    txtDescrizione = CampoTesto("txtDescrizione", "Descrizione", "Descrizione:", 390, 76, 450);
+    txtAccessori = CampoTesto("txtAccessori", "Accessori", "Accessori:", 80, 122, 560);
+    btnPneumatici = new QPushButton(QStringLiteral("Altre informazioni"), panContainer);
+    btnPneumatici->setObjectName(QStringLiteral("btnPneumatici"));
+    btnPneumatici->setGeometry(650, 120, 190, 28);
+
+    Sezione(QRect(8, 162, 840, 104), QStringLiteral("sez_acquisto"));
+    txtFornitore = CampoTesto("txtFornitore", "Fornitore", "Fornitore:", 80, 184, 330);
+    impFornitore = new Immagine(panContainer, QStringLiteral("impFornitore"), immagineComune("importa"),
+                                QRect(414, 186, 22, 20));
+    txtRecapiti = CampoTesto("txtRecapiti", "Recapiti", "Telefono preferenziale:", 440, 184, 200);
+    txtData = CampoTesto("txtData", "Data", "Data di acquisto:", 650, 184, 190);
+    txtDocumento = CampoTesto("txtDocumento", "Documento", "Estremi documento di acquisto:", 80, 230, 370);
+    txtOrdine = CampoTesto("txtOrdine", "Ordine", QStringLiteral("Modalità di ordine merce:"), 460, 230, 380);
+
+    Sezione(QRect(8, 274, 840, 130), QStringLiteral("sez_prezzi"));
+    txtGiacenza = CampoTesto("txtGiacenza", "Giacenza", "Giacenza:", 80, 300, 100);
+    btnAggiungi = new QPushButton(QStringLiteral("+"), panContainer);
+    btnAggiungi->setObjectName(QStringLiteral("btnAggiungi"));
+    btnAggiungi->setGeometry(186, 300, 28, 24);
+    btnSottrai = new QPushButton(QStringLiteral("-"), panContainer);
+    btnSottrai->setObjectName(QStringLiteral("btnSottrai"));
+    btnSottrai->setGeometry(218, 300, 28, 24);
+    txtSottoscorta = CampoTesto("txtSottoscorta", "Sottoscorta", "Avviso sottoscorta n.", 266, 300, 80);
+    auto* pezzi = new QLabel(QStringLiteral("pezzi rimasti."), panContainer);
+    pezzi->setFont(QFont(QStringLiteral("Verdana"), 8));
+    pezzi->setGeometry(352, 304, 100, 16);
+    txtCosto = CampoTesto("txtCosto", "Costo", "Costo:", 460, 300, 120);
+    txtValore = CampoTesto("txtValore", "Valore", "Valore (costo x giacenza):", 590, 300, 130);
+    btnValore = new QPushButton(QStringLiteral("Calcola valore"), panContainer);
+    btnValore->setObjectName(QStringLiteral("btnValore"));
+    btnValore->setGeometry(726, 300, 114, 24);
+    txtPrezzo = CampoTesto("txtPrezzo", "Prezzo", "Prezzo:", 80, 356, 130);
+    txtPercIva = CampoCombinato("txtPercIva", "PercIva", "Perc. IVA:", 220, 356, 90);
+    auto* percento = new QLabel(QStringLiteral("%"), panContainer);
+    percento->setFont(QFont(QStringLiteral("Verdana"), 11, QFont::Bold));
+    percento->setGeometry(314, 358, 20, 20);
+    txtPrezzo_con_Iva = CampoTesto("txtPrezzo_con_Iva", "Prezzo_con_Iva", "Prezzo con IVA:", 340, 356, 130);
+    btnCalcola = new QPushButton(QStringLiteral("Calcola"), panContainer);
+    btnCalcola->setObjectName(QStringLiteral("btnCalcola"));
+    btnCalcola->setGeometry(480, 356, 100, 24);
+    btnScorpora = new QPushButton(QStringLiteral("Scorpora"), panContainer);
+    btnScorpora->setObjectName(QStringLiteral("btnScorpora"));
+    btnScorpora->setGeometry(590, 356, 100, 24);
+    for (QLineEdit* campo : {txtGiacenza, txtSottoscorta})
+        campo->setAlignment(Qt::AlignCenter);
+    for (QLineEdit* campo : {txtCosto, txtValore, txtPrezzo, txtPrezzo_con_Iva})
+        campo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The rate comes from the list; only its stored text has a width.
+    LunghezzaMassima(txtPercIva, -1);
+
+    Sezione(QRect(8, 412, 840, 104), QStringLiteral("sez_magazzino"));
+    txtCollocazione = CampoTesto("txtCollocazione", "Collocazione", "Collocazione in magazzino:", 80, 434, 760);
+    txtNote = CampoTesto("txtNote", "Note", "Note:", 80, 480, 760);
+
+    // Record fields with no control of their own on screen.
+    const std::pair<QLabel**, std::pair<const char*, const char*>> nascosti[] = {
+        {&memConsumo, {"memConsumo", "Altezza"}},         {&memAderenza, {"memAderenza", "Larghezza"}},
+        {&memRumore, {"memRumore", "Lunghezza"}},         {&memOnde, {"memOnde", "Scadenza"}},
+        {&lblCartella, {"lblCartella", "Cartella"}},      {&lblCartellaDesc, {"lblCartellaDesc", "CartellaDesc"}},
+    };
+    for (const auto& [campo, nomi] : nascosti)
+        *campo = CampoNascosto(nomi.first, nomi.second);
+    Allegati();
+    QLabel** aliquote[] = {&memIva01, &memIva02, &memIva03};
+    for (int i = 0; i < 3; ++i) {
+        *aliquote[i] = new QLabel(kZeroImporto, this);
+        (*aliquote[i])->setObjectName(QStringLiteral("memIva0%1").arg(i + 1));
+        (*aliquote[i])->hide();
+    }
+
+    for (QPushButton* b : {btnPneumatici, btnAggiungi, btnSottrai, btnValore, btnCalcola, btnScorpora}) {
+        b->setAutoDefault(false);
+        b->setFont(QFont(QStringLiteral("Verdana"), 9, QFont::Bold));
+    }
+    impFornitore->RendiCliccabile();
+    const struct {
+        QWidget* controllo;
+        const char* suggerimento;
+        std::function<void()> azione;
+    } pulsanti[] = {
+        {impFornitore, "Importa i dati dall'archivio anagrafico dei fornitori.", [this] { impFornitoreClick(); }},
+        {btnPneumatici, "Registra ulteriori informazioni sul prodotto corrente.", [this] { btnPneumaticiClick(); }},
+        {btnAggiungi, "Aggiorna la giacenza aggiungendo una certa quantità.", [this] { btnAggiungiClick(); }},
+        {btnSottrai, "Aggiorna la giacenza sottraendo una certa quantità.", [this] { btnSottraiClick(); }},
+        {btnValore, "Calcola il valore totale della merce in magazzino moltiplicando il costo per la giacenza.",
+         [this] { btnValoreClick(); }},
+        {btnCalcola, "Calcola il prezzo IVA inclusa dell'articolo corrente in base all'aliquota indicata.",
+         [this] { btnCalcolaClick(); }},
+        {btnScorpora,
+         "Scorpora il prezzo lordo dell'articolo corrente calcolando l'imponibile in base all'aliquota IVA indicata.",
+         [this] { btnScorporaClick(); }},
+    };
+    for (const auto& p : pulsanti) {
+        Suggerimento(p.controllo, QString::fromUtf8(p.suggerimento));
+        if (auto* immagine = qobject_cast<Immagine*>(p.controllo))
+            Collega(immagine, &Immagine::clicked, this, p.azione);
+        else
+            Collega(static_cast<QPushButton*>(p.controllo), &QPushButton::clicked, this, p.azione);
+    }
+
+    Comandi({
+        {"cmdNuovo", "Nuovo", "Prepara la schermata per la registrazione di una nuova scheda.",
+         &FinestraArchivio::cmdNuovoClick},
+        {"cmdDuplica", "Duplica",
+         "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti.",
+         &FinestraArchivio::cmdDuplicaClick},
+        {"cmdFile", "Allega file", "Allega file alla scheda corrente.", &FinestraArchivio::cmdFileClick},
+        {"cmdSalva", "Salva", "Salva la scheda corrente in archivio.", &FinestraArchivio::cmdSalvaClick},
+        {"cmdTrova", "Trova", "Trova una scheda in archivio.", &FinestraArchivio::cmdTrovaClick},
+        {"cmdStampa", "Stampa", "Stampa la scheda corrente.", &FinestraArchivio::cmdStampaClick},
+        {"cmdPDF", "Crea PDF", "Esporta la scheda in formato PDF.", &FinestraArchivio::cmdPDFClick},
+        {"cmdWeb", "Inventario",
+         "Visualizza l'inventario di magazzino con il valore totale degli articoli in giacenza.",
+         proprio(&TfrmMagazzino::cmdWebClick)},
+        {"cmdSottoscorta", "Sottoscorta", "Visualizza l'elenco dei materiali in esaurimento.",
+         proprio(&TfrmMagazzino::cmdSottoscortaClick)},
+        {"cmdEsporta", "Esporta archivio", "Esporta le schede in archivio in un file di Microsoft Excel.",
+         &FinestraArchivio::cmdEsportaClick},
+        {"cmdGuida", "Guida", "Visualizza la pagina della guida sensibile al contesto.",
+         &FinestraArchivio::cmdGuidaClick},
+        {"cmdEsci", "Esci", "Esci da questa schermata di lavoro.", &FinestraArchivio::cmdEsciClick},
+    });
+
+    // Enter runs round the fields in this order, a closed ring; each field with its typing rule.
+    enum class Tasti { Liberi, Vietati, Cifre, Importo, Elenco };
+    const std::pair<QWidget*, Tasti> anello[] = {
+        {txtCodice, Tasti::Liberi},       {txtTipologia, Tasti::Liberi},      {txtMarca, Tasti::Liberi},
+        {txtModello, Tasti::Liberi},      {txtDescrizione, Tasti::Vietati},   {txtAccessori, Tasti::Liberi},
+        {txtFornitore, Tasti::Liberi},    {txtRecapiti, Tasti::Liberi},       {txtData, Tasti::Liberi},
+        {txtDocumento, Tasti::Liberi},    {txtOrdine, Tasti::Liberi},         {txtGiacenza, Tasti::Cifre},
+        {txtSottoscorta, Tasti::Cifre},   {txtCosto, Tasti::Importo},         {txtValore, Tasti::Importo},
+        {txtPrezzo, Tasti::Importo},      {txtPercIva, Tasti::Elenco},        {txtPrezzo_con_Iva, Tasti::Importo},
+        {txtCollocazione, Tasti::Liberi}, {txtNote, Tasti::Liberi},
+    };
+    const int n = int(std::size(anello));
+    for (int i = 0; i < n; ++i) {
+        const auto [campo, tasti] = anello[i];
+        QWidget* successivo = anello[(i + 1) % n].first;
+        switch (tasti) {
+        case Tasti::Liberi:
+            CatenaInvio(campo, successivo);
+            break;
+        case Tasti::Vietati:
+            CaratteriVietati(campo, successivo);
+            break;
+        case Tasti::Cifre:
+            FiltroCifre(campo, successivo);
+            AllUscita(campo, [e = static_cast<QLineEdit*>(campo)] { NormalizzaIntero(e, kZero); });
+            break;
+        case Tasti::Importo:
+            FiltroImporto(campo, successivo);
+            AllUscita(campo, [e = static_cast<QLineEdit*>(campo)] { NormalizzaImporto(e, 2, kZeroImporto); });
+            break;
+        case Tasti::Elenco:
+            FiltroSoloElenco(txtPercIva, successivo);
+            AzzeraSelezione(txtPercIva);
+            break;
+        }
+        if (i > 0)
+            setTabOrder(anello[i - 1].first, campo);
+    }
+    PrimoCampo(txtCodice);
+}
+
+void TfrmMagazzino::FormShow()
+{
+    CaricaAliquote();
+    cmdNuovoClick();
+}
+
+void TfrmMagazzino::CaricaAliquote()
+{
+    const AliquoteIva aliquote = LeggiAliquoteIva();
+    QLabel* etichette[] = {memIva01, memIva02, memIva03};
+    txtPercIva->clearItems();
+    for (int i = 0; i < 3; ++i) {
+        etichette[i]->setText(aliquote[i]);
+        txtPercIva->addItem(Taglia(etichette[i]->text()));
+    }
+}
+
+void TfrmMagazzino::cmdNuovoClick()
+{
+    FinestraArchivio::cmdNuovoClick();
+    for (QLineEdit* campo : {txtCosto, txtValore, txtPrezzo, txtPrezzo_con_Iva})
+        campo->setText(kZeroImporto);
+    for (QLineEdit* campo : {txtGiacenza, txtSottoscorta})
+        campo->setText(kZero);
+}
+
+void TfrmMagazzino::cmdDuplicaClick()
+{
+    // The carried folder fields belong to the record they came with, like its attachments.
+    if (!Taglia(lblPosizione->text()).isEmpty()) {
+        lblCartella->clear();
+        lblCartellaDesc->clear();
+    }
+    FinestraArchivio::cmdDuplicaClick();
+}
+
+void TfrmMagazzino::cmdSalvaClick()
+{
+    const std::pair<QLineEdit*, QString> obbligatori[] = {
+        {txtCodice, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il codice articolo.")},
+        {txtDescrizione,
+         QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la descrizione dell'articolo.")},
+    };
+    for (const auto& [campo, avviso] : obbligatori) {
+        if (Taglia(campo->text()).isEmpty()) {
+            MostraAvviso(avviso, TipoAvviso::Avviso);
+            campo->setFocus();
+            return;
+        }
+    }
+    for (QLineEdit* campo : {txtGiacenza, txtSottoscorta})
+        seVuoto(campo, kZero);
+    for (QLineEdit* campo : {txtCosto, txtValore, txtPrezzo, txtPrezzo_con_Iva})
+        seVuoto(campo, kZeroImporto);
+
+    // Stock and threshold are whole numbers on file.
+    for (QLineEdit* campo : {txtGiacenza, txtSottoscorta}) {
+        const auto v = LeggiNumero(campo->text());
+        if (!v) {
+            MostraAvviso(kErroreArchivio, TipoAvviso::Avviso);
+            return;
+        }
+        campo->setText(TestoNumero(Arrotonda(*v, 0)));
+    }
+    // The price with VAT and the value always follow price, rate, cost and stock. A record
+    // whose figures cannot be worked out is not written, rather than written with zeros.
+    const auto prezzoConIva = PrezzoConIva();
+    if (!prezzoConIva) {
+        MostraAvviso(kCalcolaNonValido, TipoAvviso::Avviso);
+        txtPrezzo_con_Iva->setFocus();
+        return;
+    }
+    const auto valore = ValoreMerce();
+    if (!valore) {
+        MostraAvviso(kErroreArchivio, TipoAvviso::Avviso);
+        txtCosto->setFocus();
+        return;
+    }
+    txtPrezzo_con_Iva->setText(*prezzoConIva);
+    txtValore->setText(*valore);
+    FinestraArchivio::cmdSalvaClick();
+}
+
+std::optional<QString> TfrmMagazzino::PrezzoConIva() const
+{
+    const auto r = aliquota(txtPercIva->text());
+    const auto p = LeggiNumero(txtPrezzo->text());
+    // The price with VAT is read only to be sure it is a number: it is always recomputed.
+    if (!r || !p || !LeggiNumero(txtPrezzo_con_Iva->text()))
+        return std::nullopt;
+    const double iva = *p * *r / 100;
+    return importo(*p + iva);
+}
+
+std::optional<QString> TfrmMagazzino::PrezzoSenzaIva() const
+{
+    const auto r = aliquota(txtPercIva->text());
+    const auto g = LeggiNumero(txtPrezzo_con_Iva->text());
+    if (!r || !g)
+        return std::nullopt;
+    return importo((*g * 100) / (*r + 100));
+}
+
+std::optional<QString> TfrmMagazzino::ValoreMerce() const
+{
+    const auto costo = LeggiNumero(txtCosto->text());
+    const auto giacenza = LeggiNumero(txtGiacenza->text());
+    if (!costo || !giacenza)
+        return std::nullopt;
+    return importo(*costo * *giacenza);
+}
+
+void TfrmMagazzino::AzzeraPrezzi()
+{
+    txtPrezzo->setText(kZeroImporto);
+    txtPercIva->setText(QString());
+    txtPrezzo_con_Iva->setText(kZeroImporto);
+    txtPrezzo_con_Iva->setFocus();
+}
+
+void TfrmMagazzino::btnCalcolaClick()
+{
+    seVuoto(txtPrezzo, kZeroImporto);
+    seVuoto(txtPrezzo_con_Iva, kZeroImporto);
+    if (const auto g = PrezzoConIva()) {
+        txtPrezzo_con_Iva->setText(*g);
+        return;
+    }
+    MostraAvviso(kCalcolaNonValido, TipoAvviso::Avviso);
+    AzzeraPrezzi();
+}
+
+void TfrmMagazzino::btnScorporaClick()
+{
+    seVuoto(txtPrezzo_con_Iva, kZeroImporto);
+    if (const auto p = PrezzoSenzaIva()) {
+        txtPrezzo->setText(*p);
+        return;
+    }
+    MostraAvviso(kScorporaNonValido, TipoAvviso::Avviso);
+    AzzeraPrezzi();
+}
+
+void TfrmMagazzino::btnValoreClick()
+{
+    seVuoto(txtCosto, kZeroImporto);
+    seVuoto(txtGiacenza, kZero);
+    seVuoto(txtValore, kZeroImporto);
+    if (const auto w = ValoreMerce()) {
+        txtValore->setText(*w);
+        return;
+    }
+    txtCosto->setText(kZeroImporto);
+    txtGiacenza->setText(kZero);
+    txtValore->setText(kZeroImporto);
+}
+
+void TfrmMagazzino::btnAggiungiClick() { ApriGiacenza(kQuantitaDaAggiungere); }
+
+void TfrmMagazzino::btnSottraiClick() { ApriGiacenza(kQuantitaDaSottrarre); }
+
+void TfrmMagazzino::ApriGiacenza(const QString& modo)
+{
+    seVuoto(txtGiacenza, kZero);
+    TfrmGiacenza giacenza(this);
+    const QString attuale = Taglia(txtGiacenza->text());
+    giacenza.lblAggiunta->setText(modo);
+    giacenza.txtGiacenza->setText(attuale);
+    giacenza.txtAggiunta->setText(kZero);
+    giacenza.txtTotale->setText(attuale);
+    MostraModale(&giacenza);
+}
+
+void TfrmMagazzino::cmdTrovaClick()
+{
+    TfrmTrovaMagazzino trova(this);
+    trova.lblMemory->setText(QStringLiteral("magazzino"));
+    MostraModale(&trova);
+}
+
+void TfrmMagazzino::cmdEsportaClick()
+{
+    TfrmExpMagazzino esporta(this);
+    MostraModale(&esporta);
+}
+
+void TfrmMagazzino::cmdWebClick()
+{
+    TfrmValoreTotale valore(this);
+    MostraModale(&valore);
+}
+
+void TfrmMagazzino::cmdSottoscortaClick()
+{
+    TfrmSottoscorta sottoscorta(this);
+    MostraModale(&sottoscorta);
+}
+
+void TfrmMagazzino::impFornitoreClick()
+{
+    TfrmTrovaFornitori fornitori(this);
+    fornitori.lblMemory->setText(QStringLiteral("magazzino"));
+    MostraModale(&fornitori);
+}
+
+void TfrmMagazzino::btnPneumaticiClick()
+{
+    TfrmDatiPneumatici dati(this);
+    dati.txtConsumo->setText(Taglia(memConsumo->text()));
+    dati.txtAderenza->setText(Taglia(memAderenza->text()));
+    dati.txtRumore->setText(Taglia(memRumore->text()));
+    dati.txtOnde->setText(Taglia(memOnde->text()));
+    MostraModale(&dati);
+}
+
+std::vector<RigaScheda> TfrmMagazzino::RigheScheda() const
+{
+    const auto t = [](const auto* e) { return Taglia(e->text()); };
+    return {
+        {"Codice articolo:", t(txtCodice)},
+        {"Tipologia:", t(txtTipologia)},
+        {"Marca:", t(txtMarca)},
+        {"Modello:", t(txtModello)},
+        {"Descrizione:", t(txtDescrizione)},
+        {"Accessori:", t(txtAccessori)},
+        {"Fornitore:", t(txtFornitore)},
+        {"Telefono preferenziale:", t(txtRecapiti)},
+        {"Data acquisto:", t(txtData)},
+        {"Documento acquisto:", t(txtDocumento)},
+        {QStringLiteral("Modalità ordine merce:"), t(txtOrdine)},
+        {"Giacenza:", t(txtGiacenza)},
+        {"Costo:", t(txtCosto)},
+        {"Valore (costo x giacenza):", t(txtValore)},
+        {"Preavviso sottoscorta:", t(txtSottoscorta) + QStringLiteral(" pezzi rimasti")},
+        {"Prezzo:", t(txtPrezzo)},
+        {"Aliquota IVA:", Taglia(txtPercIva->text())},
+        {"Prezzo con IVA:", t(txtPrezzo_con_Iva)},
+        {"Collocazione in magazzino:", t(txtCollocazione)},
+        {"Altezza:", t(memConsumo)},
+        {"Larghezza:", t(memAderenza)},
+        {"Lunghezza:", t(memRumore)},
+        {"Scadenza:", t(memOnde)},
+        {"Note:", t(txtNote)},
+    };
+}
+
+void TfrmMagazzino::cmdGuidaClick() { MostraGuida(this, Guida()); }
+
+const ArgomentoGuida& TfrmMagazzino::Guida()
+{
+    static const ArgomentoGuida argomento{
+        QStringLiteral("App Magazzino Prodotti e Servizi"),
+        {
+            QStringLiteral("L'app Magazzino Prodotti e Servizi raccoglie le schede dei prodotti e dei servizi che il "
+                           "negozio vende o tiene in magazzino. Serve anche a velocizzare la compilazione di "
+                           "preventivi, contratti e documenti di trasporto, nei quali i dati di un articolo si "
+                           "importano con un clic."),
+            QStringLiteral("Per inserire una nuova scheda premere Nuovo, compilare i campi (il codice articolo e la "
+                           "descrizione sono obbligatori) e premere Salva. Per modificare una scheda, richiamarla con "
+                           "le frecce in basso a destra o con il pulsante Trova, apportare le modifiche e premere "
+                           "Salva."),
+            QStringLiteral("Il pulsante Duplica serve per gli articoli con dati simili: richiamare la scheda già in "
+                           "archivio, premere Duplica, modificare i dati che cambiano e premere Salva. La scheda di "
+                           "partenza resta invariata."),
+            QStringLiteral("Ogni scheda contiene codice, tipologia, marca, modello, descrizione e accessori "
+                           "dell'articolo, i dati del fornitore e dell'acquisto, i prezzi, la giacenza, la "
+                           "collocazione in magazzino e le note. Il pulsante \"Altre informazioni\" permette di "
+                           "registrare altezza, larghezza, lunghezza e scadenza."),
+            QStringLiteral("Il campo Giacenza indica la quantità presente in magazzino; i pulsanti \"+\" e \"-\" "
+                           "accanto al campo la aggiornano aggiungendo o sottraendo una certa quantità. Anche "
+                           "preventivi, contratti e documenti di trasporto aggiornano la giacenza quando vi si "
+                           "importa un articolo."),
+            QStringLiteral("Il pulsante Calcola ricava il prezzo IVA inclusa dal prezzo e dall'aliquota IVA scelta; "
+                           "il pulsante Scorpora ricava il prezzo senza IVA dal prezzo IVA inclusa; il pulsante "
+                           "Calcola valore moltiplica il costo per la giacenza. Al salvataggio della scheda il prezzo "
+                           "con IVA e il valore vengono ricalcolati."),
+            QStringLiteral("Nel campo \"Avviso sottoscorta\" si indica il numero di pezzi al di sotto del quale un "
+                           "articolo è in esaurimento: il pulsante Sottoscorta elenca gli articoli la cui giacenza è "
+                           "scesa fino a quel numero."),
+            QStringLiteral("Il campo Note può contenere parole chiave che aiutano a ritrovare la scheda con la "
+                           "ricerca."),
+            QStringLiteral("Il pulsante Trova cerca le schede in archivio anche con una parte della chiave, su più "
+                           "campi alla volta: vengono elencati gli articoli che soddisfano tutti i filtri compilati. "
+                           "L'elenco si può stampare e un doppio clic su una voce richiama la scheda."),
+            QStringLiteral("Il pulsante Inventario elenca gli articoli che hanno un valore e mostra il valore totale "
+                           "della merce in giacenza; anche questo elenco si può stampare."),
+            QStringLiteral("Con il pulsante \"Allega file\" si possono allegare alla scheda fino a tre file di "
+                           "qualsiasi tipo, ciascuno con la sua descrizione."),
+            QStringLiteral("La scheda si può stampare o salvare in formato PDF, e con il pulsante \"Esporta "
+                           "archivio\" l'intero archivio si può esportare in un file di Microsoft Excel."),
+        }};
+    return argomento;
+}

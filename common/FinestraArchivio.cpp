@@ -21,7 +21,7 @@ QString immagineComune(const char* nome) { return QStringLiteral(":/common/immag
 
 FinestraArchivio::FinestraArchivio(const QString& nome, const QString& titolo, const QString& file,
                                    const TracciatoScheda& tracciato, TipoAvviso tipoErrore)
-    : FinestraModulo(nome, titolo, Cornice::Massimizzata), m_file(file), m_tracciato(tracciato),
+    : FinestraModulo(nome, titolo, Cornice::Massimizzata, QSize(1040, 720)), m_file(file), m_tracciato(tracciato),
       m_tipoErrore(tipoErrore)
 {
     ImpostaFormati();
@@ -99,7 +99,8 @@ QLineEdit* FinestraArchivio::CampoTesto(const char* nome, const char* campo, con
 {
     auto* titolo = new QLabel(etichetta, panContainer);
     titolo->setFont(kCarattereEtichetta);
-    titolo->setGeometry(x, y - 17, larghezza + 40, 16);
+    titolo->move(x, y - 17);
+    titolo->adjustSize();
     auto* edit = new QLineEdit(panContainer);
     edit->setObjectName(QLatin1String(nome));
     edit->setFont(kCaratteCampo);
@@ -116,7 +117,8 @@ ComboEdit* FinestraArchivio::CampoCombinato(const char* nome, const char* campo,
 {
     auto* titolo = new QLabel(etichetta, panContainer);
     titolo->setFont(kCarattereEtichetta);
-    titolo->setGeometry(x, y - 17, larghezza + 40, 16);
+    titolo->move(x, y - 17);
+    titolo->adjustSize();
     auto* combo = new ComboEdit(panContainer);
     combo->setObjectName(QLatin1String(nome));
     combo->setFont(kCaratteCampo);
@@ -139,18 +141,22 @@ QCheckBox* FinestraArchivio::CampoSiNo(const char* nome, const char* campo, cons
     return casella;
 }
 
+QLabel* FinestraArchivio::CampoNascosto(const char* nome, const char* campo)
+{
+    auto* etichetta = new QLabel(this);
+    etichetta->setObjectName(QLatin1String(nome));
+    etichetta->hide();
+    m_legami.push_back({etichetta, m_tracciato.Indice(campo)});
+    return etichetta;
+}
+
 void FinestraArchivio::Allegati()
 {
     const char* file[] = {"File01", "File02", "File03"};
     const char* descrizioni[] = {"Desc01", "Desc02", "Desc03"};
     for (int i = 0; i < 3; ++i) {
-        for (auto [etichetta, campo, prefisso] :
-             {std::tuple{&lblFile[i], file[i], "lblFile0"}, std::tuple{&lblDesc[i], descrizioni[i], "lblDesc0"}}) {
-            *etichetta = new QLabel(this);
-            (*etichetta)->setObjectName(QLatin1String(prefisso) + QString::number(i + 1));
-            (*etichetta)->hide();
-            m_legami.push_back({*etichetta, m_tracciato.Indice(campo)});
-        }
+        lblFile[i] = CampoNascosto(QStringLiteral("lblFile0%1").arg(i + 1).toLatin1().constData(), file[i]);
+        lblDesc[i] = CampoNascosto(QStringLiteral("lblDesc0%1").arg(i + 1).toLatin1().constData(), descrizioni[i]);
     }
 }
 

@@ -45,9 +45,9 @@ public:
     void RaccogliScheda(Scheda& scheda) const;
     void PulisciScheda();
 
-    void cmdNuovoClick();
-    void cmdDuplicaClick();
-    void cmdSalvaClick();
+    virtual void cmdNuovoClick();
+    virtual void cmdDuplicaClick();
+    virtual void cmdSalvaClick();
     void cmdPrimoClick();
     void cmdIndietroClick();
     void cmdAvantiClick();
@@ -80,6 +80,8 @@ protected:
     ComboEdit* CampoCombinato(const char* nome, const char* campo, const QString& etichetta, int x, int y,
                               int larghezza);
     QCheckBox* CampoSiNo(const char* nome, const char* campo, const QString& testo, int x, int y);
+    // A record field the window keeps in a hidden label (written by a dialog, carried along).
+    QLabel* CampoNascosto(const char* nome, const char* campo);
     void Sezione(const QRect& r, const QString& immagine);
     void Comandi(const std::vector<Comando>& comandi);
     // The hidden attachment labels, bound to File01..03 and Desc01..03.

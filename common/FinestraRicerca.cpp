@@ -105,9 +105,10 @@ void TrovaSuccessivo(QListWidget* elenco, const QString& testo, QString& ultimaR
 
 FinestraRicerca::FinestraRicerca(QWidget* proprietario, const QString& nome, const QString& titolo,
                                  const QString& file, const TracciatoScheda& tracciato,
-                                 const std::vector<Criterio>& criteri, const QString& titoloStampa)
+                                 const std::vector<Criterio>& criteri, const QString& titoloStampa,
+                                 const QString& testoConteggio)
     : DialogoModale(proprietario, nome, titolo, QSize(862, 560)), m_file(file), m_tracciato(tracciato),
-      m_titoloStampa(titoloStampa)
+      m_titoloStampa(titoloStampa), m_testoConteggio(testoConteggio)
 {
     ImpostaFormati();
     ImpostaSfumatura(QColor(0x46, 0x82, 0xB4), Qt::white);
@@ -245,7 +246,7 @@ void FinestraRicerca::btnCercaClick()
         lstRecords->addItem(voce);
     }
     lstRecords->setUpdatesEnabled(true);
-    lblTrovate->setText(QStringLiteral("Il presente riepilogo contiene ") + QString::number(lstRecords->count()) +
+    lblTrovate->setText(m_testoConteggio + QString::number(lstRecords->count()) +
                         QStringLiteral(" schede."));
     panContainer->show();
     panAvvio->hide();

@@ -41,7 +41,8 @@ public:
 
     FinestraRicerca(QWidget* proprietario, const QString& nome, const QString& titolo, const QString& file,
                     const TracciatoScheda& tracciato, const std::vector<Criterio>& criteri,
-                    const QString& titoloStampa);
+                    const QString& titoloStampa,
+                    const QString& testoConteggio = QStringLiteral("Il presente riepilogo contiene "));
 
     QWidget* panAvvio;
     QWidget* panContainer;
@@ -83,4 +84,5 @@ private:
     const TracciatoScheda& m_tracciato;
     std::vector<int> m_campi;
     QString m_titoloStampa;
+    QString m_testoConteggio;   // the count label's text before the number
 };

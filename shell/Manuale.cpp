@@ -1,6 +1,7 @@
 #include "shell/Manuale.h"
 
 #include "platform/ErroreFile.h"
+#include "archives/Clienti.h"
 #include "shell/Avvio.h"
 
 #include <QPageLayout>
@@ -9,7 +10,8 @@
 #include <QSaveFile>
 #include <QTextDocument>
 
-QList<ArgomentoGuida> ArgomentiManuale() { return {TfrmAvvio::Guida()}; }
+// In the order of the main window's tiles.
+QList<ArgomentoGuida> ArgomentiManuale() { return {TfrmAvvio::Guida(), TfrmClienti::Guida()}; }
 
 void ScriviManuale(const QString& percorso)
 {

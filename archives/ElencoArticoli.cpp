@@ -1,0 +1,134 @@
+#include "archives/ElencoArticoli.h"
+
+#include "archives/Magazzino.h"
+#include "archives/SchedaArticolo.h"
+#include "common/Convenzioni.h"
+#include "common/FinestraRicerca.h"
+#include "common/Stampe.h"
+#include "common/Testo.h"
+#include "shell/Istanze.h"
+
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <algorithm>
+
+void RiempiElenco(QListWidget* elenco, std::vector<VoceElenco> voci)
+{
+    std::stable_sort(voci.begin(), voci.end(),
+                     [](const VoceElenco& a, const VoceElenco& b) { return PrecedeInElenco(a.riga, b.riga); });
+    elenco->setUpdatesEnabled(false);
+    for (const VoceElenco& v : voci) {
+        auto* voce = new QListWidgetItem(v.riga);
+        voce->setData(Qt::UserRole, v.numero);
+        elenco->addItem(voce);
+    }
+    elenco->setUpdatesEnabled(true);
+}
+
+ElencoArticoli::ElencoArticoli(QWidget* proprietario, const QString& nome, const QString& titolo)
+    : DialogoModale(proprietario, nome, titolo, QSize(862, 560))
+{
+    ImpostaFormati();
+    ImpostaSfumatura(QColor(0x46, 0x82, 0xB4), Qt::white);
+    const QFont grassetto(QStringLiteral("Verdana"), 12, QFont::Bold);
+    const auto pulsante = [this](const char* nome, const QString& testo, const QRect& r) {
+        auto* b = new QPushButton(testo, this);
+        b->setObjectName(QLatin1String(nome));
+        b->setGeometry(r);
+        b->setAutoDefault(false);
+        b->setFont(QFont(QStringLiteral("Verdana"), 11));
+        return b;
+    };
+
+    txtTrova = new QLineEdit(this);
+    txtTrova->setObjectName(QStringLiteral("txtTrova"));
+    txtTrova->setFont(grassetto);
+    txtTrova->setGeometry(20, 16, 320, 30);
+    btnTrova = pulsante("btnTrova", QStringLiteral("Trova"), QRect(350, 14, 110, 34));
+    lstRecords = new QListWidget(this);
+    lstRecords->setObjectName(QStringLiteral("lstRecords"));
+    lstRecords->setGeometry(20, 58, 822, 396);
+    lstRecords->setFont(QFont(QStringLiteral("Courier New"), 12));
+    lstRecords->setUniformItemSizes(true);
+    lstRecords->setStyleSheet(QStringLiteral("QListWidget { color: black; background: white; }"));
+    lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    lblIstruzioni = new QLabel(QStringLiteral("Fare doppio clic su una voce in elenco per richiamare la scheda"), this);
+    lblIstruzioni->setObjectName(QStringLiteral("lblIstruzioni"));
+    lblIstruzioni->setGeometry(20, 460, 822, 22);
+    lblIstruzioni->setAlignment(Qt::AlignCenter);
+    lblIstruzioni->setFont(grassetto);
+    lblIstruzioni->setStyleSheet(QStringLiteral("color: #DC143C"));
+    btnStampa = pulsante("btnStampa", QStringLiteral("Stampa"), QRect(560, 514, 130, 34));
+    btnChiudi = pulsante("btnChiudi", QStringLiteral("Chiudi"), QRect(700, 514, 130, 34));
+
+    CatenaInvio(txtTrova, btnTrova);
+    Collega(btnTrova, &QPushButton::clicked, this, [this] { btnTrovaClick(); });
+    Collega(btnStampa, &QPushButton::clicked, this, [this] { btnStampaClick(); });
+    Collega(btnChiudi, &QPushButton::clicked, this, [this] { btnChiudiClick(); });
+    Collega(lstRecords, &QListWidget::itemDoubleClicked, this, [this] { lstRecordsDblClick(); });
+}
+
+QString& ElencoArticoli::UltimaRicerca()
+{
+    // One memory per kind of list, shared by all its openings.
+    static QHash<QString, QString> ultime;
+    return ultime[objectName()];
+}
+
+void ElencoArticoli::FormShow()
+{
+    UltimaRicerca().clear();
+    txtTrova->clear();
+    Inizia();
+    std::vector<VoceElenco> voci;
+    bool completo = true;
+    try {
+        FileArchivio file = ApriArchivio(kFileMagazzino, SchedaArticolo());
+        lstRecords->clear();
+        file.PerOgniScheda([&](int numero, const char* record) {
+            if (const auto riga = Riga(Scheda(SchedaArticolo(), record)))
+                voci.push_back({*riga, numero});
+            return true;
+        });
+    } catch (const std::exception&) {
+        // The lines read before the failure stay listed.
+        completo = false;
+    }
+    RiempiElenco(lstRecords, std::move(voci));
+    Concludi(completo);
+    txtTrova->setFocus();
+}
+
+void ElencoArticoli::FormClose() { lstRecords->clear(); }
+
+void ElencoArticoli::btnTrovaClick() { TrovaSuccessivo(lstRecords, txtTrova->text(), UltimaRicerca()); }
+
+void ElencoArticoli::btnStampaClick()
+{
+    QStringList righe;
+    for (int i = 0; i < lstRecords->count(); ++i)
+        righe << lstRecords->item(i)->text();
+    StampaElenco(this, TitoloStampa(), righe);
+}
+
+void ElencoArticoli::lstRecordsDblClick()
+{
+    QListWidgetItem* voce = lstRecords->currentItem();
+    if (voce && voce->isSelected()) {
+        // The line keeps the number of its record, so the article chosen is the one loaded.
+        try {
+            const int numero = voce->data(Qt::UserRole).toInt();
+            FileArchivio file = ApriArchivio(kFileMagazzino, SchedaArticolo());
+            frmMagazzino->CaricaScheda(file.Leggi(numero), numero);
+        } catch (const std::exception&) {
+            // A failed load-back ends the list without a message.
+        }
+    }
+    Close();
+}
+
+void ElencoArticoli::btnChiudiClick() { Close(); }

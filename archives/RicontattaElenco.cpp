@@ -1,0 +1,134 @@
+#include "archives/RicontattaElenco.h"
+
+#include "common/Convenzioni.h"
+#include "common/FinestraRicerca.h"
+#include "common/Stampe.h"
+#include "common/Testo.h"
+
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <algorithm>
+
+namespace {
+QPushButton* pulsante(QWidget* genitore, const char* nome, const QString& testo, const QRect& r)
+{
+    auto* b = new QPushButton(testo, genitore);
+    b->setObjectName(QLatin1String(nome));
+    b->setGeometry(r);
+    b->setAutoDefault(false);
+    b->setFont(QFont(QStringLiteral("Verdana"), 11));
+    return b;
+}
+}  // namespace
+
+ElencoRicontatti::ElencoRicontatti(QWidget* proprietario, const QString& nome, const QString& titolo,
+                                   const QString& file, const TracciatoScheda& tracciato, const QString& titoloStampa)
+    : DialogoModale(proprietario, nome, titolo, QSize(862, 560)), m_file(file), m_tracciato(tracciato),
+      m_titoloStampa(titoloStampa)
+{
+    ImpostaFormati();
+    ImpostaSfumatura(QColor(0x46, 0x82, 0xB4), Qt::white);
+    const QFont grassetto(QStringLiteral("Verdana"), 12, QFont::Bold);
+
+    panContainer = new QWidget(this);
+    panContainer->setObjectName(QStringLiteral("panContainer"));
+    panContainer->setGeometry(0, 0, 862, 560);
+    txtTrova = new QLineEdit(panContainer);
+    txtTrova->setObjectName(QStringLiteral("txtTrova"));
+    txtTrova->setFont(grassetto);
+    txtTrova->setGeometry(20, 16, 320, 30);
+    btnTrova = pulsante(panContainer, "btnTrova", QStringLiteral("Trova"), QRect(350, 14, 110, 34));
+    lstRecords = new QListWidget(panContainer);
+    lstRecords->setObjectName(QStringLiteral("lstRecords"));
+    lstRecords->setGeometry(20, 58, 822, 420);
+    lstRecords->setFont(QFont(QStringLiteral("Courier New"), 12));
+    lstRecords->setUniformItemSizes(true);
+    lstRecords->setStyleSheet(QStringLiteral("QListWidget { color: black; background: white; }"));
+    lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    lblRigo03 = new QLabel(QStringLiteral("Fare doppio clic su una voce in elenco per richiamare la scheda"),
+                           panContainer);
+    lblRigo03->setObjectName(QStringLiteral("lblRigo03"));
+    lblRigo03->setGeometry(20, 484, 822, 22);
+    lblRigo03->setAlignment(Qt::AlignCenter);
+    lblRigo03->setFont(grassetto);
+    lblRigo03->setStyleSheet(QStringLiteral("color: #DC143C"));
+    btnStampa = pulsante(panContainer, "btnStampa", QStringLiteral("Stampa"), QRect(560, 514, 130, 34));
+    btnChiudi = pulsante(panContainer, "btnChiudi", QStringLiteral("Chiudi"), QRect(700, 514, 130, 34));
+    CatenaInvio(txtTrova, btnTrova);
+
+    Collega(btnTrova, &QPushButton::clicked, this, [this] { btnTrovaClick(); });
+    Collega(btnStampa, &QPushButton::clicked, this, [this] { btnStampaClick(); });
+    Collega(lstRecords, &QListWidget::itemDoubleClicked, this, [this] { lstRecordsDblClick(); });
+    Collega(btnChiudi, &QPushButton::clicked, this, [this] { btnChiudiClick(); });
+}
+
+QString& ElencoRicontatti::UltimaRicerca()
+{
+    // One memory per kind of list window, shared by all its openings.
+    static QHash<QString, QString> ultime;
+    return ultime[objectName()];
+}
+
+void ElencoRicontatti::FormShow()
+{
+    UltimaRicerca().clear();
+    lstRecords->setCurrentRow(0);
+    txtTrova->clear();
+    std::vector<std::pair<QString, int>> righe;
+    try {
+        FileArchivio file = ApriArchivio(m_file, m_tracciato);
+        lstRecords->clear();
+        const int flag = m_tracciato.Indice("Ricontatta");
+        file.PerOgniScheda([&](int numero, const char* record) {
+            if (LeggiCampo(m_tracciato, record, flag) == QStringLiteral("Sì"))
+                righe.emplace_back(RigaElenco(Scheda(m_tracciato, record)), numero);
+            return true;
+        });
+    } catch (const std::exception&) {
+        // Not reported: the list shows the records read before the failure.
+    }
+    std::stable_sort(righe.begin(), righe.end(),
+                     [](const auto& a, const auto& b) { return PrecedeInElenco(a.first, b.first); });
+    lstRecords->setUpdatesEnabled(false);
+    for (const auto& [riga, numero] : righe) {
+        auto* voce = new QListWidgetItem(riga);
+        voce->setData(Qt::UserRole, numero);
+        lstRecords->addItem(voce);
+    }
+    lstRecords->setUpdatesEnabled(true);
+    txtTrova->setFocus();
+}
+
+void ElencoRicontatti::FormClose() { lstRecords->clear(); }
+
+void ElencoRicontatti::btnTrovaClick() { TrovaSuccessivo(lstRecords, txtTrova->text(), UltimaRicerca()); }
+
+void ElencoRicontatti::btnStampaClick()
+{
+    QStringList righe;
+    for (int i = 0; i < lstRecords->count(); ++i)
+        righe << lstRecords->item(i)->text();
+    StampaElenco(this, m_titoloStampa, righe);
+}
+
+void ElencoRicontatti::lstRecordsDblClick()
+{
+    QListWidgetItem* voce = lstRecords->currentItem();
+    if (voce && voce->isSelected()) {
+        // The line keeps its record's number: the record chosen is the one loaded.
+        try {
+            const int numero = voce->data(Qt::UserRole).toInt();
+            FileArchivio file = ApriArchivio(m_file, m_tracciato);
+            Consegna(file.Leggi(numero), numero);
+        } catch (const std::exception&) {
+            // A failed load-back ends the dialog without a message.
+        }
+    }
+    Close();
+}
+
+void ElencoRicontatti::btnChiudiClick() { Close(); }

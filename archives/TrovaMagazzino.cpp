@@ -1,0 +1,42 @@
+#include "archives/TrovaMagazzino.h"
+
+#include "archives/Magazzino.h"
+#include "archives/SchedaArticolo.h"
+#include "shell/Istanze.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+TfrmTrovaMagazzino::TfrmTrovaMagazzino(QWidget* proprietario)
+    : FinestraRicerca(proprietario, QStringLiteral("frmTrovaMagazzino"),
+                      QStringLiteral(" Trova articoli in magazzino"), kFileMagazzino, SchedaArticolo(),
+                      {
+                          {"txtCodice", "Codice articolo:", "Codice"},
+                          {"txtTipologia", "Tipologia:", "Tipologia"},
+                          {"txtMarca", "Marca:", "Marca"},
+                          {"txtModello", "Modello:", "Modello"},
+                          {"txtDescrizione", "Descrizione:", "Descrizione"},
+                          {"txtAccessori", "Accessori:", "Accessori"},
+                          {"txtFornitore", "Fornitore:", "Fornitore"},
+                          {"txtDocumento", "Estremi documento di acquisto:", "Documento"},
+                          {"txtCollocazione", "Collocazione in magazzino:", "Collocazione"},
+                          {"txtNote", "Note:", "Note"},
+                      },
+                      QStringLiteral("Riepilogo articoli in magazzino"), QStringLiteral("Il presente elenco contiene "))
+{
+}
+
+QString TfrmTrovaMagazzino::Riga(const Scheda& s)
+{
+    return Colonna(s.Campo("Codice"), 30) + QStringLiteral("  ") +
+           Colonna(s.Campo("Marca") + QLatin1Char(' ') + s.Campo("Modello"), 40) + QStringLiteral("  Costo: ") +
+           Colonna(s.Campo("Costo"), 12) + QStringLiteral("  Giacenza: ") + Colonna(s.Campo("Giacenza"), 12) +
+           QStringLiteral("  Note: ") + s.Campo("Note");
+}
+
+void TfrmTrovaMagazzino::Consegna(const QString& modo, const Scheda& scheda, int numero)
+{
+    if (modo == QLatin1String("magazzino"))
+        frmMagazzino->CaricaScheda(scheda, numero);
+}

@@ -1,0 +1,235 @@
+#include "common/FinestraEsportazione.h"
+
+#include "common/Convenzioni.h"
+#include "common/Testo.h"
+#include "platform/Cartella.h"
+#include "platform/Controlli.h"
+#include "platform/Cp1252.h"
+#include "platform/Messaggi.h"
+#include "platform/Shell.h"
+#include "shell/Guida.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QSaveFile>
+#include <QTableWidget>
+
+namespace {
+QString html(const QString& testo)
+{
+    QString r;
+    r.reserve(testo.size());
+    for (QChar c : testo) {
+        switch (c.unicode()) {
+        case '&':
+            r += QLatin1String("&amp;");
+            break;
+        case '<':
+            r += QLatin1String("&lt;");
+            break;
+        case '>':
+            r += QLatin1String("&gt;");
+            break;
+        case '"':
+            r += QLatin1String("&quot;");
+            break;
+        default:
+            r += c;
+        }
+    }
+    return r;
+}
+
+QString immagineComune(const char* nome) { return QStringLiteral(":/common/immagini/") + nome + ".svg"; }
+}  // namespace
+
+QByteArray DocumentoExcel(const QString& foglio, const std::vector<IntestazioneExcel>& intestazioni,
+                          const std::vector<QStringList>& righe)
+{
+    QString d = QStringLiteral(
+        "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
+        "xmlns=\"http://www.w3.org/TR/REC-html40\">"
+        "<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+        "<!--[if gte mso 9]><xml><x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet><x:Name>");
+    d += html(foglio);
+    d += QStringLiteral(
+        "</x:Name><x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number>"
+        "<x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes><x:ProtectContents>False</x:ProtectContents>"
+        "<x:ProtectObjects>False</x:ProtectObjects><x:ProtectScenarios>False</x:ProtectScenarios>"
+        "</x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook></xml><![endif]-->"
+        "</head><body><table x:str><tr>");
+    for (const IntestazioneExcel& i : intestazioni)
+        d += QStringLiteral("<td style=\"text-align: left; font-weight: bold;\" width=") +
+             QString::number(i.larghezza) + QLatin1Char('>') + html(i.testo) + QStringLiteral("</td>");
+    d += QStringLiteral("</tr>");
+    for (const QStringList& riga : righe) {
+        d += QStringLiteral("<tr>");
+        for (const QString& cella : riga)
+            d += QStringLiteral("<td style=\"text-align: left;\">") + html(Taglia(cella)) + QStringLiteral("</td>");
+        d += QStringLiteral("</tr>");
+    }
+    d += QStringLiteral("</table></body></html>");
+    return ACp1252(d);
+}
+
+bool EsportaExcel(const QString& nomeFile, const QString& foglio, const std::vector<IntestazioneExcel>& intestazioni,
+                  const std::vector<QStringList>& righe)
+{
+    if (!ChiediConferma(QStringLiteral("L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del "
+                                       "numero di schede presenti in archivio.\r\n\r\nSi vuole esportare i dati "
+                                       "adesso?")))
+        return false;
+    const QString percorso = PercorsoDati(nomeFile);
+    const QByteArray documento = DocumentoExcel(foglio, intestazioni, righe);
+    // Written aside and renamed over the old file only when complete: a failure keeps the
+    // earlier export whole. A short write is never committed.
+    QSaveFile file(percorso);
+    bool scritto = file.open(QIODevice::WriteOnly) && file.write(documento) == documento.size() && file.flush();
+    if (scritto)
+        scritto = file.commit();
+    else if (file.isOpen())
+        file.cancelWriting();
+    if (!scritto) {
+        MostraMessaggio(kEsportazioneFallita);
+        return false;
+    }
+    if (ChiediConferma(QStringLiteral("Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire "
+                                      "il file di Excel?")))
+        TMisc::Open(QLatin1Char('"') + percorso + QLatin1Char('"'));
+    return true;
+}
+
+std::function<QString(const Scheda&)> FinestraEsportazione::Campo(const char* nome)
+{
+    return [nome](const Scheda& s) { return s.Campo(nome); };
+}
+
+FinestraEsportazione::FinestraEsportazione(QWidget* proprietario, const QString& nome, const QString& titolo,
+                                           const QString& archivio, const TracciatoScheda& tracciato,
+                                           const QString& fileExcel, const QString& foglio,
+                                           const ArgomentoGuida& guida, std::vector<Colonna> colonne)
+    : DialogoModale(proprietario, nome, titolo, QSize(862, 560)), m_archivio(archivio), m_tracciato(tracciato),
+      m_fileExcel(fileExcel), m_foglio(foglio), m_guida(guida), m_colonne(std::move(colonne))
+{
+    ImpostaFormati();
+    ImpostaSfumatura(QColor(0x46, 0x82, 0xB4), Qt::white);
+    panContainer = new QWidget(this);
+    panContainer->setObjectName(QStringLiteral("panContainer"));
+    panContainer->setGeometry(0, 0, 862, 560);
+
+    auto* shpSfondo = new Rettangolo(panContainer, QStringLiteral("shpSfondo"), QRect(8, 8, 846, 64), Qt::white,
+                                     QColor(0xB0, 0xC4, 0xDE), 2);
+    cmdEsporta = new Immagine(panContainer, QStringLiteral("cmdEsporta"), immagineComune("excel"),
+                              QRect(20, 16, 48, 48));
+    cmdGuida = new Immagine(panContainer, QStringLiteral("cmdGuida"), immagineComune("comando"),
+                            QRect(536, 24, 148, 32));
+    cmdEsci = new Immagine(panContainer, QStringLiteral("cmdEsci"), immagineComune("comando"),
+                           QRect(694, 24, 148, 32));
+    const QFont didascalia(QStringLiteral("Verdana"), 10, QFont::Bold);
+    cmdGuida->ImpostaDidascalia(QStringLiteral("Guida"), didascalia);
+    cmdEsci->ImpostaDidascalia(QStringLiteral("Esci"), didascalia);
+
+    grdRecords = new QTableWidget(panContainer);
+    grdRecords->setObjectName(QStringLiteral("grdRecords"));
+    grdRecords->setGeometry(8, 80, 846, 428);
+    grdRecords->setColumnCount(int(m_colonne.size()) + 1);
+    QStringList intestazioni{QStringLiteral("N.")};
+    for (const Colonna& c : m_colonne)
+        intestazioni << c.intestazione;
+    grdRecords->setHorizontalHeaderLabels(intestazioni);
+    grdRecords->setColumnWidth(0, 60);
+    for (size_t i = 0; i < m_colonne.size(); ++i)
+        grdRecords->setColumnWidth(int(i) + 1, m_colonne[i].larghezza);
+    grdRecords->verticalHeader()->hide();
+    grdRecords->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grdRecords->verticalHeader()->setDefaultSectionSize(21);
+    grdRecords->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    grdRecords->setAlternatingRowColors(true);
+    grdRecords->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdRecords->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                                QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+
+    auto* shpInfo = new Rettangolo(panContainer, QStringLiteral("shpInfo"), QRect(8, 516, 846, 36),
+                                   QColor(0x6A, 0x5A, 0xCD));
+    panInfo = new QLabel(QStringLiteral("Esportazione archivio in Microsoft Excel."), panContainer);
+    panInfo->setObjectName(QStringLiteral("panInfo"));
+    panInfo->setGeometry(18, 518, 826, 32);
+    panInfo->setFont(QFont(QStringLiteral("Tahoma"), 12));
+    panInfo->setStyleSheet(QStringLiteral("color: white"));
+    panInfo->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    MostraSuggerimento(cmdEsporta, panInfo, QStringLiteral("Esporta l'archivio in formato Microsoft Excel."));
+    MostraSuggerimento(cmdGuida, panInfo, QStringLiteral("Visualizza la pagina della guida sensibile al contesto."));
+    MostraSuggerimento(cmdEsci, panInfo, QStringLiteral("Esci da questo ambiente di lavoro."));
+    shpSfondo->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    shpInfo->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    const QList<QWidget*> sfondi{this, panContainer, shpSfondo, shpInfo, grdRecords, grdRecords->viewport()};
+    for (QWidget* sfondo : sfondi)
+        SvuotaSuggerimentoSopra(sfondo, panInfo);
+    for (Immagine* comando : {cmdEsporta, cmdGuida, cmdEsci})
+        comando->RendiCliccabile();
+
+    Collega(cmdEsporta, &Immagine::clicked, this, [this] { cmdEsportaClick(); });
+    Collega(cmdGuida, &Immagine::clicked, this, [this] { cmdGuidaClick(); });
+    Collega(cmdEsci, &Immagine::clicked, this, [this] { cmdEsciClick(); });
+}
+
+void FinestraEsportazione::FormShow()
+{
+    const auto cella = [](const QString& testo, bool solaLettura) {
+        auto* c = new QTableWidgetItem(testo);
+        if (solaLettura)
+            c->setFlags(c->flags() & ~Qt::ItemIsEditable);
+        return c;
+    };
+    m_anteprimaIncompleta = false;
+    grdRecords->setRowCount(0);
+    grdRecords->setUpdatesEnabled(false);
+    try {
+        FileArchivio file(m_archivio, m_tracciato);
+        grdRecords->setRowCount(file.Conta());
+        file.PerOgniScheda([&](int numero, const char* record) {
+            const Scheda scheda(m_tracciato, record);
+            const int riga = numero - 1;
+            grdRecords->setItem(riga, 0, cella(QString::number(numero), true));
+            for (size_t i = 0; i < m_colonne.size(); ++i)
+                grdRecords->setItem(riga, int(i) + 1, cella(m_colonne[i].valore(scheda), m_colonne[i].solaLettura));
+            return true;
+        });
+    } catch (const std::exception&) {
+        m_anteprimaIncompleta = true;
+    }
+    grdRecords->setUpdatesEnabled(true);
+    if (m_anteprimaIncompleta)
+        MostraMessaggio(kErroreArchivio);
+}
+
+void FinestraEsportazione::cmdEsportaClick()
+{
+    if (m_anteprimaIncompleta) {
+        MostraMessaggio(kErroreArchivio);
+        return;
+    }
+    // Text still in a cell's editor counts as typed: leaving the cell commits it.
+    const QModelIndex corrente = grdRecords->currentIndex();
+    grdRecords->setCurrentIndex(QModelIndex());
+    grdRecords->setCurrentIndex(corrente);
+    std::vector<IntestazioneExcel> intestazioni;
+    for (const Colonna& c : m_colonne)
+        intestazioni.push_back({c.intestazioneFile, c.larghezzaFile});
+    std::vector<QStringList> righe;
+    righe.reserve(size_t(grdRecords->rowCount()));
+    for (int r = 0; r < grdRecords->rowCount(); ++r) {
+        QStringList riga;
+        for (int c = 1; c < grdRecords->columnCount(); ++c) {
+            const QTableWidgetItem* voce = grdRecords->item(r, c);
+            riga << (voce ? voce->text() : QString());
+        }
+        righe.push_back(riga);
+    }
+    EsportaExcel(m_fileExcel, m_foglio, intestazioni, righe);
+}
+
+void FinestraEsportazione::cmdGuidaClick() { MostraGuida(this, m_guida); }
+
+void FinestraEsportazione::cmdEsciClick() { Close(); }

@@ -1,0 +1,86 @@
+#pragma once
+// The spreadsheet export of an archive: a dialog that shows the whole record file in
+// an editable preview grid and writes the grid, as it stands on screen, as an HTML
+// table with the spreadsheet workbook header saved as .xls in the program's folder.
+// Each archive's dialog states only its texts and its table of columns.
+#include "common/Archivio.h"
+#include "platform/Finestre.h"
+
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+class Immagine;
+class QLabel;
+class QTableWidget;
+struct ArgomentoGuida;
+
+// A heading cell of the exported table: its text and its width attribute.
+struct IntestazioneExcel {
+    QString testo;
+    int larghezza;
+};
+
+// The whole exported document, one line of Windows-1252 text: the workbook header naming
+// the sheet, the heading row and one row per entry of `righe`, each cell trimmed.
+// &, <, > and " are written as entities, so no field can break the table; a character
+// Windows-1252 cannot hold is written as '?'.
+QByteArray DocumentoExcel(const QString& foglio, const std::vector<IntestazioneExcel>& intestazioni,
+                          const std::vector<QStringList>& righe);
+
+// The export command: asks first, replaces `nomeFile` in the program's folder as a whole
+// (a failed write leaves the earlier file as it was and shows the export failure
+// message), then offers to open it. False when nothing was written.
+bool EsportaExcel(const QString& nomeFile, const QString& foglio, const std::vector<IntestazioneExcel>& intestazioni,
+                  const std::vector<QStringList>& righe);
+
+inline const QString kEsportazioneFallita = QStringLiteral(
+    "Attenzione: il sistema non permette di esportare i dati.\n\r\n\rAccertarsi che il file di Excel non sia già "
+    "aperto.");
+
+class FinestraEsportazione : public DialogoModale {
+    Q_OBJECT
+public:
+    // A column of the preview after the record number, and of the file.
+    struct Colonna {
+        QString intestazione;   // preview heading
+        int larghezza;          // preview width
+        bool solaLettura;       // the cell cannot be edited in the preview
+        std::function<QString(const Scheda&)> valore;
+        QString intestazioneFile;
+        int larghezzaFile;
+    };
+
+    // `archivio` is the full path of the record file; `fileExcel` a file of the program's
+    // folder; `guida` a topic that outlives the dialog.
+    FinestraEsportazione(QWidget* proprietario, const QString& nome, const QString& titolo, const QString& archivio,
+                         const TracciatoScheda& tracciato, const QString& fileExcel, const QString& foglio,
+                         const ArgomentoGuida& guida, std::vector<Colonna> colonne);
+
+    QWidget* panContainer;
+    QTableWidget* grdRecords;
+    QLabel* panInfo;
+    Immagine* cmdEsporta;
+    Immagine* cmdGuida;
+    Immagine* cmdEsci;
+
+    void cmdEsportaClick();
+    void cmdGuidaClick();
+    void cmdEsciClick();
+
+    // The value of a field, trimmed: the usual cell of a column table.
+    static std::function<QString(const Scheda&)> Campo(const char* nome);
+
+protected:
+    void FormShow() override;
+
+private:
+    QString m_archivio;
+    const TracciatoScheda& m_tracciato;
+    QString m_fileExcel;
+    QString m_foglio;
+    const ArgomentoGuida& m_guida;
+    std::vector<Colonna> m_colonne;
+    // A preview the archive could not fill completely is never exported.
+    bool m_anteprimaIncompleta = false;
+};

@@ -1,0 +1,693 @@
+#include "Programma.h"
+#include "Schede.h"
+
+#include "archives/DatiPneumatici.h"
+#include "archives/ExpMagazzino.h"
+#include "archives/Magazzino.h"
+#include "archives/SchedaArticolo.h"
+#include "archives/TrovaMagazzino.h"
+#include "platform/ComboEdit.h"
+#include "platform/Cp1252.h"
+#include "platform/Controlli.h"
+#include "platform/FileIni.h"
+#include "shell/Guida.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+const std::string kAvviso = "Warning|Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi "
+                            "di possedere i privilegi di scrittura nella cartella di installazione del programma.";
+const std::string kInserita = "Information|La scheda corrente è stata inserita in archivio.";
+const std::string kSalvata = "Information|Le modifiche apportate alla scheda corrente sono state salvate in archivio.";
+const std::string kCalcola = "Warning|Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo e "
+                             "l'aliquota IVA prima di premere il pulsante Calcola.";
+const std::string kScorpora = "Warning|Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo IVA "
+                              "inclusa e l'aliquota IVA prima di premere il pulsante Scorpora.";
+constexpr int kDimensione = 4877;
+
+using Campi = std::map<std::string, QByteArray>;
+}  // namespace
+
+class ArchivioMagazzino : public Programma {
+protected:
+    void SetUp() override
+    {
+        Programma::SetUp();
+        Accedi();
+        Apri();
+    }
+
+    void Apri()
+    {
+        Clic(Controllo<Immagine>(frmAvvio, "imgMagazzino"));
+        QApplication::setActiveWindow(frmMagazzino);
+    }
+
+    QLineEdit* Campo(const char* nome) { return Controllo<QLineEdit>(frmMagazzino, nome); }
+    ComboEdit* Iva() { return Controllo<ComboEdit>(frmMagazzino, "txtPercIva"); }
+    QPushButton* Pulsante(const char* nome) { return Controllo<QPushButton>(frmMagazzino, nome); }
+    QString Posizione() { return frmMagazzino->lblPosizione->text(); }
+    void Comando(const char* nome) { Clic(Controllo<Immagine>(frmMagazzino, nome)); }
+
+    void Archivio(const std::vector<Campi>& articoli)
+    {
+        QByteArray tutto;
+        for (const Campi& a : articoli)
+            tutto += RecordAtteso(SchedaArticolo(), a);
+        ScriviFile(Percorso("Magazzino.pro"), tutto);
+    }
+    QByteArray Record(int n) { return LeggiFile(Percorso("Magazzino.pro")).mid((n - 1) * kDimensione, kDimensione); }
+    qint64 Dimensione() { return QFileInfo(Percorso("Magazzino.pro")).size(); }
+
+    // Types into a field and leaves it, as the user does.
+    void Compila(QWidget* campo, const QString& testo, bool svuota = true)
+    {
+        campo->setFocus();
+        if (auto* e = qobject_cast<QLineEdit*>(campo); e && svuota)
+            e->clear();
+        Digita(campo, testo);
+        Campo("txtNote")->setFocus();
+    }
+};
+
+TEST(TracciatoArticolo, TheProductRecordHasItsFieldsAtTheirOffsets)
+{
+    const TracciatoScheda& t = SchedaArticolo();
+    EXPECT_EQ(t.Dimensione(), kDimensione);
+    EXPECT_EQ(t.NumeroCampi(), 32);
+    const std::pair<const char*, int> posizioni[] = {
+        {"Tipologia", 31},     {"Costo", 1639},    {"PercIva", 2189},  {"Prezzo_con_Iva", 2195},
+        {"Giacenza", 2462},    {"Altezza", 2494},  {"Note", 2618},     {"File01", 2869},
+        {"Cartella", 4375},    {"CartellaDesc", 4626},
+    };
+    for (const auto& [campo, posizione] : posizioni)
+        EXPECT_EQ(t.Posizione(t.Indice(campo)), posizione) << campo;
+}
+
+TEST_F(ArchivioMagazzino, SavingANewProductAppendsItWithItsPriceWithVatAndValueWorkedOut)
+{
+    Archivio({{{"Codice", "A1"}, {"Descrizione", "Primo"}}});
+    Compila(Campo("txtCodice"), "DIV-01 ");
+    Compila(Campo("txtTipologia"), "Divano letto");
+    Compila(Campo("txtDescrizione"), QString::fromUtf8("Divano è/tre posti"));   // è and / are refused here
+    Compila(Campo("txtFornitore"), QString::fromUtf8("Mobili Sàrl"));
+    Compila(Campo("txtGiacenza"), "4");
+    Compila(Campo("txtSottoscorta"), "1");
+    Compila(Campo("txtCosto"), "250,5");
+    Compila(Campo("txtPrezzo"), "500");
+    Iva()->setItemIndex(1);
+    Compila(Campo("txtPrezzo_con_Iva"), "999");   // always recomputed on saving
+    Compila(Campo("txtNote"), QString::fromUtf8("5 € "));
+    frmMagazzino->memOnde->setText("12/2027");
+    frmMagazzino->lblFile[1]->setText("foto.jpg");
+    Comando("cmdSalva");
+    EXPECT_EQ(Boxes(), std::vector<std::string>{kInserita});
+    EXPECT_EQ(Posizione(), "2");
+    EXPECT_EQ(Dimensione(), 2 * kDimensione);
+    EXPECT_EQ(Record(2), RecordAtteso(SchedaArticolo(), {{"Codice", "DIV-01"},
+                                                         {"Tipologia", "Divano letto"},
+                                                         {"Descrizione", "Divano tre posti"},
+                                                         {"Fornitore", "Mobili S\xE0rl"},
+                                                         {"Giacenza", "4"},
+                                                         {"Sottoscorta", "1"},
+                                                         {"Costo", "250,50"},
+                                                         {"Valore", "1002,00"},
+                                                         {"Prezzo", "500,00"},
+                                                         {"PercIva", "10,00"},
+                                                         {"Prezzo_con_Iva", "550,00"},
+                                                         {"Scadenza", "12/2027"},
+                                                         {"Note", "5 \x80"},
+                                                         {"File02", "foto.jpg"}}));
+    // Saving rewrites the figures on screen too.
+    EXPECT_EQ(Campo("txtPrezzo_con_Iva")->text(), "550,00");
+    EXPECT_EQ(Campo("txtValore")->text(), "1002,00");
+
+    Campo("txtNote")->setText("seconda");
+    Comando("cmdSalva");
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{kInserita, kSalvata}));
+    EXPECT_EQ(Dimensione(), 2 * kDimensione);
+    EXPECT_EQ(Record(2).mid(2618, 8), QByteArray("\x07seconda", 8));
+}
+
+TEST_F(ArchivioMagazzino, CodeAndDescriptionAloneStoreZeroFigures)
+{
+    Campo("txtCodice")->setText("X");
+    Campo("txtDescrizione")->setText("Servizio");
+    for (const char* nome : {"txtGiacenza", "txtCosto", "txtPrezzo", "txtPrezzo_con_Iva"})
+        Campo(nome)->clear();
+    Comando("cmdSalva");
+    EXPECT_EQ(Record(1), RecordAtteso(SchedaArticolo(), {{"Codice", "X"},
+                                                         {"Descrizione", "Servizio"},
+                                                         {"Giacenza", "0"},
+                                                         {"Sottoscorta", "0"},
+                                                         {"Costo", "0,00"},
+                                                         {"Valore", "0,00"},
+                                                         {"Prezzo", "0,00"},
+                                                         {"Prezzo_con_Iva", "0,00"}}));
+}
+
+TEST_F(ArchivioMagazzino, CodeThenDescriptionAreRequiredBeforeAnythingIsWritten)
+{
+    struct Caso {
+        const char* codice;
+        const char* descrizione;
+        std::string avviso;
+        const char* fuoco;
+    } casi[] = {
+        {"", "Divano", "Warning|Attenzione: per salvare la scheda è necessario indicare il codice articolo.",
+         "txtCodice"},
+        {" ", "", "Warning|Attenzione: per salvare la scheda è necessario indicare il codice articolo.", "txtCodice"},
+        {"A1", "  ",
+         "Warning|Attenzione: per salvare la scheda è necessario indicare la descrizione dell'articolo.",
+         "txtDescrizione"},
+    };
+    for (const auto& c : casi) {
+        seam::Boxes().clear();
+        Campo("txtCodice")->setText(c.codice);
+        Campo("txtDescrizione")->setText(c.descrizione);
+        Campo("txtNote")->setFocus();
+        Comando("cmdSalva");
+        EXPECT_EQ(Boxes(), std::vector<std::string>{c.avviso});
+        EXPECT_TRUE(Campo(c.fuoco)->hasFocus()) << c.fuoco;
+        EXPECT_FALSE(QFile::exists(Percorso("Magazzino.pro")));
+    }
+}
+
+TEST_F(ArchivioMagazzino, BrowsingLoadsEveryFieldAndSavingItBackKeepsTheRecordWhole)
+{
+    const Campi completo = {
+        {"Codice", "C2"},           {"Tipologia", "Letti"},     {"Marca", "Ferro"},        {"Modello", "Roma"},
+        {"Accessori", "doghe"},     {"Descrizione", "Letto"},   {"Fornitore", "Ditta"},    {"Recapiti", "06 1"},
+        {"Data", "1/2/2024"},       {"Costo", "10,00"},         {"Valore", "20,00"},       {"Documento", "Fatt. 3"},
+        {"Ordine", "mail"},         {"Prezzo", "100,00"},       {"PercIva", "4,00"},       {"Prezzo_con_Iva", "104,00"},
+        {"Collocazione", "A3"},     {"Giacenza", "2"},          {"Sottoscorta", "1"},      {"Altezza", "90"},
+        {"Larghezza", "160"},       {"Lunghezza", "200"},       {"Scadenza", "mai"},       {"Note", "nota"},
+        {"File01", "a.pdf"},        {"File02", "b.pdf"},        {"File03", "c.pdf"},       {"Desc01", "A"},
+        {"Desc02", "B"},            {"Desc03", "C"},            {"Cartella", "vecchia"},   {"CartellaDesc", "cartella"},
+    };
+    Archivio({{{"Codice", "C1"}, {"Descrizione", "Uno"}}, completo, {{"Codice", "C3"}, {"Descrizione", "Tre"}}});
+    const QByteArray prima = LeggiFile(Percorso("Magazzino.pro"));
+    const struct {
+        const char* comando;
+        const char* posizione;
+        const char* codice;
+    } passi[] = {{"cmdAvanti", "1", "C1"}, {"cmdUltimo", "3", "C3"}, {"cmdIndietro", "2", "C2"}};
+    for (const auto& p : passi) {
+        Comando(p.comando);
+        EXPECT_EQ(Posizione(), p.posizione) << p.comando;
+        EXPECT_EQ(Campo("txtCodice")->text(), p.codice) << p.comando;
+    }
+    EXPECT_EQ(Iva()->text(), "4,00");
+    EXPECT_EQ(frmMagazzino->memRumore->text(), "200");
+    EXPECT_EQ(frmMagazzino->lblCartella->text(), "vecchia");
+    EXPECT_EQ(frmMagazzino->lblDesc[2]->text(), "C");
+    Comando("cmdSalva");
+    EXPECT_EQ(Boxes(), std::vector<std::string>{kSalvata});
+    EXPECT_EQ(LeggiFile(Percorso("Magazzino.pro")), prima);
+}
+
+TEST_F(ArchivioMagazzino, DuplicatingKeepsTheDataButNotTheAttachmentsNorTheFolderFields)
+{
+    std::vector<Campi> articoli;
+    for (int i = 1; i <= 5; ++i)
+        articoli.push_back({{"Codice", "C" + QByteArray::number(i)}, {"Descrizione", "D"}, {"Giacenza", "1"},
+                            {"Sottoscorta", "0"}, {"Costo", "1,00"}, {"Valore", "1,00"}, {"Prezzo", "0,00"},
+                            {"Prezzo_con_Iva", "0,00"}, {"Altezza", "80"}, {"File01", "f.pdf"},
+                            {"Desc01", "foto"}, {"Cartella", "x"}, {"CartellaDesc", "y"}});
+    Archivio(articoli);
+    const QByteArray prima = LeggiFile(Percorso("Magazzino.pro"));
+    Comando("cmdPrimo");
+    for (int i = 0; i < 3; ++i)
+        Comando("cmdAvanti");
+    ASSERT_EQ(Posizione(), "4");
+    Comando("cmdDuplica");
+    EXPECT_TRUE(Posizione().isEmpty());
+    EXPECT_TRUE(frmMagazzino->lblCartella->text().isEmpty());
+    EXPECT_TRUE(frmMagazzino->lblFile[0]->text().isEmpty());
+    Comando("cmdSalva");
+    EXPECT_EQ(Posizione(), "6");
+    EXPECT_EQ(LeggiFile(Percorso("Magazzino.pro")).left(5 * kDimensione), prima);
+    Campi atteso = articoli[3];
+    for (const char* via : {"File01", "Desc01", "Cartella", "CartellaDesc"})
+        atteso.erase(via);
+    EXPECT_EQ(Record(6), RecordAtteso(SchedaArticolo(), atteso));
+}
+
+TEST_F(ArchivioMagazzino, ShowingTheWindowAgainStartsFromABlankRecordWithZeroFigures)
+{
+    Archivio({{{"Codice", "C1"}, {"Descrizione", "D"}, {"Costo", "5,00"}, {"Altezza", "9"}, {"Cartella", "k"}}});
+    Comando("cmdUltimo");
+    Comando("cmdEsci");
+    EXPECT_EQ(FinestreVisibili(), QStringList{"frmAvvio"});
+    Apri();
+    EXPECT_TRUE(Posizione().isEmpty());
+    EXPECT_TRUE(Campo("txtCodice")->text().isEmpty());
+    EXPECT_TRUE(Campo("txtCodice")->hasFocus());
+    EXPECT_TRUE(frmMagazzino->memConsumo->text().isEmpty());
+    EXPECT_TRUE(frmMagazzino->lblCartella->text().isEmpty());
+    for (const char* nome : {"txtCosto", "txtValore", "txtPrezzo", "txtPrezzo_con_Iva"})
+        EXPECT_EQ(Campo(nome)->text(), "0,00") << nome;
+    for (const char* nome : {"txtGiacenza", "txtSottoscorta"})
+        EXPECT_EQ(Campo(nome)->text(), "0") << nome;
+}
+
+TEST_F(ArchivioMagazzino, TheCalculationButtonsWorkOutPricesAndValue)
+{
+    struct Caso {
+        const char* pulsante;
+        QString prezzo, aliquota, ivato, costo, giacenza;
+        QString prezzoDopo, aliquotaDopo, ivatoDopo, costoDopo, giacenzaDopo, valoreDopo;
+        std::vector<std::string> boxes;
+    } casi[] = {
+        {"btnCalcola", "100,00", "22,00", "0,00", "", "", "100,00", "22,00", "122,00", "", "", "", {}},
+        {"btnCalcola", "100,00", "", "7,00", "", "", "100,00", "", "100,00", "", "", "", {}},
+        {"btnCalcola", "", "22,00", "", "", "", "0,00", "22,00", "0,00", "", "", "", {}},
+        {"btnCalcola", "19,99", "10,00", "", "", "", "19,99", "10,00", "21,99", "", "", "", {}},
+        {"btnCalcola", "1.000", "22,00", "5,00", "", "", "0,00", "", "0,00", "", "", "", {kCalcola}},
+        {"btnCalcola", "10,00", "22,00", "abc", "", "", "0,00", "", "0,00", "", "", "", {kCalcola}},
+        {"btnScorpora", "", "22,00", "122,00", "", "", "100,00", "22,00", "122,00", "", "", "", {}},
+        {"btnScorpora", "", "22,00", "10,01", "", "", "8,20", "22,00", "10,01", "", "", "", {}},
+        {"btnScorpora", "5,00", "", "", "", "", "0,00", "", "0,00", "", "", "", {}},
+        {"btnScorpora", "5,00", "x", "10,00", "", "", "0,00", "", "0,00", "", "", "", {kScorpora}},
+        {"btnValore", "", "", "", "2,50", "3", "", "", "", "2,50", "3", "7,50", {}},
+        {"btnValore", "", "", "", "10,00", "-3", "", "", "", "10,00", "-3", "-30,00", {}},
+        {"btnValore", "", "", "", "", "", "", "", "", "0,00", "0", "0,00", {}},
+        {"btnValore", "", "", "", "2,5x", "3", "", "", "", "0,00", "0", "0,00", {}},
+    };
+    for (const auto& c : casi) {
+        seam::Boxes().clear();
+        // The buttons work on the texts as they stand, with no field being left on the way.
+        Campo("txtNote")->setFocus();
+        Campo("txtPrezzo")->setText(c.prezzo);
+        Iva()->setText(c.aliquota);
+        Campo("txtPrezzo_con_Iva")->setText(c.ivato);
+        Campo("txtCosto")->setText(c.costo);
+        Campo("txtGiacenza")->setText(c.giacenza);
+        Campo("txtValore")->setText("");
+        Clic(Pulsante(c.pulsante));
+        const std::string caso = std::string(c.pulsante) + " " + c.prezzo.toStdString() + "/" +
+                                 c.ivato.toStdString() + "/" + c.costo.toStdString();
+        if (QString(c.pulsante) == "btnValore") {
+            EXPECT_EQ(Campo("txtCosto")->text(), c.costoDopo) << caso;
+            EXPECT_EQ(Campo("txtGiacenza")->text(), c.giacenzaDopo) << caso;
+            EXPECT_EQ(Campo("txtValore")->text(), c.valoreDopo) << caso;
+        } else {
+            EXPECT_EQ(Campo("txtPrezzo")->text(), c.prezzoDopo) << caso;
+            EXPECT_EQ(Iva()->text(), c.aliquotaDopo) << caso;
+            EXPECT_EQ(Campo("txtPrezzo_con_Iva")->text(), c.ivatoDopo) << caso;
+        }
+        EXPECT_EQ(Boxes(), c.boxes) << caso;
+        if (!c.boxes.empty())
+            EXPECT_TRUE(Campo("txtPrezzo_con_Iva")->hasFocus()) << caso;
+    }
+}
+
+TEST_F(ArchivioMagazzino, SavingRoundsTheStockAndRecomputesFromWhatIsOnScreen)
+{
+    struct Caso {
+        const char* giacenza;
+        const char* sottoscorta;
+        const char* costo;
+        const char* prezzo;
+        const char* aliquota;
+        const char* ivato;
+        QByteArray giacenzaSalvata, sottoscortaSalvata, valoreSalvato, ivatoSalvato;
+    } casi[] = {
+        {"2,5", "0", "2,00", "0,00", "", "0,00", "3", "0", "6,00", "0,00"},
+        {"2,4", "1,5", "2,00", "0,00", "", "0,00", "2", "2", "4,00", "0,00"},
+        {"-3", "0", "10,00", "0,00", "", "0,00", "-3", "0", "-30,00", "0,00"},
+        {"1", "0", "0,00", "8,20", "22,00", "10,01", "1", "0", "0,00", "10,00"},
+        {"1", "0", "0,00", "15,00", "", "99,00", "1", "0", "0,00", "15,00"},
+    };
+    int n = 0;
+    for (const auto& c : casi) {
+        seam::Boxes().clear();
+        Comando("cmdNuovo");
+        Campo("txtCodice")->setText("A");
+        Campo("txtDescrizione")->setText("B");
+        Campo("txtGiacenza")->setText(c.giacenza);
+        Campo("txtSottoscorta")->setText(c.sottoscorta);
+        Campo("txtCosto")->setText(c.costo);
+        Campo("txtPrezzo")->setText(c.prezzo);
+        Iva()->setText(c.aliquota);
+        Campo("txtPrezzo_con_Iva")->setText(c.ivato);
+        Comando("cmdSalva");
+        ASSERT_EQ(Boxes(), std::vector<std::string>{kInserita}) << c.giacenza;
+        const Scheda s(SchedaArticolo(), Record(++n).constData());
+        EXPECT_EQ(ACp1252(s.Campo("Giacenza")), c.giacenzaSalvata) << c.giacenza;
+        EXPECT_EQ(ACp1252(s.Campo("Sottoscorta")), c.sottoscortaSalvata) << c.giacenza;
+        EXPECT_EQ(ACp1252(s.Campo("Valore")), c.valoreSalvato) << c.giacenza;
+        EXPECT_EQ(ACp1252(s.Campo("Prezzo_con_Iva")), c.ivatoSalvato) << c.giacenza;
+        EXPECT_EQ(Campo("txtGiacenza")->text(), c.giacenzaSalvata) << c.giacenza;
+    }
+}
+
+TEST_F(ArchivioMagazzino, AFigureThatCannotBeWorkedOutRefusesTheSaveAndWritesNothing)
+{
+    struct Caso {
+        const char* campo;
+        const char* testo;
+        std::string avviso;
+    } casi[] = {
+        {"txtGiacenza", "tre", kAvviso},
+        {"txtSottoscorta", "1,2,3", kAvviso},
+        {"txtPrezzo", "10.50", kCalcola},
+        {"txtPrezzo_con_Iva", "12,00 EUR", kCalcola},
+        {"txtCosto", "2,50/pz", kAvviso},
+    };
+    Archivio({{{"Codice", "A"}, {"Descrizione", "B"}, {"Costo", "9,00"}, {"Giacenza", "2"}, {"Sottoscorta", "0"},
+               {"Valore", "18,00"}, {"Prezzo", "0,00"}, {"Prezzo_con_Iva", "0,00"}}});
+    const QByteArray prima = LeggiFile(Percorso("Magazzino.pro"));
+    for (const auto& c : casi) {
+        Comando("cmdPrimo");
+        seam::Boxes().clear();
+        Campo(c.campo)->setText(c.testo);
+        Comando("cmdSalva");
+        EXPECT_EQ(Boxes(), std::vector<std::string>{c.avviso}) << c.campo;
+        EXPECT_EQ(LeggiFile(Percorso("Magazzino.pro")), prima) << c.campo;
+        // Nothing the user typed is zeroed by the refusal.
+        EXPECT_EQ(Campo(c.campo)->text(), c.testo) << c.campo;
+    }
+}
+
+TEST_F(ArchivioMagazzino, FiguresAreNormalisedWhenTheFieldIsLeft)
+{
+    struct Caso {
+        const char* campo;
+        const char* digitato;
+        const char* atteso;
+    } casi[] = {
+        {"txtPrezzo", "10,5", "10,50"},     {"txtPrezzo", "7", "7,00"},        {"txtPrezzo", "1,2,3", "0,00"},
+        {"txtPrezzo", "", "0,00"},          {"txtCosto", "-4a,25", "4,25"},    {"txtValore", "0,005", "0,01"},
+        {"txtPrezzo_con_Iva", "12", "12,00"}, {"txtGiacenza", "-12,7", "127"}, {"txtGiacenza", "", "0"},
+        {"txtSottoscorta", "05", "5"},
+    };
+    for (const auto& c : casi) {
+        Compila(Campo(c.campo), c.digitato);
+        EXPECT_EQ(Campo(c.campo)->text(), c.atteso) << c.campo << " " << c.digitato;
+    }
+    // A negative stock set by the stock dialog survives the user passing through the field.
+    Campo("txtGiacenza")->setText("-3");
+    Compila(Campo("txtGiacenza"), "", false);
+    EXPECT_EQ(Campo("txtGiacenza")->text(), "-3");
+}
+
+TEST_F(ArchivioMagazzino, ACodeCannotBeTypedPastThirtyCharacters)
+{
+    Compila(Campo("txtCodice"), QString(35, 'K'));
+    EXPECT_EQ(Campo("txtCodice")->text(), QString(30, 'K'));
+    Campo("txtDescrizione")->setText(QString(260, 'd'));
+    Comando("cmdSalva");
+    EXPECT_EQ(Record(1).mid(1035, 1 + 250), QByteArray(1, char(250)) + QByteArray(250, 'd'));
+}
+
+TEST_F(ArchivioMagazzino, TheVatListComesFromTheSettingsWithDefaultsForBlankOrZeroRates)
+{
+    EXPECT_EQ(Iva()->items(), (QStringList{"22,00", "10,00", "5,00"}));
+    FileIni ini(Percorso("Lunaria_Fisco.ini"));
+    ini.ScriviStringa("Aliquote IVA", "Aliquota 2", " 0,00 ");
+    Comando("cmdEsci");
+    Apri();
+    EXPECT_EQ(Iva()->items(), (QStringList{"22,00", "10,00", "5,00"}));
+    ini.ScriviStringa("Aliquote IVA", "Aliquota 1", "4");
+    ini.ScriviStringa("Aliquote IVA", "Aliquota 3", " 21,00 ");
+    Comando("cmdEsci");
+    Apri();
+    EXPECT_EQ(Iva()->items(), (QStringList{"4", "10,00", "21,00"}));
+    EXPECT_EQ(frmMagazzino->memIva01->text(), "4");
+}
+
+TEST_F(ArchivioMagazzino, TheVatFieldTakesOnlyAChoiceFromItsList)
+{
+    Iva()->setFocus();
+    Iva()->setItemIndex(0);
+    EXPECT_EQ(Iva()->text(), "22,00");
+    Digita(Iva()->lineEdit(), "5");
+    EXPECT_EQ(Iva()->text(), "22,00");
+    QTest::keyClick(Iva()->lineEdit(), Qt::Key_Backspace);
+    EXPECT_TRUE(Iva()->text().isEmpty());
+    QTest::keyClick(Iva()->lineEdit(), Qt::Key_Return);
+    EXPECT_TRUE(Campo("txtPrezzo_con_Iva")->hasFocus());
+}
+
+TEST_F(ArchivioMagazzino, EnterRunsRoundTheFieldsInARing)
+{
+    const std::pair<const char*, const char*> passi[] = {{"txtCodice", "txtTipologia"},
+                                                         {"txtOrdine", "txtGiacenza"},
+                                                         {"txtGiacenza", "txtSottoscorta"},
+                                                         {"txtPrezzo", "txtPercIva"},
+                                                         {"txtPrezzo_con_Iva", "txtCollocazione"},
+                                                         {"txtNote", "txtCodice"}};
+    for (const auto& [da, a] : passi) {
+        QWidget* partenza = frmMagazzino->findChild<QWidget*>(da);
+        partenza->setFocus();
+        QTest::keyClick(partenza, Qt::Key_Return);
+        QWidget* arrivo = frmMagazzino->findChild<QWidget*>(a);
+        EXPECT_TRUE(arrivo->hasFocus() || arrivo->isAncestorOf(QApplication::focusWidget())) << da << " -> " << a;
+    }
+}
+
+TEST_F(ArchivioMagazzino, OtherInformationReachesTheScreenOnApplyAndTheFileOnSave)
+{
+    frmMagazzino->memConsumo->setText(" 90 ");
+    frmMagazzino->memOnde->setText("2026");
+    QString ricevuto;
+    seam::PreparaDialogo([&](QDialog* d) {
+        auto* dati = static_cast<TfrmDatiPneumatici*>(d);
+        ricevuto = dati->txtConsumo->text();
+        Digita(dati->txtAderenza, "160");
+        dati->txtOnde->clear();
+        Clic(dati->btnAnnulla);
+    });
+    Clic(Pulsante("btnPneumatici"));
+    EXPECT_EQ(ricevuto, "90");
+    EXPECT_EQ(frmMagazzino->memAderenza->text(), "");
+    EXPECT_EQ(frmMagazzino->memOnde->text(), "2026");
+
+    seam::PreparaDialogo([&](QDialog* d) {
+        auto* dati = static_cast<TfrmDatiPneumatici*>(d);
+        Digita(dati->txtAderenza, QString(35, '1'));
+        Digita(dati->txtRumore, " 200 ");
+        Clic(dati->btnApplica);
+    });
+    Clic(Pulsante("btnPneumatici"));
+    EXPECT_EQ(frmMagazzino->memAderenza->text(), QString(30, '1'));
+    EXPECT_EQ(frmMagazzino->memRumore->text(), "200");
+    EXPECT_FALSE(QFile::exists(Percorso("Magazzino.pro")));
+    Campo("txtCodice")->setText("A");
+    Campo("txtDescrizione")->setText("B");
+    Comando("cmdSalva");
+    const Scheda s(SchedaArticolo(), Record(1).constData());
+    EXPECT_EQ(s.Campo("Altezza"), "90");
+    EXPECT_EQ(s.Campo("Lunghezza"), "200");
+    EXPECT_EQ(s.Campo("Scadenza"), "2026");
+}
+
+TEST_F(ArchivioMagazzino, TheSupplierButtonOpensTheSupplierPickerForTheProductWindow)
+{
+    QString nome, modo;
+    seam::PreparaDialogo([&](QDialog* d) {
+        nome = d->objectName();
+        modo = Controllo<QLabel>(d, "lblMemory")->text();
+        Clic(Controllo<QPushButton>(d, "btnAnnulla"));
+    });
+    Clic(Controllo<Immagine>(frmMagazzino, "impFornitore"));
+    EXPECT_EQ(nome, "frmTrovaFornitori");
+    EXPECT_EQ(modo, "magazzino");
+    EXPECT_TRUE(Posizione().isEmpty());
+}
+
+TEST_F(ArchivioMagazzino, TheCardPrintsWhatIsOnScreenAndThePdfIsArticoloPdf)
+{
+    Campo("txtCodice")->setText("A1");
+    Campo("txtSottoscorta")->setText(" 2 ");
+    Iva()->setText("22,00");
+    frmMagazzino->memOnde->setText("[mai]");
+    Comando("cmdStampa");
+    ASSERT_EQ(StampeRegistrate().size(), 1u);
+    EXPECT_EQ(StampeRegistrate()[0].tipo, "stampa");
+    const PaginaPreparata& p = StampeRegistrate()[0].report.pagine.at(0);
+    const std::pair<const char*, QString> attese[] = {
+        {"txtTitolo", "SCHEDA ARTICOLO"},          {"titCampo01", "Codice articolo:"}, {"txtCampo01", "A1"},
+        {"titCampo15", "Preavviso sottoscorta:"}, {"txtCampo15", "2 pezzi rimasti"}, {"titCampo17", "Aliquota IVA:"},
+        {"txtCampo17", "22,00"},                   {"titCampo23", "Scadenza:"},        {"txtCampo23", "[mai]"},
+        {"titCampo24", "Note:"},
+    };
+    for (const auto& [voce, testo] : attese)
+        EXPECT_EQ(p.Voce(voce)->righe, QStringList{testo}) << voce;
+
+    seam::PreparaRisposta(false);
+    Comando("cmdPDF");
+    EXPECT_TRUE(LeggiFile(Percorso("Articolo.pdf")).startsWith("%PDF-"));
+    EXPECT_TRUE(seam::Aperture().isEmpty());
+    seam::PreparaRisposta(true);
+    Comando("cmdPDF");
+    EXPECT_EQ(seam::Aperture(), QStringList{"\"" + Percorso("Articolo.pdf") + "\""});
+    EXPECT_FALSE(QFile::exists(Percorso("Magazzino.pro")));
+}
+
+TEST_F(ArchivioMagazzino, HintsAndHelpAreThoseOfTheProductWindow)
+{
+    auto* info = Controllo<QLabel>(frmMagazzino, "panInfo");
+    Sorvola(Controllo<Immagine>(frmMagazzino, "cmdWeb"));
+    EXPECT_EQ(info->text(), "Visualizza l'inventario di magazzino con il valore totale degli articoli in giacenza.");
+    Sorvola(Pulsante("btnValore"));
+    EXPECT_EQ(info->text(),
+              "Calcola il valore totale della merce in magazzino moltiplicando il costo per la giacenza.");
+    QString titolo;
+    seam::PreparaDialogo([&](QDialog* d) { titolo = Controllo<QLabel>(d, "lblTitolo")->text(); });
+    Comando("cmdGuida");
+    EXPECT_EQ(titolo, "App Magazzino Prodotti e Servizi");
+    EXPECT_EQ(TfrmMagazzino::Guida().paragrafi.size(), 12);
+}
+
+class RicercaMagazzino : public ArchivioMagazzino {
+protected:
+    void Cerca(const std::function<void(TfrmTrovaMagazzino*)>& azione)
+    {
+        seam::PreparaDialogo([&](QDialog* d) { azione(static_cast<TfrmTrovaMagazzino*>(d)); });
+        Comando("cmdTrova");
+    }
+
+    static QStringList Righe(QListWidget* l)
+    {
+        QStringList r;
+        for (int i = 0; i < l->count(); ++i)
+            r << l->item(i)->text();
+        return r;
+    }
+
+    static void DoppioClic(QListWidget* l, int riga)
+    {
+        l->setCurrentRow(riga);
+        const QRect r = l->visualItemRect(l->item(riga));
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+        QTest::mouseDClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    }
+};
+
+TEST_F(RicercaMagazzino, EveryFilledCriterionMustOccurInItsField)
+{
+    Archivio({{{"Codice", "A"}, {"Tipologia", "Divano letto"}, {"Fornitore", "Rossi"}},
+              {{"Codice", "B"}, {"Tipologia", "LETTO"}, {"Collocazione", "Scaffale 3"}},
+              {{"Codice", "C"}, {"Tipologia", "Armadio"}, {"Note", "letto"}}});
+    struct Caso {
+        std::vector<std::pair<const char*, QString>> criteri;
+        QStringList codici;
+    } casi[] = {
+        {{}, {"A", "B", "C"}},
+        {{{"txtTipologia", "letto"}}, {"A", "B"}},
+        {{{"txtTipologia", "letto"}, {"txtCollocazione", "scaff"}}, {"B"}},
+        {{{"txtNote", "LETTO"}, {"txtFornitore", "  "}}, {"C"}},
+        {{{"txtCodice", "Z"}}, {}},
+    };
+    for (const auto& c : casi) {
+        QStringList trovati;
+        QString conteggio;
+        Cerca([&](TfrmTrovaMagazzino* t) {
+            for (const auto& [nome, testo] : c.criteri)
+                t->CampoCriterio(nome)->setText(testo);
+            Clic(t->btnCerca);
+            for (const QString& riga : Righe(t->lstRecords))
+                trovati << riga.left(30).trimmed();
+            conteggio = t->lblTrovate->text();
+            Clic(t->btnChiudi);
+        });
+        EXPECT_EQ(trovati, c.codici);
+        EXPECT_EQ(conteggio, QString("Il presente elenco contiene %1 schede.").arg(c.codici.size()));
+    }
+}
+
+TEST_F(RicercaMagazzino, ResultLinesHaveFixedColumns)
+{
+    Archivio({{{"Codice", "A1"}, {"Marca", "Ferro"}, {"Modello", "Roma"}, {"Costo", "150,00"}, {"Giacenza", "3"},
+               {"Note", "angolo [x]"}},
+              {{"Codice", "B2"}, {"Marca", "Manifattura Artigiana"}, {"Modello", "Collezione Primavera 2025"},
+               {"Costo", "123456789012345"}, {"Giacenza", "-2"}}});
+    Cerca([](TfrmTrovaMagazzino* t) {
+        Clic(t->btnCerca);
+        EXPECT_EQ(Righe(t->lstRecords),
+                  (QStringList{
+                      "A1                              Ferro Roma                                Costo: 150,00      "
+                      "  Giacenza: 3             Note: angolo [x]",
+                      "B2                              Manifattura Artigiana Collezione Primave  Costo: 123456789012"
+                      "  Giacenza: -2            Note: ",
+                  }));
+        Clic(t->btnStampa);
+        Clic(t->btnChiudi);
+    });
+    ASSERT_EQ(StampeRegistrate().size(), 1u);
+    EXPECT_EQ(StampeRegistrate()[0].report.pagine.at(0).Voce("txtTitolo")->righe,
+              QStringList{"Riepilogo articoli in magazzino"});
+}
+
+TEST_F(RicercaMagazzino, ADoubleClickLoadsTheProductAndASaveRewritesItInPlace)
+{
+    Archivio({{{"Codice", "A"}, {"Descrizione", "Uno"}, {"Giacenza", "1"}},
+              {{"Codice", "B"}, {"Descrizione", "Due"}, {"Altezza", "70"}, {"Cartella", "c"}, {"Giacenza", "1"}},
+              {{"Codice", "B"}, {"Descrizione", "Tre"}, {"Giacenza", "1"}}});
+    Cerca([](TfrmTrovaMagazzino* t) {
+        t->CampoCriterio("txtCodice")->setText("b");
+        Clic(t->btnCerca);
+        ASSERT_EQ(t->lstRecords->count(), 2);
+        DoppioClic(t->lstRecords, 0);
+        EXPECT_FALSE(t->isVisible());
+    });
+    const QString primo = Posizione();
+    EXPECT_TRUE((QStringList{"2", "3"}).contains(primo));
+    EXPECT_EQ(Campo("txtDescrizione")->text(), primo == "2" ? "Due" : "Tre");
+    EXPECT_EQ(frmMagazzino->memConsumo->text(), primo == "2" ? "70" : "");
+    Cerca([](TfrmTrovaMagazzino* t) {
+        t->CampoCriterio("txtCodice")->setText("b");
+        Clic(t->btnCerca);
+        DoppioClic(t->lstRecords, 1);
+    });
+    // Two identical lines each bring back their own record.
+    EXPECT_NE(Posizione(), primo);
+
+    Campo("txtNote")->setText("ritrovato");
+    Comando("cmdSalva");
+    EXPECT_EQ(Dimensione(), 3 * kDimensione);
+    const Scheda s(SchedaArticolo(), Record(Posizione().toInt()).constData());
+    EXPECT_EQ(s.Campo("Note"), "ritrovato");
+}
+
+TEST_F(RicercaMagazzino, TheExportWritesTheGridAsItStandsInFileOrder)
+{
+    Archivio({{{"Codice", "Z9"}, {"Altezza", "90"}, {"Sottoscorta", "4"}, {"File01", "a.pdf"}},
+              {{"Codice", "A1"}, {"Modello", "Roma"}, {"Giacenza", "2"}, {"Costo", "3,00"}},
+              {{"Codice", "M5"}, {"Note", "ultimo"}}});
+    const QByteArray archivio = LeggiFile(Percorso("Magazzino.pro"));
+    seam::PreparaRisposta(true);
+    seam::PreparaRisposta(false);
+    seam::PreparaDialogo([](QDialog* d) {
+        auto* e = static_cast<TfrmExpMagazzino*>(d);
+        EXPECT_EQ(e->windowTitle(), " Esporta archivio prodotti e servizi in Microsoft Excel");
+        ASSERT_EQ(e->grdRecords->rowCount(), 3);
+        ASSERT_EQ(e->grdRecords->columnCount(), 24);
+        EXPECT_EQ(e->grdRecords->item(0, 0)->text(), "1");
+        EXPECT_EQ(e->grdRecords->item(1, 4)->text(), "Roma");
+        // Only the free columns can be changed before exporting.
+        EXPECT_FALSE(e->grdRecords->item(0, 1)->flags() & Qt::ItemIsEditable);
+        EXPECT_TRUE(e->grdRecords->item(0, 19)->flags() & Qt::ItemIsEditable);
+        e->grdRecords->item(0, 19)->setText("95");
+        Clic(e->cmdEsporta);
+        Clic(e->cmdEsci);
+    });
+    Comando("cmdEsporta");
+    const QByteArray xls = LeggiFile(Percorso("Magazzino.xls"));
+    EXPECT_TRUE(xls.contains("<x:Name>Magazzino</x:Name>"));
+    EXPECT_TRUE(xls.contains("<td style=\"text-align: left; font-weight: bold;\" width=250>Codice articolo</td>"));
+    EXPECT_TRUE(xls.contains("width=350>Estremi documento acquisto</td>"));
+    EXPECT_TRUE(xls.contains("width=350>Modalit\xE0 ordine merce</td>"));
+    EXPECT_EQ(xls.count("<tr>"), 4);
+    EXPECT_EQ(xls.count("<td style=\"text-align: left;\">"), 3 * 23);
+    EXPECT_LT(xls.indexOf(">Z9<"), xls.indexOf(">A1<"));
+    EXPECT_LT(xls.indexOf(">A1<"), xls.indexOf(">M5<"));
+    EXPECT_TRUE(xls.contains(">95<"));
+    EXPECT_FALSE(xls.contains("a.pdf"));
+    EXPECT_EQ(LeggiFile(Percorso("Magazzino.pro")), archivio);
+}
