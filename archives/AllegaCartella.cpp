@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSaveFile>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -32,9 +33,6 @@ const QString kNonCreata = QStringLiteral(
 const QString kNonCopiato = QStringLiteral(
     "Attenzione: non è stato possibile copiare il file nella cartella dei documenti allegati.\r\n\r\nAccertarsi di "
     "possedere i privilegi di scrittura nella cartella di installazione del programma.");
-const QString kNomeNonValido = QStringLiteral(
-    "Attenzione: il nome del file scelto non può essere registrato nella scheda, perché supera i 250 caratteri o "
-    "contiene caratteri non ammessi.\r\n\r\nRinominare il file e allegarlo di nuovo.");
 
 // The labels of a window that hold its three slots.
 struct Etichette {
@@ -78,11 +76,21 @@ QString nomeNudo(const QString& nome)
     return nudo == QLatin1String(".") || nudo == QLatin1String("..") ? QString() : nudo;
 }
 
-// Whether the record can keep the name whole: every attachment field is as wide as the customer's.
+// Every attachment field of every archive is as wide as the customer's.
+int larghezzaNome() { return SchedaCliente().Larghezza("File01"); }
+
+// Whether the record can keep the name whole.
 bool memorizzabile(const QString& nome)
 {
-    static const int larghezza = SchedaCliente().Larghezza("File01");
-    return !nome.isEmpty() && RappresentabileCp1252(nome) && ACp1252(nome).size() <= larghezza;
+    return !nome.isEmpty() && RappresentabileCp1252(nome) && ACp1252(nome).size() <= larghezzaNome();
+}
+
+QString nomeNonValido()
+{
+    return QStringLiteral("Attenzione: il nome del file scelto non può essere registrato nella scheda, perché supera "
+                          "i %1 caratteri o contiene caratteri non ammessi.\r\n\r\nRinominare il file e allegarlo "
+                          "di nuovo.")
+        .arg(larghezzaNome());
 }
 
 // Copies through a temporary file, so a failed copy leaves an existing file as it was.
@@ -197,7 +205,7 @@ void TfrmAllegaCartella::btnSfogliaClick(int slot)
     // The record must keep the name whole, or it would later point to another file.
     const QString nome = Taglia(nomeNudo(QFileInfo(scelto).fileName()));
     if (!memorizzabile(nome)) {
-        MostraAvviso(kNomeNonValido, TipoAvviso::Avviso);
+        MostraAvviso(nomeNonValido(), TipoAvviso::Avviso);
         return;
     }
     const QString cartella = PercorsoDati(kCartella);

@@ -1,5 +1,7 @@
 #include "archives/Magazzino.h"
 
+#include "archives/AllegaCartella.h"
+
 #include "archives/DatiPneumatici.h"
 #include "archives/ExpMagazzino.h"
 #include "archives/Giacenza.h"
@@ -429,6 +431,8 @@ void TfrmMagazzino::cmdSottoscortaClick()
     TfrmSottoscorta sottoscorta(this);
     MostraModale(&sottoscorta);
 }
+
+void TfrmMagazzino::cmdFileClick() { ApriAllegati(this, QStringLiteral("magazzino"), lblFile, lblDesc); }
 
 void TfrmMagazzino::impFornitoreClick()
 {

@@ -33,6 +33,7 @@ public:
     void cmdDuplicaClick() override;
     void cmdSalvaClick() override;
     void cmdTrovaClick() override;
+    void cmdFileClick() override;
     void cmdEsportaClick() override;
     void cmdGuidaClick() override;
     void cmdWebClick();

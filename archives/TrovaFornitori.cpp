@@ -1,8 +1,11 @@
 #include "archives/TrovaFornitori.h"
 
 #include "archives/Fornitori.h"
+#include "archives/Magazzino.h"
 #include "archives/SchedaFornitore.h"
 #include "shell/Istanze.h"
+
+#include <QLineEdit>
 
 TfrmTrovaFornitori::TfrmTrovaFornitori(QWidget* proprietario)
     : FinestraRicerca(proprietario, QStringLiteral("frmTrovaFornitori"),
@@ -32,6 +35,12 @@ QString TfrmTrovaFornitori::Riga(const Scheda& s, const char* ultimaColonna)
 
 void TfrmTrovaFornitori::Consegna(const QString& modo, const Scheda& scheda, int numero)
 {
-    if (modo == QLatin1String("fornitori"))
+    if (modo == QLatin1String("fornitori")) {
         frmFornitori->CaricaScheda(scheda, numero);
+    } else if (modo == QLatin1String("magazzino")) {
+        // The product keeps its own record number: only its supplier block changes.
+        frmMagazzino->txtFornitore->setText(scheda.Campo("Ditta"));
+        frmMagazzino->txtRecapiti->setText(scheda.Campo("Recapito"));
+        frmMagazzino->txtOrdine->setText(scheda.Campo("Ordine"));
+    }
 }

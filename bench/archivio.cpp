@@ -2,6 +2,9 @@
 // loading and saving again with 100,000 records, which must cost the same.
 // Run: build/bench_archivio
 #include "archives/Clienti.h"
+#include "archives/ExpMagazzino.h"
+#include "archives/Magazzino.h"
+#include "archives/SchedaArticolo.h"
 #include "archives/SchedaCliente.h"
 #include "archives/TrovaClienti.h"
 #include "common/FinestraRicerca.h"
@@ -14,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -33,6 +37,22 @@ void CreaArchivio(const QString& percorso, int quanti)
         s.ImpostaCampo("Recapito", QStringLiteral("06 %1").arg(i * 7919 % 1000000));
         s.ImpostaCampo("ComuneRes", i % 3 ? QStringLiteral("Roma") : QStringLiteral("Milano"));
         s.ImpostaCampo("Note", QStringLiteral("Cliente numero %1, preferisce mobili in legno").arg(i));
+        f.write(s.Byte());
+    }
+}
+
+// Products with every field filled: the width of the cells is what an export costs.
+void CreaMagazzino(const QString& percorso, int quanti)
+{
+    QFile f(percorso);
+    f.open(QIODevice::WriteOnly);
+    const TracciatoScheda& t = SchedaArticolo();
+    Scheda s(t);
+    for (int i = 1; i <= quanti; ++i) {
+        for (int k = 0; k < t.NumeroCampi(); ++k)
+            s.ImpostaCampo(k, QStringLiteral("%1 %2 ").arg(QLatin1String(t.Campo(k).nome)).arg(i).repeated(4));
+        s.ImpostaCampo("Costo", QStringLiteral("%1,50").arg(i % 900));
+        s.ImpostaCampo("Giacenza", QString::number(i % 40));
         f.write(s.Byte());
     }
 }
@@ -122,6 +142,23 @@ int main(int argc, char** argv)
     }
 
     CaricaESalva("10,000 records:", 5000);
+
+    CreaMagazzino(cartella.filePath(QStringLiteral("Magazzino.pro")), 10000);
+    {
+        TfrmExpMagazzino esporta(frmMagazzino);
+        t.restart();
+        esporta.show();
+        const double griglia = ms(t);
+        QApplication::processEvents();
+        const double disegnata = ms(t) - griglia;
+        seam::PreparaRisposta(true);
+        seam::PreparaRisposta(false);
+        t.restart();
+        esporta.cmdEsportaClick();
+        std::printf("export 10,000 products: preview filled %.0f ms, drawn %.0f ms, file written %.0f ms (%.1f MB)\n",
+                    griglia, disegnata, ms(t),
+                    QFileInfo(cartella.filePath(QStringLiteral("Magazzino.xls"))).size() / 1e6);
+    }
     CreaArchivio(file, 100000);
     CaricaESalva("100,000 records:", 50000);
     DistruggiFinestre();

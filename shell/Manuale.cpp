@@ -2,6 +2,12 @@
 
 #include "platform/ErroreFile.h"
 #include "archives/Clienti.h"
+#include "archives/ExpClienti.h"
+#include "archives/ExpFornitori.h"
+#include "archives/ExpMagazzino.h"
+#include "archives/Fornitori.h"
+#include "archives/Magazzino.h"
+#include "shell/MenuRiepilogo.h"
 #include "shell/Avvio.h"
 
 #include <QPageLayout>
@@ -11,7 +17,12 @@
 #include <QTextDocument>
 
 // In the order of the main window's tiles.
-QList<ArgomentoGuida> ArgomentiManuale() { return {TfrmAvvio::Guida(), TfrmClienti::Guida()}; }
+QList<ArgomentoGuida> ArgomentiManuale()
+{
+    return {TfrmAvvio::Guida(),        TfrmClienti::Guida(),      TfrmFornitori::Guida(),
+            TfrmMagazzino::Guida(),    TfrmMenuRiepilogo::Guida(), TfrmExpClienti::Guida(),
+            TfrmExpFornitori::Guida(), TfrmExpMagazzino::Guida()};
+}
 
 void ScriviManuale(const QString& percorso)
 {

@@ -1,4 +1,5 @@
 #include "Programma.h"
+#include "archives/SchedaFornitore.h"
 #include "Schede.h"
 
 #include "archives/DatiPneumatici.h"
@@ -498,6 +499,43 @@ TEST_F(ArchivioMagazzino, TheSupplierButtonOpensTheSupplierPickerForTheProductWi
     EXPECT_EQ(nome, "frmTrovaFornitori");
     EXPECT_EQ(modo, "magazzino");
     EXPECT_TRUE(Posizione().isEmpty());
+}
+
+TEST_F(ArchivioMagazzino, AChosenSupplierFillsTheSupplierBlockAndTheProductKeepsItsNumber)
+{
+    ScriviFile(Percorso("Fornitori.pro"),
+               RecordAtteso(SchedaFornitore(), {{"Ditta", "Mobili Sud"}, {"Recapito", "080 123"}, {"Ordine", "fax"}}));
+    Campo("txtCodice")->setText("A1");
+    frmMagazzino->lblPosizione->setText("7");
+    seam::PreparaDialogo([&](QDialog* d) {
+        Clic(Controllo<QPushButton>(d, "btnCerca"));
+        auto* elenco = Controllo<QListWidget>(d, "lstRecords");
+        ASSERT_EQ(elenco->count(), 1);
+        elenco->setCurrentRow(0);
+        const QRect r = elenco->visualItemRect(elenco->item(0));
+        QTest::mouseClick(elenco->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+        QTest::mouseDClick(elenco->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    });
+    Clic(Controllo<Immagine>(frmMagazzino, "impFornitore"));
+    EXPECT_EQ(Campo("txtFornitore")->text(), "Mobili Sud");
+    EXPECT_EQ(Campo("txtRecapiti")->text(), "080 123");
+    EXPECT_EQ(Campo("txtOrdine")->text(), "fax");
+    EXPECT_EQ(Campo("txtCodice")->text(), "A1");
+    EXPECT_EQ(Posizione(), "7");
+}
+
+TEST_F(ArchivioMagazzino, TheAttachCommandOpensTheAttachmentsInProductMode)
+{
+    frmMagazzino->lblFile[1]->setText("listino.pdf");
+    QString modo, secondo;
+    seam::PreparaDialogo([&](QDialog* d) {
+        modo = Controllo<QLabel>(d, "lblMemory")->text();
+        secondo = Controllo<QLineEdit>(d, "txtFile02")->text();
+        Clic(Controllo<QPushButton>(d, "btnAnnulla"));
+    });
+    Comando("cmdFile");
+    EXPECT_EQ(modo, "magazzino");
+    EXPECT_EQ(secondo, "listino.pdf");
 }
 
 TEST_F(ArchivioMagazzino, TheCardPrintsWhatIsOnScreenAndThePdfIsArticoloPdf)
