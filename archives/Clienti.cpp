@@ -74,96 +74,53 @@ TfrmClienti::TfrmClienti()
     Allegati();
 
     // The small buttons beside their fields.
-    struct Pulsante {
-        Immagine** controllo;
-        const char* nome;
-        const char* immagine;
-        QRect posizione;
-        const char* suggerimento;
-        std::function<void()> azione;
-    };
-    const Pulsante pulsanti[] = {
-        {&btnEmail, "btnEmail", "email", QRect(814, 230, 24, 24), "Invia una e-mail all'indirizzo indicato.",
-         [this] { btnEmailClick(); }},
-        {&btnCodFisc, "btnCodFisc", "controlla", QRect(286, 296, 24, 24), "Controlla il codice fiscale.",
-         [this] { ApriControlloFiscale(this, txtCodFisc); }},
-        {&btnCarta, "btnCarta", "controlla", QRect(586, 296, 24, 24), "Controlla il numero di carta di credito.",
-         [this] { ApriControlloCarta(this, txtCarta); }},
-        {&btnPartitaIva, "btnPartitaIva", "controlla", QRect(286, 342, 24, 24), "Controlla il numero di partita IVA.",
-         [this] { ApriControlloPartitaIva(this, txtPartitaIva); }},
-        {&btnIban, "btnIban", "controlla", QRect(656, 342, 24, 24), "Controlla l'IBAN.",
-         [this] { ApriControlloIban(this, txtIban); }},
-    };
-    for (const Pulsante& p : pulsanti) {
-        *p.controllo = new Immagine(panContainer, QLatin1String(p.nome), immagineComune(p.immagine), p.posizione);
-        (*p.controllo)->RendiCliccabile();
-        Suggerimento(*p.controllo, QString::fromUtf8(p.suggerimento));
-        Collega(*p.controllo, &Immagine::clicked, this, p.azione);
-    }
+    btnEmail = PulsanteCampo("btnEmail", "email", QRect(814, 230, 24, 24),
+                             QStringLiteral("Invia una e-mail all'indirizzo indicato."), [this] { btnEmailClick(); });
+    btnCodFisc = PulsanteCampo("btnCodFisc", "controlla", QRect(286, 296, 24, 24),
+                               QStringLiteral("Controlla il codice fiscale."),
+                               [this] { ApriControlloFiscale(this, txtCodFisc); });
+    btnCarta = PulsanteCampo("btnCarta", "controlla", QRect(586, 296, 24, 24),
+                             QStringLiteral("Controlla il numero di carta di credito."),
+                             [this] { ApriControlloCarta(this, txtCarta); });
+    btnPartitaIva = PulsanteCampo("btnPartitaIva", "controlla", QRect(286, 342, 24, 24),
+                                  QStringLiteral("Controlla il numero di partita IVA."),
+                                  [this] { ApriControlloPartitaIva(this, txtPartitaIva); });
+    btnIban = PulsanteCampo("btnIban", "controlla", QRect(656, 342, 24, 24), QStringLiteral("Controlla l'IBAN."),
+                            [this] { ApriControlloIban(this, txtIban); });
     Suggerimento(chkRicontatta, QStringLiteral("Annota che il cliente è da ricontattare per questioni in sospeso."));
 
     Comandi({
-        {"cmdNuovo", "Nuovo", "Prepara la schermata per la registrazione di una nuova scheda.",
-         &FinestraArchivio::cmdNuovoClick},
-        {"cmdDuplica", "Duplica",
-         "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti.",
-         &FinestraArchivio::cmdDuplicaClick},
-        {"cmdFile", "Allega file", "Allega file alla scheda corrente.", &FinestraArchivio::cmdFileClick},
-        {"cmdSalva", "Salva", "Salva la scheda corrente in archivio.", &FinestraArchivio::cmdSalvaClick},
-        {"cmdTrova", "Trova", "Trova una scheda in archivio.", &FinestraArchivio::cmdTrovaClick},
-        {"cmdAnteprima", "Anteprima", "Visualizza l'anteprima di stampa.", &FinestraArchivio::cmdAnteprimaClick},
-        {"cmdStampa", "Stampa", "Stampa la scheda corrente.", &FinestraArchivio::cmdStampaClick},
-        {"cmdPDF", "Crea PDF", "Esporta la scheda in formato PDF.", &FinestraArchivio::cmdPDFClick},
+        ComandoArchivio("cmdNuovo"),
+        ComandoArchivio("cmdDuplica"),
+        ComandoArchivio("cmdFile"),
+        ComandoArchivio("cmdSalva"),
+        ComandoArchivio("cmdTrova"),
+        ComandoArchivio("cmdAnteprima"),
+        ComandoArchivio("cmdStampa"),
+        ComandoArchivio("cmdPDF"),
         {"cmdRicontatta", "Da ricontattare", "Visualizza l'elenco dei Clienti da ricontattare.",
          &FinestraArchivio::cmdRicontattaClick},
-        {"cmdEsporta", "Esporta archivio", "Esporta le schede in archivio in un file di Microsoft Excel.",
-         &FinestraArchivio::cmdEsportaClick},
-        {"cmdGuida", "Guida", "Visualizza la pagina della guida sensibile al contesto.",
-         &FinestraArchivio::cmdGuidaClick},
-        {"cmdEsci", "Esci", "Esci da questa schermata di lavoro.", &FinestraArchivio::cmdEsciClick},
+        ComandoArchivio("cmdEsporta"),
+        ComandoArchivio("cmdGuida"),
+        ComandoArchivio("cmdEsci"),
     });
 
-    // Keys each field refuses; Enter runs round the fields in this order, a closed ring.
-    enum class Tasti { Liberi, Vietati, VietatiDitta, Cifre };
-    const std::pair<QWidget*, Tasti> anello[] = {
-        {txtCognome, Tasti::Vietati},     {txtNome, Tasti::Vietati},         {txtDitta, Tasti::VietatiDitta},
-        {txtSesso, Tasti::Liberi},        {txtRecapito, Tasti::Vietati},     {txtIndirizzoRes, Tasti::Vietati},
-        {txtProvRes, Tasti::Vietati},     {txtComuneRes, Tasti::Vietati},    {txtCapRes, Tasti::Cifre},
-        {txtDataNasc, Tasti::Liberi},     {txtComuneNasc, Tasti::Liberi},    {txtProvNasc, Tasti::Liberi},
-        {txtTelCasa, Tasti::Liberi},      {txtTelUff, Tasti::Liberi},        {txtTelCel, Tasti::Liberi},
-        {txtPec, Tasti::Vietati},         {txtEmail, Tasti::Liberi},         {txtCodFisc, Tasti::Vietati},
-        {txtCarta, Tasti::Cifre},         {txtScadeCarta, Tasti::Liberi},    {txtPartitaIva, Tasti::Cifre},
-        {txtIban, Tasti::Vietati},        {txtTipoPat, Tasti::Liberi},       {txtNumPat, Tasti::Liberi},
-        {txtEnteRil, Tasti::Liberi},      {txtDataRil, Tasti::Liberi},       {txtDataSca, Tasti::Liberi},
-        {txtConducente, Tasti::Liberi},   {txtQuestioni, Tasti::Liberi},     {txtNote, Tasti::Liberi},
+    // Enter runs round the fields in this order, each with the keys it refuses.
+    AnelloInvio({
+        {txtCognome, Tasti::Vietati},     {txtNome, Tasti::Vietati},      {txtDitta, Tasti::VietatiDitta},
+        {txtSesso},                       {txtRecapito, Tasti::Vietati},  {txtIndirizzoRes, Tasti::Vietati},
+        {txtProvRes, Tasti::Vietati},     {txtComuneRes, Tasti::Vietati}, {txtCapRes, Tasti::Cifre},
+        {txtDataNasc},                    {txtComuneNasc},                {txtProvNasc},
+        {txtTelCasa},                     {txtTelUff},                    {txtTelCel},
+        {txtPec, Tasti::Vietati},         {txtEmail},                     {txtCodFisc, Tasti::Vietati},
+        {txtCarta, Tasti::Cifre},         {txtScadeCarta},                {txtPartitaIva, Tasti::Cifre},
+        {txtIban, Tasti::Vietati},        {txtTipoPat},                   {txtNumPat},
+        {txtEnteRil},                     {txtDataRil},                   {txtDataSca},
+        {txtConducente},                  {txtQuestioni},                 {txtNote},
         {txtCodiceDest, Tasti::Vietati},
-    };
-    const int n = int(std::size(anello));
-    for (int i = 0; i < n; ++i) {
-        const auto [campo, tasti] = anello[i];
-        QWidget* successivo = anello[(i + 1) % n].first;
-        switch (tasti) {
-        case Tasti::Liberi:
-            CatenaInvio(campo, successivo);
-            break;
-        case Tasti::Vietati:
-            CaratteriVietati(campo, successivo);
-            break;
-        case Tasti::VietatiDitta:
-            CaratteriVietatiDitta(campo, successivo);
-            break;
-        case Tasti::Cifre:
-            FiltroCifre(campo, successivo);
-            break;
-        }
-        // Tab follows the same order, with the call-back box after the open questions.
-        if (i > 0)
-            setTabOrder(anello[i - 1].first, campo);
-        if (campo == txtNote)
-            setTabOrder(chkRicontatta, txtNote);
-        if (campo == txtQuestioni)
-            setTabOrder(txtQuestioni, chkRicontatta);
-    }
+    });
+    // Tab takes the call-back box after the open questions.
+    setTabOrder(txtQuestioni, chkRicontatta);
     ForzaMaiuscolo(txtSesso, Momento::Rilascio, false);
     for (ComboEdit* provincia : {txtProvRes, txtProvNasc}) {
         for (const QString& sigla : Province())

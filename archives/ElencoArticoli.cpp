@@ -15,19 +15,6 @@
 #include <QPushButton>
 #include <algorithm>
 
-void RiempiElenco(QListWidget* elenco, std::vector<VoceElenco> voci)
-{
-    std::stable_sort(voci.begin(), voci.end(),
-                     [](const VoceElenco& a, const VoceElenco& b) { return PrecedeInElenco(a.riga, b.riga); });
-    elenco->setUpdatesEnabled(false);
-    for (const VoceElenco& v : voci) {
-        auto* voce = new QListWidgetItem(v.riga);
-        voce->setData(Qt::UserRole, v.numero);
-        elenco->addItem(voce);
-    }
-    elenco->setUpdatesEnabled(true);
-}
-
 ElencoArticoli::ElencoArticoli(QWidget* proprietario, const QString& nome, const QString& titolo)
     : DialogoModale(proprietario, nome, titolo, QSize(862, 560))
 {
@@ -48,14 +35,7 @@ ElencoArticoli::ElencoArticoli(QWidget* proprietario, const QString& nome, const
     txtTrova->setFont(grassetto);
     txtTrova->setGeometry(20, 16, 320, 30);
     btnTrova = pulsante("btnTrova", QStringLiteral("Trova"), QRect(350, 14, 110, 34));
-    lstRecords = new QListWidget(this);
-    lstRecords->setObjectName(QStringLiteral("lstRecords"));
-    lstRecords->setGeometry(20, 58, 822, 396);
-    lstRecords->setFont(QFont(QStringLiteral("Courier New"), 12));
-    lstRecords->setUniformItemSizes(true);
-    lstRecords->setStyleSheet(QStringLiteral("QListWidget { color: black; background: white; }"));
-    lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    lstRecords = CreaElencoRisultati(this, QRect(20, 58, 822, 396));
     lblIstruzioni = new QLabel(QStringLiteral("Fare doppio clic su una voce in elenco per richiamare la scheda"), this);
     lblIstruzioni->setObjectName(QStringLiteral("lblIstruzioni"));
     lblIstruzioni->setGeometry(20, 460, 822, 22);
@@ -109,19 +89,14 @@ void ElencoArticoli::btnTrovaClick() { TrovaSuccessivo(lstRecords, txtTrova->tex
 
 void ElencoArticoli::btnStampaClick()
 {
-    QStringList righe;
-    for (int i = 0; i < lstRecords->count(); ++i)
-        righe << lstRecords->item(i)->text();
-    StampaElenco(this, TitoloStampa(), righe);
+    StampaElenco(this, TitoloStampa(), RigheElenco(lstRecords));
 }
 
 void ElencoArticoli::lstRecordsDblClick()
 {
-    QListWidgetItem* voce = lstRecords->currentItem();
-    if (voce && voce->isSelected()) {
-        // The line keeps the number of its record, so the article chosen is the one loaded.
+    // The line keeps the number of its record, so the article chosen is the one loaded.
+    if (const int numero = NumeroScelto(lstRecords)) {
         try {
-            const int numero = voce->data(Qt::UserRole).toInt();
             FileArchivio file = ApriArchivio(kFileMagazzino, SchedaArticolo());
             frmMagazzino->CaricaScheda(file.Leggi(numero), numero);
         } catch (const std::exception&) {

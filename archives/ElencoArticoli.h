@@ -1,4 +1,5 @@
 #pragma once
+#include "common/ElencoRisultati.h"
 // The lists of articles the product window opens: the archive's articles as sorted lines,
 // find-next, printing on the shared list template, and the double click that brings the
 // article of a line back into the product window. Each list states which articles it
@@ -13,15 +14,6 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-
-// A line of a list and the record it came from.
-struct VoceElenco {
-    QString riga;
-    int numero;
-};
-
-// Fills a list with its lines in list order (PrecedeInElenco); each item keeps its record number.
-void RiempiElenco(QListWidget* elenco, std::vector<VoceElenco> voci);
 
 class ElencoArticoli : public DialogoModale {
     Q_OBJECT

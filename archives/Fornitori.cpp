@@ -63,81 +63,47 @@ TfrmFornitori::TfrmFornitori()
     Allegati();
 
     // The small buttons beside their fields.
-    struct Pulsante {
-        Immagine** controllo;
-        const char* nome;
-        const char* immagine;
-        QRect posizione;
-        const char* suggerimento;
-        std::function<void()> azione;
-    };
-    const Pulsante pulsanti[] = {
-        {&btnEmail, "btnEmail", "email", QRect(814, 230, 24, 24), "Invia una e-mail all'indirizzo indicato.",
-         [this] { btnEmailClick(); }},
-        {&btnCodFisc, "btnCodFisc", "controlla", QRect(286, 296, 24, 24), "Controlla il codice fiscale.",
-         [this] { ApriControlloFiscale(this, txtCodFisc); }},
-        {&btnCarta, "btnCarta", "controlla", QRect(586, 296, 24, 24), "Controlla il numero di carta di credito.",
-         [this] { ApriControlloCarta(this, txtCarta); }},
-        {&btnPartitaIva, "btnPartitaIva", "controlla", QRect(286, 342, 24, 24), "Controlla il numero di partita IVA.",
-         [this] { ApriControlloPartitaIva(this, txtPartitaIva); }},
-        {&btnIban, "btnIban", "controlla", QRect(656, 342, 24, 24), "Controlla l'IBAN.",
-         [this] { ApriControlloIban(this, txtIban); }},
-    };
-    for (const Pulsante& p : pulsanti) {
-        *p.controllo = new Immagine(panContainer, QLatin1String(p.nome), immagineComune(p.immagine), p.posizione);
-        (*p.controllo)->RendiCliccabile();
-        Suggerimento(*p.controllo, QString::fromUtf8(p.suggerimento));
-        Collega(*p.controllo, &Immagine::clicked, this, p.azione);
-    }
+    btnEmail = PulsanteCampo("btnEmail", "email", QRect(814, 230, 24, 24),
+                             QStringLiteral("Invia una e-mail all'indirizzo indicato."), [this] { btnEmailClick(); });
+    btnCodFisc = PulsanteCampo("btnCodFisc", "controlla", QRect(286, 296, 24, 24),
+                               QStringLiteral("Controlla il codice fiscale."),
+                               [this] { ApriControlloFiscale(this, txtCodFisc); });
+    btnCarta = PulsanteCampo("btnCarta", "controlla", QRect(586, 296, 24, 24),
+                             QStringLiteral("Controlla il numero di carta di credito."),
+                             [this] { ApriControlloCarta(this, txtCarta); });
+    btnPartitaIva = PulsanteCampo("btnPartitaIva", "controlla", QRect(286, 342, 24, 24),
+                                  QStringLiteral("Controlla il numero di partita IVA."),
+                                  [this] { ApriControlloPartitaIva(this, txtPartitaIva); });
+    btnIban = PulsanteCampo("btnIban", "controlla", QRect(656, 342, 24, 24), QStringLiteral("Controlla l'IBAN."),
+                            [this] { ApriControlloIban(this, txtIban); });
     Suggerimento(chkRicontatta, QStringLiteral("Annota che il fornitore è da ricontattare per questioni in sospeso."));
 
     Comandi({
-        {"cmdNuovo", "Nuovo", "Prepara la schermata per la registrazione di una nuova scheda.",
-         &FinestraArchivio::cmdNuovoClick},
-        {"cmdDuplica", "Duplica",
-         "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti.",
-         &FinestraArchivio::cmdDuplicaClick},
-        {"cmdFile", "Allega file", "Allega file alla scheda corrente.", &FinestraArchivio::cmdFileClick},
-        {"cmdSalva", "Salva", "Salva la scheda corrente in archivio.", &FinestraArchivio::cmdSalvaClick},
-        {"cmdTrova", "Trova", "Trova una scheda in archivio.", &FinestraArchivio::cmdTrovaClick},
-        {"cmdAnteprima", "Anteprima", "Visualizza l'anteprima di stampa.", &FinestraArchivio::cmdAnteprimaClick},
-        {"cmdStampa", "Stampa", "Stampa la scheda corrente.", &FinestraArchivio::cmdStampaClick},
-        {"cmdPDF", "Crea PDF", "Esporta la scheda in formato PDF.", &FinestraArchivio::cmdPDFClick},
+        ComandoArchivio("cmdNuovo"),
+        ComandoArchivio("cmdDuplica"),
+        ComandoArchivio("cmdFile"),
+        ComandoArchivio("cmdSalva"),
+        ComandoArchivio("cmdTrova"),
+        ComandoArchivio("cmdAnteprima"),
+        ComandoArchivio("cmdStampa"),
+        ComandoArchivio("cmdPDF"),
         {"cmdRicontatta", "Da ricontattare", "Visualizza l'elenco dei fornitori da ricontattare.",
          &FinestraArchivio::cmdRicontattaClick},
-        {"cmdEsporta", "Esporta archivio", "Esporta le schede in archivio in un file di Microsoft Excel.",
-         &FinestraArchivio::cmdEsportaClick},
-        {"cmdGuida", "Guida", "Visualizza la pagina della guida sensibile al contesto.",
-         &FinestraArchivio::cmdGuidaClick},
-        {"cmdEsci", "Esci", "Esci da questa schermata di lavoro.", &FinestraArchivio::cmdEsciClick},
+        ComandoArchivio("cmdEsporta"),
+        ComandoArchivio("cmdGuida"),
+        ComandoArchivio("cmdEsci"),
     });
 
-    // Enter runs round the fields in this order, a closed ring; only the card and VAT
-    // numbers refuse keys (no refused-character list in this window).
-    const std::pair<QWidget*, bool> anello[] = {
-        {txtDitta, false},    {txtTitolare, false},   {txtRecapito, false},  {txtIndirizzoRes, false},
-        {txtProvRes, false},  {txtComuneRes, false},  {txtCapRes, false},    {txtPagamento, false},
-        {txtTelCasa, false},  {txtTelUff, false},     {txtTelCel, false},    {txtFax, false},
-        {txtEmail, false},    {txtCodFisc, false},    {txtCarta, true},      {txtScadeCarta, false},
-        {txtPartitaIva, true}, {txtIban, false},      {txtArticoli, false},  {txtOfferte, false},
-        {txtOrdine, false},   {txtQuestioni, false},  {txtNote, false},
-    };
-    const int n = int(std::size(anello));
-    for (int i = 0; i < n; ++i) {
-        const auto [campo, cifre] = anello[i];
-        QWidget* successivo = anello[(i + 1) % n].first;
-        if (cifre)
-            FiltroCifre(campo, successivo);
-        else
-            CatenaInvio(campo, successivo);
-        // Tab follows the same order, with the call-back box after the open questions.
-        if (i > 0)
-            setTabOrder(anello[i - 1].first, campo);
-        if (campo == txtNote)
-            setTabOrder(chkRicontatta, txtNote);
-        if (campo == txtQuestioni)
-            setTabOrder(txtQuestioni, chkRicontatta);
-    }
+    // Enter runs round the fields in this order; only the card and VAT numbers refuse keys.
+    AnelloInvio({
+        {txtDitta},     {txtTitolare},   {txtRecapito},           {txtIndirizzoRes}, {txtProvRes},
+        {txtComuneRes}, {txtCapRes},     {txtPagamento},          {txtTelCasa},      {txtTelUff},
+        {txtTelCel},    {txtFax},        {txtEmail},              {txtCodFisc},      {txtCarta, Tasti::Cifre},
+        {txtScadeCarta}, {txtPartitaIva, Tasti::Cifre}, {txtIban}, {txtArticoli},    {txtOfferte},
+        {txtOrdine},    {txtQuestioni},  {txtNote},
+    });
+    // Tab takes the call-back box after the open questions.
+    setTabOrder(txtQuestioni, chkRicontatta);
     for (const QString& sigla : Province())
         txtProvRes->addItem(sigla);
     ForzaMaiuscolo(txtProvRes, Momento::Rilascio | Momento::Uscita);

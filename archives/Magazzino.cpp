@@ -171,66 +171,38 @@ TfrmMagazzino::TfrmMagazzino()
     }
 
     Comandi({
-        {"cmdNuovo", "Nuovo", "Prepara la schermata per la registrazione di una nuova scheda.",
-         &FinestraArchivio::cmdNuovoClick},
-        {"cmdDuplica", "Duplica",
-         "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti.",
-         &FinestraArchivio::cmdDuplicaClick},
-        {"cmdFile", "Allega file", "Allega file alla scheda corrente.", &FinestraArchivio::cmdFileClick},
-        {"cmdSalva", "Salva", "Salva la scheda corrente in archivio.", &FinestraArchivio::cmdSalvaClick},
-        {"cmdTrova", "Trova", "Trova una scheda in archivio.", &FinestraArchivio::cmdTrovaClick},
-        {"cmdStampa", "Stampa", "Stampa la scheda corrente.", &FinestraArchivio::cmdStampaClick},
-        {"cmdPDF", "Crea PDF", "Esporta la scheda in formato PDF.", &FinestraArchivio::cmdPDFClick},
+        ComandoArchivio("cmdNuovo"),
+        ComandoArchivio("cmdDuplica"),
+        ComandoArchivio("cmdFile"),
+        ComandoArchivio("cmdSalva"),
+        ComandoArchivio("cmdTrova"),
+        ComandoArchivio("cmdStampa"),
+        ComandoArchivio("cmdPDF"),
         {"cmdWeb", "Inventario",
          "Visualizza l'inventario di magazzino con il valore totale degli articoli in giacenza.",
          proprio(&TfrmMagazzino::cmdWebClick)},
         {"cmdSottoscorta", "Sottoscorta", "Visualizza l'elenco dei materiali in esaurimento.",
          proprio(&TfrmMagazzino::cmdSottoscortaClick)},
-        {"cmdEsporta", "Esporta archivio", "Esporta le schede in archivio in un file di Microsoft Excel.",
-         &FinestraArchivio::cmdEsportaClick},
-        {"cmdGuida", "Guida", "Visualizza la pagina della guida sensibile al contesto.",
-         &FinestraArchivio::cmdGuidaClick},
-        {"cmdEsci", "Esci", "Esci da questa schermata di lavoro.", &FinestraArchivio::cmdEsciClick},
+        ComandoArchivio("cmdEsporta"),
+        ComandoArchivio("cmdGuida"),
+        ComandoArchivio("cmdEsci"),
     });
 
     // Enter runs round the fields in this order, a closed ring; each field with its typing rule.
-    enum class Tasti { Liberi, Vietati, Cifre, Importo, Elenco };
-    const std::pair<QWidget*, Tasti> anello[] = {
-        {txtCodice, Tasti::Liberi},       {txtTipologia, Tasti::Liberi},      {txtMarca, Tasti::Liberi},
-        {txtModello, Tasti::Liberi},      {txtDescrizione, Tasti::Vietati},   {txtAccessori, Tasti::Liberi},
-        {txtFornitore, Tasti::Liberi},    {txtRecapiti, Tasti::Liberi},       {txtData, Tasti::Liberi},
-        {txtDocumento, Tasti::Liberi},    {txtOrdine, Tasti::Liberi},         {txtGiacenza, Tasti::Cifre},
+    AnelloInvio({
+        {txtCodice},                      {txtTipologia},                     {txtMarca},
+        {txtModello},                     {txtDescrizione, Tasti::Vietati},   {txtAccessori},
+        {txtFornitore},                   {txtRecapiti},                      {txtData},
+        {txtDocumento},                   {txtOrdine},                        {txtGiacenza, Tasti::Cifre},
         {txtSottoscorta, Tasti::Cifre},   {txtCosto, Tasti::Importo},         {txtValore, Tasti::Importo},
         {txtPrezzo, Tasti::Importo},      {txtPercIva, Tasti::Elenco},        {txtPrezzo_con_Iva, Tasti::Importo},
-        {txtCollocazione, Tasti::Liberi}, {txtNote, Tasti::Liberi},
-    };
-    const int n = int(std::size(anello));
-    for (int i = 0; i < n; ++i) {
-        const auto [campo, tasti] = anello[i];
-        QWidget* successivo = anello[(i + 1) % n].first;
-        switch (tasti) {
-        case Tasti::Liberi:
-            CatenaInvio(campo, successivo);
-            break;
-        case Tasti::Vietati:
-            CaratteriVietati(campo, successivo);
-            break;
-        case Tasti::Cifre:
-            FiltroCifre(campo, successivo);
-            AllUscita(campo, [e = static_cast<QLineEdit*>(campo)] { NormalizzaIntero(e, kZero); });
-            break;
-        case Tasti::Importo:
-            FiltroImporto(campo, successivo);
-            AllUscita(campo, [e = static_cast<QLineEdit*>(campo)] { NormalizzaImporto(e, 2, kZeroImporto); });
-            break;
-        case Tasti::Elenco:
-            FiltroSoloElenco(txtPercIva, successivo);
-            AzzeraSelezione(txtPercIva);
-            break;
-        }
-        if (i > 0)
-            setTabOrder(anello[i - 1].first, campo);
-    }
+        {txtCollocazione},                {txtNote},
+    });
+    AzzeraSelezione(txtPercIva);
+    for (QLineEdit* campo : {txtGiacenza, txtSottoscorta})
+        AllUscita(campo, [campo] { NormalizzaIntero(campo, kZero); });
+    for (QLineEdit* campo : {txtCosto, txtValore, txtPrezzo, txtPrezzo_con_Iva})
+        AllUscita(campo, [campo] { NormalizzaImporto(campo, 2, kZeroImporto); });
     PrimoCampo(txtCodice);
 }
 

@@ -41,14 +41,7 @@ ElencoRicontatti::ElencoRicontatti(QWidget* proprietario, const QString& nome, c
     txtTrova->setFont(grassetto);
     txtTrova->setGeometry(20, 16, 320, 30);
     btnTrova = pulsante(panContainer, "btnTrova", QStringLiteral("Trova"), QRect(350, 14, 110, 34));
-    lstRecords = new QListWidget(panContainer);
-    lstRecords->setObjectName(QStringLiteral("lstRecords"));
-    lstRecords->setGeometry(20, 58, 822, 420);
-    lstRecords->setFont(QFont(QStringLiteral("Courier New"), 12));
-    lstRecords->setUniformItemSizes(true);
-    lstRecords->setStyleSheet(QStringLiteral("QListWidget { color: black; background: white; }"));
-    lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    lstRecords = CreaElencoRisultati(panContainer, QRect(20, 58, 822, 420));
     lblRigo03 = new QLabel(QStringLiteral("Fare doppio clic su una voce in elenco per richiamare la scheda"),
                            panContainer);
     lblRigo03->setObjectName(QStringLiteral("lblRigo03"));
@@ -78,28 +71,20 @@ void ElencoRicontatti::FormShow()
     UltimaRicerca().clear();
     lstRecords->setCurrentRow(0);
     txtTrova->clear();
-    std::vector<std::pair<QString, int>> righe;
+    std::vector<VoceElenco> voci;
     try {
         FileArchivio file = ApriArchivio(m_file, m_tracciato);
         lstRecords->clear();
         const int flag = m_tracciato.Indice("Ricontatta");
         file.PerOgniScheda([&](int numero, const char* record) {
             if (LeggiCampo(m_tracciato, record, flag) == QStringLiteral("Sì"))
-                righe.emplace_back(RigaElenco(Scheda(m_tracciato, record)), numero);
+                voci.push_back({RigaElenco(Scheda(m_tracciato, record)), numero});
             return true;
         });
     } catch (const std::exception&) {
         // Not reported: the list shows the records read before the failure.
     }
-    std::stable_sort(righe.begin(), righe.end(),
-                     [](const auto& a, const auto& b) { return PrecedeInElenco(a.first, b.first); });
-    lstRecords->setUpdatesEnabled(false);
-    for (const auto& [riga, numero] : righe) {
-        auto* voce = new QListWidgetItem(riga);
-        voce->setData(Qt::UserRole, numero);
-        lstRecords->addItem(voce);
-    }
-    lstRecords->setUpdatesEnabled(true);
+    RiempiElenco(lstRecords, std::move(voci));
     txtTrova->setFocus();
 }
 
@@ -109,19 +94,14 @@ void ElencoRicontatti::btnTrovaClick() { TrovaSuccessivo(lstRecords, txtTrova->t
 
 void ElencoRicontatti::btnStampaClick()
 {
-    QStringList righe;
-    for (int i = 0; i < lstRecords->count(); ++i)
-        righe << lstRecords->item(i)->text();
-    StampaElenco(this, m_titoloStampa, righe);
+    StampaElenco(this, m_titoloStampa, RigheElenco(lstRecords));
 }
 
 void ElencoRicontatti::lstRecordsDblClick()
 {
-    QListWidgetItem* voce = lstRecords->currentItem();
-    if (voce && voce->isSelected()) {
-        // The line keeps its record's number: the record chosen is the one loaded.
+    // The line keeps its record's number: the record chosen is the one loaded.
+    if (const int numero = NumeroScelto(lstRecords)) {
         try {
-            const int numero = voce->data(Qt::UserRole).toInt();
             FileArchivio file = ApriArchivio(m_file, m_tracciato);
             Consegna(file.Leggi(numero), numero);
         } catch (const std::exception&) {

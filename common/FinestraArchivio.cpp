@@ -83,6 +83,73 @@ void FinestraArchivio::Comandi(const std::vector<Comando>& comandi)
     }
 }
 
+FinestraArchivio::Comando FinestraArchivio::ComandoArchivio(const char* nome)
+{
+    static const Comando comandi[] = {
+        {"cmdNuovo", "Nuovo", "Prepara la schermata per la registrazione di una nuova scheda.",
+         &FinestraArchivio::cmdNuovoClick},
+        {"cmdDuplica", "Duplica",
+         "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti.",
+         &FinestraArchivio::cmdDuplicaClick},
+        {"cmdFile", "Allega file", "Allega file alla scheda corrente.", &FinestraArchivio::cmdFileClick},
+        {"cmdSalva", "Salva", "Salva la scheda corrente in archivio.", &FinestraArchivio::cmdSalvaClick},
+        {"cmdTrova", "Trova", "Trova una scheda in archivio.", &FinestraArchivio::cmdTrovaClick},
+        {"cmdAnteprima", "Anteprima", "Visualizza l'anteprima di stampa.", &FinestraArchivio::cmdAnteprimaClick},
+        {"cmdStampa", "Stampa", "Stampa la scheda corrente.", &FinestraArchivio::cmdStampaClick},
+        {"cmdPDF", "Crea PDF", "Esporta la scheda in formato PDF.", &FinestraArchivio::cmdPDFClick},
+        {"cmdEsporta", "Esporta archivio", "Esporta le schede in archivio in un file di Microsoft Excel.",
+         &FinestraArchivio::cmdEsportaClick},
+        {"cmdGuida", "Guida", "Visualizza la pagina della guida sensibile al contesto.",
+         &FinestraArchivio::cmdGuidaClick},
+        {"cmdEsci", "Esci", "Esci da questa schermata di lavoro.", &FinestraArchivio::cmdEsciClick},
+    };
+    for (const Comando& c : comandi)
+        if (qstrcmp(c.nome, nome) == 0)
+            return c;
+    throw std::out_of_range(std::string("unknown archive command ") + nome);
+}
+
+Immagine* FinestraArchivio::PulsanteCampo(const char* nome, const char* immagine, const QRect& posizione,
+                                          const QString& suggerimento, std::function<void()> azione)
+{
+    auto* pulsante = new Immagine(panContainer, QLatin1String(nome), immagineComune(immagine), posizione);
+    pulsante->RendiCliccabile();
+    Suggerimento(pulsante, suggerimento);
+    Collega(pulsante, &Immagine::clicked, this, std::move(azione));
+    return pulsante;
+}
+
+void FinestraArchivio::AnelloInvio(const std::vector<Passo>& anello)
+{
+    const size_t n = anello.size();
+    for (size_t i = 0; i < n; ++i) {
+        QWidget* campo = anello[i].campo;
+        QWidget* successivo = anello[(i + 1) % n].campo;
+        switch (anello[i].tasti) {
+        case Tasti::Liberi:
+            CatenaInvio(campo, successivo);
+            break;
+        case Tasti::Vietati:
+            CaratteriVietati(campo, successivo);
+            break;
+        case Tasti::VietatiDitta:
+            CaratteriVietatiDitta(campo, successivo);
+            break;
+        case Tasti::Cifre:
+            FiltroCifre(campo, successivo);
+            break;
+        case Tasti::Importo:
+            FiltroImporto(campo, successivo);
+            break;
+        case Tasti::Elenco:
+            FiltroSoloElenco(static_cast<ComboEdit*>(campo), successivo);
+            break;
+        }
+        if (i > 0)
+            setTabOrder(anello[i - 1].campo, campo);
+    }
+}
+
 void FinestraArchivio::Sezione(const QRect& r, const QString& immagine)
 {
     auto* sezione = new Rettangolo(panContainer, QString(), r, QColor(0xE6, 0xE9, 0xEE), QColor(0xB8, 0xC4, 0xD0));

@@ -32,6 +32,13 @@ public:
         QString avviso;
     };
 
+    // The typing rule of a field in the Enter ring.
+    enum class Tasti { Liberi, Vietati, VietatiDitta, Cifre, Importo, Elenco };
+    struct Passo {
+        QWidget* campo;
+        Tasti tasti = Tasti::Liberi;
+    };
+
     FinestraArchivio(const QString& nome, const QString& titolo, const QString& file,
                      const TracciatoScheda& tracciato, TipoAvviso tipoErrore);
 
@@ -84,6 +91,14 @@ protected:
     QLabel* CampoNascosto(const char* nome, const char* campo);
     void Sezione(const QRect& r, const QString& immagine);
     void Comandi(const std::vector<Comando>& comandi);
+    // A command every archive window has, by its control name ("cmdNuovo", "cmdSalva", ...).
+    static Comando ComandoArchivio(const char* nome);
+    // A small picture button beside a field.
+    Immagine* PulsanteCampo(const char* nome, const char* immagine, const QRect& posizione,
+                            const QString& suggerimento, std::function<void()> azione);
+    // Enter runs round the fields in this order, a closed ring, each field with its typing
+    // rule; Tab follows the same order.
+    void AnelloInvio(const std::vector<Passo>& anello);
     // The hidden attachment labels, bound to File01..03 and Desc01..03.
     void Allegati();
     void Obbligatori(std::vector<Obbligatorio> obbligatori) { m_obbligatori = std::move(obbligatori); }

@@ -32,7 +32,6 @@ QLabel* etichetta(QWidget* genitore, const char* nome, const QString& testo, con
     return l;
 }
 
-char16_t piegato(char16_t c) { return c >= 'a' && c <= 'z' ? char16_t(c - 32) : c; }
 }  // namespace
 
 void CercaSchede(FileArchivio& file, const TracciatoScheda& tracciato,
@@ -57,50 +56,6 @@ void CercaSchede(FileArchivio& file, const TracciatoScheda& tracciato,
         trovata(numero, record);
         return true;
     });
-}
-
-bool PrecedeInElenco(const QString& a, const QString& b)
-{
-    const qsizetype n = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t x = piegato(a[i].unicode()), y = piegato(b[i].unicode());
-        if (x != y)
-            return x < y;
-    }
-    return a.size() < b.size();
-}
-
-QString Colonna(const QString& testo, int larghezza)
-{
-    return Sinistra(testo.leftJustified(larghezza, QLatin1Char(' ')), larghezza);
-}
-
-void TrovaSuccessivo(QListWidget* elenco, const QString& testo, QString& ultimaRicerca)
-{
-    const int righe = elenco->count();
-    if (righe == 0) {
-        MostraMessaggio(QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
-        return;
-    }
-    if (elenco->currentRow() < 0)
-        elenco->setCurrentRow(0);
-    const QString chiave = Minuscolo(testo);
-    // A new key starts from the top, the top line included; the same key goes on after the selection.
-    const bool stessa = chiave == ultimaRicerca;
-    const int partenza = stessa ? elenco->currentRow() : 0;
-    if (!chiave.isEmpty()) {
-        for (int passo = stessa ? 1 : 0; passo <= righe; ++passo) {
-            const int riga = (partenza + passo) % righe;
-            if (Minuscolo(elenco->item(riga)->text()).contains(chiave)) {
-                elenco->setCurrentRow(riga);
-                elenco->scrollToItem(elenco->item(riga));
-                break;
-            }
-            if (!stessa && passo == righe - 1)
-                break;
-        }
-    }
-    ultimaRicerca = chiave;
 }
 
 FinestraRicerca::FinestraRicerca(QWidget* proprietario, const QString& nome, const QString& titolo,
@@ -153,14 +108,7 @@ FinestraRicerca::FinestraRicerca(QWidget* proprietario, const QString& nome, con
     txtTrova->setFont(grassetto);
     txtTrova->setGeometry(20, 16, 320, 30);
     btnTrova = pulsante(panContainer, "btnTrova", QStringLiteral("Trova"), QRect(350, 14, 110, 34));
-    lstRecords = new QListWidget(panContainer);
-    lstRecords->setObjectName(QStringLiteral("lstRecords"));
-    lstRecords->setGeometry(20, 58, 822, 396);
-    lstRecords->setFont(QFont(QStringLiteral("Courier New"), 12));
-    lstRecords->setUniformItemSizes(true);
-    lstRecords->setStyleSheet(QStringLiteral("QListWidget { color: black; background: white; }"));
-    lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    lstRecords = CreaElencoRisultati(panContainer, QRect(20, 58, 822, 396));
     lblRigo03 = etichetta(panContainer, "lblRigo03",
                           QStringLiteral("Fare doppio clic sulla voce in elenco per richiamare la scheda"),
                           QRect(20, 460, 822, 22));
@@ -226,26 +174,18 @@ void FinestraRicerca::btnCercaClick()
     }
     lblConta->setText(QString::number(attivi));
 
-    std::vector<std::pair<QString, int>> righe;
+    std::vector<VoceElenco> voci;
     try {
         FileArchivio file = ApriArchivio(m_file, m_tracciato);
         lstRecords->clear();
         CercaSchede(file, m_tracciato, criteri, [&](int numero, const char* record) {
-            righe.emplace_back(RigaElenco(Scheda(m_tracciato, record)), numero);
+            voci.push_back({RigaElenco(Scheda(m_tracciato, record)), numero});
         });
     } catch (const std::exception&) {
         MostraMessaggio(kErroreArchivio);
         return;
     }
-    std::stable_sort(righe.begin(), righe.end(),
-                     [](const auto& a, const auto& b) { return PrecedeInElenco(a.first, b.first); });
-    lstRecords->setUpdatesEnabled(false);
-    for (const auto& [riga, numero] : righe) {
-        auto* voce = new QListWidgetItem(riga);
-        voce->setData(Qt::UserRole, numero);
-        lstRecords->addItem(voce);
-    }
-    lstRecords->setUpdatesEnabled(true);
+    RiempiElenco(lstRecords, std::move(voci));
     lblTrovate->setText(m_testoConteggio + QString::number(lstRecords->count()) +
                         QStringLiteral(" schede."));
     panContainer->show();
@@ -258,19 +198,14 @@ void FinestraRicerca::btnTrovaClick() { TrovaSuccessivo(lstRecords, txtTrova->te
 
 void FinestraRicerca::btnStampaClick()
 {
-    QStringList righe;
-    for (int i = 0; i < lstRecords->count(); ++i)
-        righe << lstRecords->item(i)->text();
-    StampaElenco(this, m_titoloStampa, righe);
+    StampaElenco(this, m_titoloStampa, RigheElenco(lstRecords));
 }
 
 void FinestraRicerca::lstRecordsDblClick()
 {
-    QListWidgetItem* voce = lstRecords->currentItem();
-    if (voce && voce->isSelected()) {
-        // The line keeps the number of its record, so the record chosen is the one loaded.
+    // The line keeps the number of its record, so the record chosen is the one loaded.
+    if (const int numero = NumeroScelto(lstRecords)) {
         try {
-            const int numero = voce->data(Qt::UserRole).toInt();
             FileArchivio file = ApriArchivio(m_file, m_tracciato);
             const Scheda scheda = file.Leggi(numero);
             Consegna(Taglia(lblMemory->text()), scheda, numero);

@@ -4,6 +4,7 @@
 // click that hands the chosen record to a window. Each archive's dialog states its
 // criteria, its result line and what each mode writes.
 #include "common/Archivio.h"
+#include "common/ElencoRisultati.h"
 #include "platform/Finestre.h"
 
 #include <vector>
@@ -19,16 +20,6 @@ class QPushButton;
 void CercaSchede(FileArchivio& file, const TracciatoScheda& tracciato,
                  const std::vector<std::pair<int, QString>>& criteri,
                  const std::function<void(int numero, const char* record)>& trovata);
-
-// Find-next in a result list: the next line holding `testo` (ignoring the case of
-// A-Z), after the selected one when the key is the last one searched, else from the top.
-void TrovaSuccessivo(QListWidget* elenco, const QString& testo, QString& ultimaRicerca);
-
-// Lines of a result list in their order: A-Z compared without case, the rest by code.
-bool PrecedeInElenco(const QString& a, const QString& b);
-
-// A column of a result line: the text (already trimmed by the caller), blank-padded or cut to the width.
-QString Colonna(const QString& testo, int larghezza);
 
 class FinestraRicerca : public DialogoModale {
     Q_OBJECT

@@ -61,14 +61,7 @@ TfrmRiepilogo::TfrmRiepilogo(QWidget* proprietario)
     titTipologia = etichetta(pannello, "titTipologia", kTutti, QRect(240, 20, 730, 26), grassetto);
     titTipologia->setStyleSheet(QStringLiteral("color: #DC143C"));
 
-    lstRecords = new QListWidget(pannello);
-    lstRecords->setObjectName(QStringLiteral("lstRecords"));
-    lstRecords->setGeometry(20, 56, 955, 470);
-    lstRecords->setFont(QFont(QStringLiteral("Courier New"), 12));
-    lstRecords->setUniformItemSizes(true);
-    lstRecords->setStyleSheet(QStringLiteral("QListWidget { color: black; background: white; }"));
-    lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    lstRecords = CreaElencoRisultati(pannello, QRect(20, 56, 955, 470));
 
     panInfo = etichetta(pannello, "panInfo", QStringLiteral("Il presente inventario contiene 0 articoli."),
                         QRect(20, 534, 560, 26), grassetto);
@@ -182,9 +175,7 @@ void TfrmRiepilogo::btnTrovaClick()
 
 void TfrmRiepilogo::btnStampaClick()
 {
-    QStringList righe;
-    for (int i = 0; i < lstRecords->count(); ++i)
-        righe << lstRecords->item(i)->text();
+    QStringList righe = RigheElenco(lstRecords);
     righe << QStringLiteral("--------------------------")
           << QStringLiteral("VALORE TOTALE: ") + Taglia(lblTotale->text());
     StampaElenco(this, QStringLiteral("Inventario merce - Tipologia: ") + Taglia(titTipologia->text()), righe);
