@@ -53,19 +53,8 @@ TfrmExpClienti::TfrmExpClienti(QWidget* proprietario)
 
 const ArgomentoGuida& TfrmExpClienti::Guida()
 {
-    static const ArgomentoGuida argomento{
-        QStringLiteral("Esportazione archivio clienti in Microsoft Excel"),
-        {
-            QStringLiteral("Il pulsante Esporta archivio consente di esportare i dati anagrafici di tutti i clienti "
-                           "in un foglio di lavoro di Microsoft Excel, che potrà essere aperto con qualsiasi software "
-                           "in grado di gestire i file in formato XLS (ad esempio, con Open Office, Libre Office o "
-                           "Microsoft Office)."),
-            QStringLiteral("Dopo aver aperto la finestra contenente la griglia dei dati, bisogna fare clic sull'icona "
-                           "di Excel. Questa operazione crea in tempo reale un file in formato XLS contenente le "
-                           "schede in archivio, che potrà essere aperto immediatamente rispondendo affermativamente "
-                           "al messaggio di domanda che appare."),
-            QStringLiteral("A questo punto è sufficiente salvare il file sul proprio disco fisso assegnandogli un "
-                           "nome qualsiasi."),
-        }};
+    static const ArgomentoGuida argomento =
+        ArgomentoEsportazione(QStringLiteral("Esportazione archivio clienti in Microsoft Excel"),
+                              QStringLiteral("i dati anagrafici di tutti i clienti"));
     return argomento;
 }

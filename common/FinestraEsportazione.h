@@ -1,4 +1,5 @@
 #pragma once
+#include "shell/Guida.h"
 // The spreadsheet export of an archive: a dialog that shows the whole record file in
 // an editable preview grid and writes the grid, as it stands on screen, as an HTML
 // table with the spreadsheet workbook header saved as .xls in the program's folder.
@@ -37,6 +38,9 @@ bool EsportaExcel(const QString& nomeFile, const QString& foglio, const std::vec
 inline const QString kEsportazioneFallita = QStringLiteral(
     "Attenzione: il sistema non permette di esportare i dati.\n\r\n\rAccertarsi che il file di Excel non sia già "
     "aperto.");
+
+// The help topic of an export window: `dati` names what it exports ("i dati anagrafici di tutti i clienti").
+ArgomentoGuida ArgomentoEsportazione(const QString& titolo, const QString& dati);
 
 class FinestraEsportazione : public DialogoModale {
     Q_OBJECT
