@@ -5,13 +5,13 @@
 #include "platform/Cartella.h"
 #include "platform/Controlli.h"
 #include "platform/Cp1252.h"
+#include "platform/FileAtomico.h"
 #include "platform/Messaggi.h"
 #include "platform/Shell.h"
 #include "shell/Guida.h"
 
 #include <QHeaderView>
 #include <QLabel>
-#include <QSaveFile>
 #include <QTableWidget>
 
 namespace {
@@ -81,15 +81,10 @@ bool EsportaExcel(const QString& nomeFile, const QString& foglio, const std::vec
         return false;
     const QString percorso = PercorsoDati(nomeFile);
     const QByteArray documento = DocumentoExcel(foglio, intestazioni, righe);
-    // Written aside and renamed over the old file only when complete: a failure keeps the
-    // earlier export whole. A short write is never committed.
-    QSaveFile file(percorso);
-    bool scritto = file.open(QIODevice::WriteOnly) && file.write(documento) == documento.size() && file.flush();
-    if (scritto)
-        scritto = file.commit();
-    else if (file.isOpen())
-        file.cancelWriting();
-    if (!scritto) {
+    // A failure keeps the earlier export whole.
+    try {
+        ScriviFileAtomico(percorso, documento);
+    } catch (const ErroreFile&) {
         MostraMessaggio(kEsportazioneFallita);
         return false;
     }

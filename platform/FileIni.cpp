@@ -3,7 +3,7 @@
 #include "platform/Cp1252.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include "platform/FileAtomico.h"
 
 #include <vector>
 
@@ -196,16 +196,5 @@ void FileIni::ScriviStringa(const QString& sezione, const QString& chiave, const
     for (const QByteArray& r : c.righe)
         dati += r;
 
-    QSaveFile f(m_percorso);
-    const auto errore = [&] {
-        return ErroreFile(QStringLiteral("Impossibile scrivere il file \"%1\": %2")
-                              .arg(m_percorso, f.errorString()).toStdString());
-    };
-    if (!f.open(QIODevice::WriteOnly))
-        throw errore();
-    // Qt 6.4's commit() renames even when the flush it does itself wrote only part of the
-    // data (a full disk), so the flush is checked here; uncommitted, the temporary file is
-    // dropped and the old file stays whole.
-    if (f.write(dati) != dati.size() || !f.flush() || !f.commit())
-        throw errore();
+    ScriviFileAtomico(m_percorso, dati);
 }

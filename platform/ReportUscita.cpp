@@ -8,9 +8,10 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
+#include "platform/FileAtomico.h"
+
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 #include <QSvgRenderer>
 // Only std::shared_ptr is used with qpdf, none of its old PointerHolder.
 #define POINTERHOLDER_TRANSITION 4
@@ -218,11 +219,8 @@ void ReportPreparato::EsportaPdf(const QString& percorso, const QString& titoloE
         throw errore(QString::fromUtf8(e.what()));
     }
 
-    QSaveFile file(percorso);
-    const qint64 n = qint64(pulito->getSize());
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(reinterpret_cast<const char*>(pulito->getBuffer()), n) != n || !file.flush() || !file.commit())
-        throw errore(file.errorString());
+    ScriviFileAtomico(percorso, QByteArray(reinterpret_cast<const char*>(pulito->getBuffer()),
+                                           qsizetype(pulito->getSize())));
 
     if (seam::Attivo())
         StampeRegistrate().push_back({QStringLiteral("pdf"), percorso, *this});

@@ -1,5 +1,7 @@
 #include "shell/Logo.h"
 
+#include "platform/FileAtomico.h"
+
 #include "common/Testo.h"
 #include "platform/Cartella.h"
 #include "platform/Controlli.h"
@@ -10,7 +12,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSvgRenderer>
 
 namespace {
@@ -45,10 +46,12 @@ bool scriviBmp(const QImage& immagine, const QString& percorso)
     QBuffer buffer(&dati);
     if (!buffer.open(QIODevice::WriteOnly) || !immagine.save(&buffer, "BMP"))
         return false;
-    QSaveFile f(percorso);
-    // Qt 6.4's commit() renames even a temporary file its own flush left short (a full
-    // disk): the flush is checked first, and without a commit the old file stays.
-    return f.open(QIODevice::WriteOnly) && f.write(dati) == dati.size() && f.flush() && f.commit();
+    try {
+        ScriviFileAtomico(percorso, dati);
+    } catch (const ErroreFile&) {
+        return false;
+    }
+    return true;
 }
 
 QPushButton* pulsante(QWidget* genitore, const char* nome, const QString& testo, const QRect& r)

@@ -1,6 +1,6 @@
 #include "shell/Manuale.h"
 
-#include "platform/ErroreFile.h"
+#include "platform/FileAtomico.h"
 #include "archives/Clienti.h"
 #include "archives/ExpClienti.h"
 #include "archives/ExpFornitori.h"
@@ -10,10 +10,10 @@
 #include "shell/MenuRiepilogo.h"
 #include "shell/Avvio.h"
 
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextDocument>
 
 // In the order of the main window's tiles.
@@ -32,11 +32,11 @@ void ScriviManuale(const QString& percorso)
         for (const QString& p : a.paragrafi)
             html += QStringLiteral("<p>") + p.toHtmlEscaped() + QStringLiteral("</p>");
     }
-    QSaveFile file(percorso);
-    if (!file.open(QIODevice::WriteOnly))
-        throw ErroreFile("Impossibile scrivere il file \"" + percorso.toStdString() + "\"");
+    QByteArray dati;
+    QBuffer memoria(&dati);
+    memoria.open(QIODevice::WriteOnly);
     {
-        QPdfWriter pdf(&file);
+        QPdfWriter pdf(&memoria);
         pdf.setTitle(QStringLiteral("Borvale Negozio 3.0 - Guida all'utilizzo del software"));
         pdf.setCreator(QStringLiteral("Borvale Negozio 3.0"));
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 20, 20, 20),
@@ -46,6 +46,5 @@ void ScriviManuale(const QString& percorso)
         documento.setHtml(html);
         documento.print(&pdf);
     }
-    if (!file.flush() || !file.commit())
-        throw ErroreFile("Impossibile scrivere il file \"" + percorso.toStdString() + "\"");
+    ScriviFileAtomico(percorso, dati);
 }
