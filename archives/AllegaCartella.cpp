@@ -119,16 +119,6 @@ bool stessoFile(const QString& a, const QString& b)
     return !x.isEmpty() && x == QFileInfo(b).canonicalFilePath();
 }
 
-QPushButton* pulsante(QWidget* genitore, const QString& nome, const QString& testo, const QRect& r)
-{
-    auto* b = new QPushButton(testo, genitore);
-    b->setObjectName(nome);
-    b->setGeometry(r);
-    b->setAutoDefault(false);
-    b->setFont(QFont(QStringLiteral("Verdana"), 10));
-    return b;
-}
-
 }  // namespace
 
 QString PercorsoAllegato(const QString& nome)
@@ -161,9 +151,10 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* proprietario)
         imgCancella[i] = new Immagine(this, QStringLiteral("imgCancella") + nn,
                                       QStringLiteral(":/shell/immagini/icona_gomma.svg"), QRect(398, y + 27, 24, 24));
         imgCancella[i]->RendiCliccabile();
-        btnSfoglia[i] = pulsante(this, QStringLiteral("btnSfoglia") + nn, QStringLiteral("Sfoglia..."),
-                                 QRect(430, y + 22, 90, 34));
-        btnApri[i] = pulsante(this, QStringLiteral("btnApri") + nn, QStringLiteral("Apri"), QRect(528, y + 22, 76, 34));
+        btnSfoglia[i] = CreaPulsante(this, QStringLiteral("btnSfoglia") + nn, QStringLiteral("Sfoglia..."),
+                                 QRect(430, y + 22, 90, 34), 10);
+        btnApri[i] =
+            CreaPulsante(this, QStringLiteral("btnApri") + nn, QStringLiteral("Apri"), QRect(528, y + 22, 76, 34), 10);
         btnApri[i]->setEnabled(false);
 
         auto* titoloDesc = new QLabel(QStringLiteral("Descrizione %1° file allegato:").arg(i + 1), this);
@@ -180,9 +171,10 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* proprietario)
         Collega(imgCancella[i], &Immagine::clicked, this, [this, i] { imgCancellaClick(i); });
     }
 
-    btnApplica = pulsante(this, QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"),
-                          QRect(314, 480, 170, 34));
-    btnAnnulla = pulsante(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), QRect(494, 480, 110, 34));
+    btnApplica = CreaPulsante(this, QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"),
+                          QRect(314, 480, 170, 34), 10);
+    btnAnnulla =
+        CreaPulsante(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), QRect(494, 480, 110, 34), 10);
     lblMemory = new QLabel(QStringLiteral("lblMemory"), this);
     lblMemory->setObjectName(QStringLiteral("lblMemory"));
     lblMemory->hide();

@@ -6,6 +6,7 @@
 #include "common/FinestraRicerca.h"
 #include "common/Stampe.h"
 #include "common/Testo.h"
+#include "platform/Controlli.h"
 #include "shell/Istanze.h"
 
 #include <QHash>
@@ -21,20 +22,12 @@ ElencoArticoli::ElencoArticoli(QWidget* proprietario, const QString& nome, const
     ImpostaFormati();
     ImpostaSfumatura(QColor(0x46, 0x82, 0xB4), Qt::white);
     const QFont grassetto(QStringLiteral("Verdana"), 12, QFont::Bold);
-    const auto pulsante = [this](const char* nome, const QString& testo, const QRect& r) {
-        auto* b = new QPushButton(testo, this);
-        b->setObjectName(QLatin1String(nome));
-        b->setGeometry(r);
-        b->setAutoDefault(false);
-        b->setFont(QFont(QStringLiteral("Verdana"), 11));
-        return b;
-    };
 
     txtTrova = new QLineEdit(this);
     txtTrova->setObjectName(QStringLiteral("txtTrova"));
     txtTrova->setFont(grassetto);
     txtTrova->setGeometry(20, 16, 320, 30);
-    btnTrova = pulsante("btnTrova", QStringLiteral("Trova"), QRect(350, 14, 110, 34));
+    btnTrova = CreaPulsante(this, "btnTrova", QStringLiteral("Trova"), QRect(350, 14, 110, 34), 11);
     lstRecords = CreaElencoRisultati(this, QRect(20, 58, 822, 396));
     lblIstruzioni = new QLabel(QStringLiteral("Fare doppio clic su una voce in elenco per richiamare la scheda"), this);
     lblIstruzioni->setObjectName(QStringLiteral("lblIstruzioni"));
@@ -42,8 +35,8 @@ ElencoArticoli::ElencoArticoli(QWidget* proprietario, const QString& nome, const
     lblIstruzioni->setAlignment(Qt::AlignCenter);
     lblIstruzioni->setFont(grassetto);
     lblIstruzioni->setStyleSheet(QStringLiteral("color: #DC143C"));
-    btnStampa = pulsante("btnStampa", QStringLiteral("Stampa"), QRect(560, 514, 130, 34));
-    btnChiudi = pulsante("btnChiudi", QStringLiteral("Chiudi"), QRect(700, 514, 130, 34));
+    btnStampa = CreaPulsante(this, "btnStampa", QStringLiteral("Stampa"), QRect(560, 514, 130, 34), 11);
+    btnChiudi = CreaPulsante(this, "btnChiudi", QStringLiteral("Chiudi"), QRect(700, 514, 130, 34), 11);
 
     CatenaInvio(txtTrova, btnTrova);
     Collega(btnTrova, &QPushButton::clicked, this, [this] { btnTrovaClick(); });

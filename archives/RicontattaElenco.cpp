@@ -5,24 +5,14 @@
 #include "common/Stampe.h"
 #include "common/Testo.h"
 
+#include "platform/Controlli.h"
+
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <algorithm>
-
-namespace {
-QPushButton* pulsante(QWidget* genitore, const char* nome, const QString& testo, const QRect& r)
-{
-    auto* b = new QPushButton(testo, genitore);
-    b->setObjectName(QLatin1String(nome));
-    b->setGeometry(r);
-    b->setAutoDefault(false);
-    b->setFont(QFont(QStringLiteral("Verdana"), 11));
-    return b;
-}
-}  // namespace
 
 ElencoRicontatti::ElencoRicontatti(QWidget* proprietario, const QString& nome, const QString& titolo,
                                    const QString& file, const TracciatoScheda& tracciato, const QString& titoloStampa)
@@ -40,7 +30,7 @@ ElencoRicontatti::ElencoRicontatti(QWidget* proprietario, const QString& nome, c
     txtTrova->setObjectName(QStringLiteral("txtTrova"));
     txtTrova->setFont(grassetto);
     txtTrova->setGeometry(20, 16, 320, 30);
-    btnTrova = pulsante(panContainer, "btnTrova", QStringLiteral("Trova"), QRect(350, 14, 110, 34));
+    btnTrova = CreaPulsante(panContainer, "btnTrova", QStringLiteral("Trova"), QRect(350, 14, 110, 34), 11);
     lstRecords = CreaElencoRisultati(panContainer, QRect(20, 58, 822, 420));
     lblRigo03 = new QLabel(QStringLiteral("Fare doppio clic su una voce in elenco per richiamare la scheda"),
                            panContainer);
@@ -49,8 +39,8 @@ ElencoRicontatti::ElencoRicontatti(QWidget* proprietario, const QString& nome, c
     lblRigo03->setAlignment(Qt::AlignCenter);
     lblRigo03->setFont(grassetto);
     lblRigo03->setStyleSheet(QStringLiteral("color: #DC143C"));
-    btnStampa = pulsante(panContainer, "btnStampa", QStringLiteral("Stampa"), QRect(560, 514, 130, 34));
-    btnChiudi = pulsante(panContainer, "btnChiudi", QStringLiteral("Chiudi"), QRect(700, 514, 130, 34));
+    btnStampa = CreaPulsante(panContainer, "btnStampa", QStringLiteral("Stampa"), QRect(560, 514, 130, 34), 11);
+    btnChiudi = CreaPulsante(panContainer, "btnChiudi", QStringLiteral("Chiudi"), QRect(700, 514, 130, 34), 11);
     CatenaInvio(txtTrova, btnTrova);
 
     Collega(btnTrova, &QPushButton::clicked, this, [this] { btnTrovaClick(); });

@@ -6,6 +6,8 @@
 #include "platform/Cp1252.h"
 #include "platform/Messaggi.h"
 
+#include "platform/Controlli.h"
+
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,16 +16,6 @@
 #include <algorithm>
 
 namespace {
-QPushButton* pulsante(QWidget* genitore, const char* nome, const QString& testo, const QRect& r)
-{
-    auto* b = new QPushButton(testo, genitore);
-    b->setObjectName(QLatin1String(nome));
-    b->setGeometry(r);
-    b->setAutoDefault(false);
-    b->setFont(QFont(QStringLiteral("Verdana"), 11));
-    return b;
-}
-
 QLabel* etichetta(QWidget* genitore, const char* nome, const QString& testo, const QRect& r)
 {
     auto* l = new QLabel(testo, genitore);
@@ -88,8 +80,8 @@ FinestraRicerca::FinestraRicerca(QWidget* proprietario, const QString& nome, con
     }
     for (size_t i = 0; i < txtCriteri.size(); ++i)
         CatenaInvio(txtCriteri[i], txtCriteri[(i + 1) % txtCriteri.size()]);
-    btnAnnulla = pulsante(panAvvio, "btnAnnulla", QStringLiteral("Chiudi"), QRect(560, 500, 130, 34));
-    btnCerca = pulsante(panAvvio, "btnCerca", QStringLiteral("Cerca"), QRect(700, 500, 130, 34));
+    btnAnnulla = CreaPulsante(panAvvio, "btnAnnulla", QStringLiteral("Chiudi"), QRect(560, 500, 130, 34), 11);
+    btnCerca = CreaPulsante(panAvvio, "btnCerca", QStringLiteral("Cerca"), QRect(700, 500, 130, 34), 11);
     lblMemory = etichetta(panAvvio, "lblMemory", QStringLiteral("lblMemory"), QRect());
     lblConta = etichetta(panAvvio, "lblConta", QStringLiteral("0"), QRect());
     lblAttendere = etichetta(panAvvio, "lblAttendere", QStringLiteral("Ricerca schede in corso. Attendere..."),
@@ -107,7 +99,7 @@ FinestraRicerca::FinestraRicerca(QWidget* proprietario, const QString& nome, con
     txtTrova->setObjectName(QStringLiteral("txtTrova"));
     txtTrova->setFont(grassetto);
     txtTrova->setGeometry(20, 16, 320, 30);
-    btnTrova = pulsante(panContainer, "btnTrova", QStringLiteral("Trova"), QRect(350, 14, 110, 34));
+    btnTrova = CreaPulsante(panContainer, "btnTrova", QStringLiteral("Trova"), QRect(350, 14, 110, 34), 11);
     lstRecords = CreaElencoRisultati(panContainer, QRect(20, 58, 822, 396));
     lblRigo03 = etichetta(panContainer, "lblRigo03",
                           QStringLiteral("Fare doppio clic sulla voce in elenco per richiamare la scheda"),
@@ -120,8 +112,8 @@ FinestraRicerca::FinestraRicerca(QWidget* proprietario, const QString& nome, con
         l->setAlignment(Qt::AlignCenter);
         l->setFont(grassetto);
     }
-    btnStampa = pulsante(panContainer, "btnStampa", QStringLiteral("Stampa"), QRect(560, 514, 130, 34));
-    btnChiudi = pulsante(panContainer, "btnChiudi", QStringLiteral("Chiudi"), QRect(700, 514, 130, 34));
+    btnStampa = CreaPulsante(panContainer, "btnStampa", QStringLiteral("Stampa"), QRect(560, 514, 130, 34), 11);
+    btnChiudi = CreaPulsante(panContainer, "btnChiudi", QStringLiteral("Chiudi"), QRect(700, 514, 130, 34), 11);
     CatenaInvio(txtTrova, btnTrova);
 
     Collega(btnCerca, &QPushButton::pressed, this, [this] { lblAttendere->show(); });

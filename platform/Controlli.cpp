@@ -1,6 +1,7 @@
 #include "platform/Controlli.h"
 
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -138,4 +139,16 @@ void Collegamento::mouseReleaseEvent(QMouseEvent* e)
     Riposo();
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
         emit clicked();
+}
+
+QPushButton* CreaPulsante(QWidget* genitore, const QString& nome, const QString& testo, const QRect& posizione,
+                          int punti)
+{
+    auto* b = new QPushButton(testo, genitore);
+    b->setObjectName(nome);
+    b->setGeometry(posizione);
+    b->setAutoDefault(false);
+    if (punti > 0)
+        b->setFont(QFont(QStringLiteral("Verdana"), punti));
+    return b;
 }

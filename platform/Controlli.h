@@ -60,6 +60,13 @@ private:
     int m_spessore;
 };
 
+class QPushButton;
+
+// A push button of a window: named and placed; Enter never presses it on its own.
+// `punti` > 0 sets a Verdana face of that size.
+QPushButton* CreaPulsante(QWidget* genitore, const QString& nome, const QString& testo, const QRect& posizione,
+                          int punti = 0);
+
 // A text link: underlined, dark blue at rest, orange while the mouse button is held on it.
 class Collegamento : public QLabel {
     Q_OBJECT

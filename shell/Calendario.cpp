@@ -6,6 +6,8 @@
 #include "sales/Preventivi.h"
 #include "shell/Istanze.h"
 
+#include "platform/Controlli.h"
+
 #include <QCalendarWidget>
 #include <QDate>
 #include <QLabel>
@@ -26,15 +28,6 @@ const Bersaglio kBersagli[] = {
     {"preventivi_data", [] { return frmPreventivi->txtData; }},
 };
 
-QPushButton* pulsante(QWidget* genitore, const char* nome, const QString& testo, const QRect& r)
-{
-    auto* b = new QPushButton(testo, genitore);
-    b->setObjectName(QLatin1String(nome));
-    b->setGeometry(r);
-    b->setAutoDefault(false);
-    return b;
-}
-
 }  // namespace
 
 TfrmCalendario::TfrmCalendario(QWidget* proprietario)
@@ -53,8 +46,8 @@ TfrmCalendario::TfrmCalendario(QWidget* proprietario)
     calAppuntamenti->setGeometry(16, 38, 300, 206);
     calAppuntamenti->setSelectedDate(QDate::currentDate());
 
-    btnImportaData = pulsante(this, "btnImportaData", QStringLiteral("Importa"), QRect(16, 256, 145, 30));
-    btnAnnulla = pulsante(this, "btnAnnulla", QStringLiteral("Annulla"), QRect(171, 256, 145, 30));
+    btnImportaData = CreaPulsante(this, "btnImportaData", QStringLiteral("Importa"), QRect(16, 256, 145, 30));
+    btnAnnulla = CreaPulsante(this, "btnAnnulla", QStringLiteral("Annulla"), QRect(171, 256, 145, 30));
 
     lblMemory = new QLabel(QStringLiteral("lblMemory"), this);
     lblMemory->setObjectName(QStringLiteral("lblMemory"));

@@ -54,15 +54,6 @@ bool scriviBmp(const QImage& immagine, const QString& percorso)
     return true;
 }
 
-QPushButton* pulsante(QWidget* genitore, const char* nome, const QString& testo, const QRect& r)
-{
-    auto* b = new QPushButton(testo, genitore);
-    b->setObjectName(QLatin1String(nome));
-    b->setGeometry(r);
-    b->setAutoDefault(false);
-    return b;
-}
-
 }  // namespace
 
 TfrmLogo::TfrmLogo(QWidget* proprietario)
@@ -86,7 +77,7 @@ TfrmLogo::TfrmLogo(QWidget* proprietario)
     imgBianco->hide();
     imgLogo->ImpostaBitmap(imgTemp->Bitmap());
 
-    btnSfoglia = pulsante(this, "btnSfoglia", QStringLiteral("Sfoglia..."), QRect(36, 282, 120, 28));
+    btnSfoglia = CreaPulsante(this, "btnSfoglia", QStringLiteral("Sfoglia..."), QRect(36, 282, 120, 28));
     imgEuro = new Immagine(this, QStringLiteral("imgEuro"), QStringLiteral(":/shell/immagini/icona_euro.svg"),
                            QRect(271, 284, 24, 24));
     btnCancLogo = new Immagine(this, QStringLiteral("btnCancLogo"),
@@ -94,8 +85,8 @@ TfrmLogo::TfrmLogo(QWidget* proprietario)
     imgEuro->RendiCliccabile();
     btnCancLogo->RendiCliccabile();
 
-    btnApplica = pulsante(this, "btnApplica", QStringLiteral("Applica e chiudi"), QRect(20, 328, 160, 30));
-    btnAnnulla = pulsante(this, "btnAnnulla", QStringLiteral("Annulla"), QRect(190, 328, 160, 30));
+    btnApplica = CreaPulsante(this, "btnApplica", QStringLiteral("Applica e chiudi"), QRect(20, 328, 160, 30));
+    btnAnnulla = CreaPulsante(this, "btnAnnulla", QStringLiteral("Annulla"), QRect(190, 328, 160, 30));
 
     Collega(btnSfoglia, &QPushButton::clicked, this, [this] { btnSfogliaClick(); });
     Collega(btnCancLogo, &Immagine::clicked, this, [this] { btnCancLogoClick(); });

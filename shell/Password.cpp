@@ -15,17 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-QPushButton* pulsante(QWidget* genitore, const char* nome, const QString& testo, const QRect& r)
-{
-    auto* b = new QPushButton(testo, genitore);
-    b->setObjectName(QLatin1String(nome));
-    b->setGeometry(r);
-    b->setAutoDefault(false);
-    return b;
-}
-}  // namespace
-
 QString PasswordMemorizzata(QLabel* memoria)
 {
     const FileIni file(PercorsoDati(QStringLiteral("unins000.dll")));
@@ -55,9 +44,10 @@ TfrmPassword::TfrmPassword()
     txtPassword->setFont(QFont(QStringLiteral("Verdana"), 14, QFont::Bold));
     txtPassword->setGeometry(30, 222, 328, 36);
 
-    cmdOK = pulsante(this, "cmdOK", QStringLiteral("OK"), QRect(30, 284, 156, 34));
-    cmdEsci = pulsante(this, "cmdEsci", QStringLiteral("Esci"), QRect(202, 284, 156, 34));
-    btnCambiaPassword = pulsante(this, "btnCambiaPassword", QStringLiteral("Cambia password"), QRect(30, 334, 328, 34));
+    cmdOK = CreaPulsante(this, "cmdOK", QStringLiteral("OK"), QRect(30, 284, 156, 34));
+    cmdEsci = CreaPulsante(this, "cmdEsci", QStringLiteral("Esci"), QRect(202, 284, 156, 34));
+    btnCambiaPassword =
+        CreaPulsante(this, "btnCambiaPassword", QStringLiteral("Cambia password"), QRect(30, 334, 328, 34));
     cmdOK->setEnabled(false);
     setTabOrder(txtPassword, cmdOK);
     setTabOrder(cmdOK, cmdEsci);
