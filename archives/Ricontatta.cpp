@@ -14,4 +14,4 @@ TfrmRicontatta::TfrmRicontatta(QWidget* proprietario)
 
 QString TfrmRicontatta::RigaElenco(const Scheda& scheda) const { return TfrmTrovaClienti::Riga(scheda, "Questioni"); }
 
-void TfrmRicontatta::Consegna(const Scheda& scheda, int numero) { frmClienti->CaricaScheda(scheda, numero); }
+void TfrmRicontatta::Scelta(const Scheda& scheda, int numero) { frmClienti->CaricaScheda(scheda, numero); }

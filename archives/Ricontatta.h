@@ -9,5 +9,5 @@ public:
 
 protected:
     QString RigaElenco(const Scheda& scheda) const override;
-    void Consegna(const Scheda& scheda, int numero) override;
+    void Scelta(const Scheda& scheda, int numero) override;
 };

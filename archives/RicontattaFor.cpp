@@ -17,7 +17,7 @@ QString TfrmRicontattaFor::RigaElenco(const Scheda& scheda) const
     return TfrmTrovaFornitori::Riga(scheda, "Questioni");
 }
 
-void TfrmRicontattaFor::Consegna(const Scheda& scheda, int numero) { frmFornitori->CaricaScheda(scheda, numero); }
+void TfrmRicontattaFor::Scelta(const Scheda& scheda, int numero) { frmFornitori->CaricaScheda(scheda, numero); }
 
 void ApriRicontattaFornitori(QWidget* proprietario)
 {

@@ -9,7 +9,7 @@ public:
 
 protected:
     QString RigaElenco(const Scheda& scheda) const override;
-    void Consegna(const Scheda& scheda, int numero) override;
+    void Scelta(const Scheda& scheda, int numero) override;
 };
 
 // The supplier window's call-back command: the list created, shown modally and destroyed.

@@ -24,7 +24,6 @@ TfrmValoreTotale::TfrmValoreTotale(QWidget* proprietario)
     lblTotale->setFont(QFont(QStringLiteral("Verdana"), 12, QFont::Bold));
     lblTotale->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblTotale->setGeometry(190, 518, 220, 26);
-    lblIstruzioni->setGeometry(20, 484, 822, 22);
 }
 
 QString TfrmValoreTotale::RigaValore(const Scheda& s)

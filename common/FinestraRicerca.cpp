@@ -1,30 +1,16 @@
 #include "common/FinestraRicerca.h"
 
 #include "common/Convenzioni.h"
-#include "common/Stampe.h"
 #include "common/Testo.h"
+#include "platform/Controlli.h"
 #include "platform/Cp1252.h"
 #include "platform/Messaggi.h"
 
-#include "platform/Controlli.h"
-
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <algorithm>
-
-namespace {
-QLabel* etichetta(QWidget* genitore, const char* nome, const QString& testo, const QRect& r)
-{
-    auto* l = new QLabel(testo, genitore);
-    l->setObjectName(QLatin1String(nome));
-    l->setGeometry(r);
-    return l;
-}
-
-}  // namespace
 
 void CercaSchede(FileArchivio& file, const TracciatoScheda& tracciato,
                  const std::vector<std::pair<int, QString>>& criteri,
@@ -54,11 +40,10 @@ FinestraRicerca::FinestraRicerca(QWidget* proprietario, const QString& nome, con
                                  const QString& file, const TracciatoScheda& tracciato,
                                  const std::vector<Criterio>& criteri, const QString& titoloStampa,
                                  const QString& testoConteggio)
-    : DialogoModale(proprietario, nome, titolo, QSize(862, 560)), m_file(file), m_tracciato(tracciato),
-      m_titoloStampa(titoloStampa), m_testoConteggio(testoConteggio)
+    : FinestraElenco(proprietario, nome, titolo, file, tracciato, titoloStampa,
+                     QStringLiteral("Fare doppio clic sulla voce in elenco per richiamare la scheda")),
+      m_testoConteggio(testoConteggio)
 {
-    ImpostaFormati();
-    ImpostaSfumatura(QColor(0x46, 0x82, 0xB4), Qt::white);
     const QFont carattere(QStringLiteral("Verdana"), 12);
     const QFont grassetto(QStringLiteral("Verdana"), 12, QFont::Bold);
 
@@ -80,49 +65,31 @@ FinestraRicerca::FinestraRicerca(QWidget* proprietario, const QString& nome, con
     }
     for (size_t i = 0; i < txtCriteri.size(); ++i)
         CatenaInvio(txtCriteri[i], txtCriteri[(i + 1) % txtCriteri.size()]);
-    btnAnnulla = CreaPulsante(panAvvio, "btnAnnulla", QStringLiteral("Chiudi"), QRect(560, 500, 130, 34), 11);
-    btnCerca = CreaPulsante(panAvvio, "btnCerca", QStringLiteral("Cerca"), QRect(700, 500, 130, 34), 11);
-    lblMemory = etichetta(panAvvio, "lblMemory", QStringLiteral("lblMemory"), QRect());
-    lblConta = etichetta(panAvvio, "lblConta", QStringLiteral("0"), QRect());
-    lblAttendere = etichetta(panAvvio, "lblAttendere", QStringLiteral("Ricerca schede in corso. Attendere..."),
-                             QRect(30, 505, 500, 24));
+    btnAnnulla = CreaPulsante(panAvvio, QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi"),
+                              QRect(560, 500, 130, 34), 11);
+    btnCerca = CreaPulsante(panAvvio, QStringLiteral("btnCerca"), QStringLiteral("Cerca"), QRect(700, 500, 130, 34), 11);
+    lblMemory = EtichettaElenco(panAvvio, "lblMemory", QStringLiteral("lblMemory"), QRect());
+    lblConta = EtichettaElenco(panAvvio, "lblConta", QStringLiteral("0"), QRect());
+    lblAttendere = EtichettaElenco(panAvvio, "lblAttendere", QStringLiteral("Ricerca schede in corso. Attendere..."),
+                                   QRect(30, 505, 500, 24));
     lblAttendere->setFont(grassetto);
     lblAttendere->setStyleSheet(QStringLiteral("color: #008B8B"));
     for (QLabel* nascosta : {lblMemory, lblConta, lblAttendere})
         nascosta->hide();
 
-    panContainer = new QWidget(this);
-    panContainer->setObjectName(QStringLiteral("panContainer"));
-    panContainer->setGeometry(0, 0, 862, 560);
+    // The result panel waits behind the criteria, with room for the count under the list.
     panContainer->hide();
-    txtTrova = new QLineEdit(panContainer);
-    txtTrova->setObjectName(QStringLiteral("txtTrova"));
-    txtTrova->setFont(grassetto);
-    txtTrova->setGeometry(20, 16, 320, 30);
-    btnTrova = CreaPulsante(panContainer, "btnTrova", QStringLiteral("Trova"), QRect(350, 14, 110, 34), 11);
-    lstRecords = CreaElencoRisultati(panContainer, QRect(20, 58, 822, 396));
-    lblRigo03 = etichetta(panContainer, "lblRigo03",
-                          QStringLiteral("Fare doppio clic sulla voce in elenco per richiamare la scheda"),
-                          QRect(20, 460, 822, 22));
-    lblTrovate = etichetta(panContainer, "lblTrovate", QStringLiteral("Il presente riepilogo contiene 0 schede"),
-                           QRect(20, 484, 822, 22));
-    lblRigo03->setStyleSheet(QStringLiteral("color: #DC143C"));
+    lstRecords->setGeometry(20, 58, 822, 396);
+    lblRigo03->setGeometry(20, 460, 822, 22);
+    lblTrovate = EtichettaElenco(panContainer, "lblTrovate", QStringLiteral("Il presente riepilogo contiene 0 schede"),
+                                 QRect(20, 484, 822, 22));
+    lblTrovate->setAlignment(Qt::AlignCenter);
+    lblTrovate->setFont(grassetto);
     lblTrovate->setStyleSheet(QStringLiteral("color: #008B8B"));
-    for (QLabel* l : {lblRigo03, lblTrovate}) {
-        l->setAlignment(Qt::AlignCenter);
-        l->setFont(grassetto);
-    }
-    btnStampa = CreaPulsante(panContainer, "btnStampa", QStringLiteral("Stampa"), QRect(560, 514, 130, 34), 11);
-    btnChiudi = CreaPulsante(panContainer, "btnChiudi", QStringLiteral("Chiudi"), QRect(700, 514, 130, 34), 11);
-    CatenaInvio(txtTrova, btnTrova);
 
     Collega(btnCerca, &QPushButton::pressed, this, [this] { lblAttendere->show(); });
     Collega(btnCerca, &QPushButton::clicked, this, [this] { btnCercaClick(); });
-    Collega(btnTrova, &QPushButton::clicked, this, [this] { btnTrovaClick(); });
-    Collega(btnStampa, &QPushButton::clicked, this, [this] { btnStampaClick(); });
-    Collega(lstRecords, &QListWidget::itemDoubleClicked, this, [this] { lstRecordsDblClick(); });
-    for (QPushButton* chiudi : {btnAnnulla, btnChiudi})
-        Collega(chiudi, &QPushButton::clicked, this, [this] { btnChiudiClick(); });
+    Collega(btnAnnulla, &QPushButton::clicked, this, [this] { btnChiudiClick(); });
 }
 
 QLineEdit* FinestraRicerca::CampoCriterio(const char* nome) const
@@ -131,13 +98,6 @@ QLineEdit* FinestraRicerca::CampoCriterio(const char* nome) const
         if (e->objectName() == QLatin1String(nome))
             return e;
     return nullptr;
-}
-
-QString& FinestraRicerca::UltimaRicerca()
-{
-    // One memory per kind of list window, shared by all its openings.
-    static QHash<QString, QString> ultime;
-    return ultime[objectName()];
 }
 
 void FinestraRicerca::FormShow()
@@ -151,7 +111,7 @@ void FinestraRicerca::FormShow()
 
 void FinestraRicerca::FormClose()
 {
-    lstRecords->clear();
+    FinestraElenco::FormClose();
     lblAttendere->hide();
 }
 
@@ -168,10 +128,10 @@ void FinestraRicerca::btnCercaClick()
 
     std::vector<VoceElenco> voci;
     try {
-        FileArchivio file = ApriArchivio(m_file, m_tracciato);
+        FileArchivio file = ApriArchivio(File(), Tracciato());
         lstRecords->clear();
-        CercaSchede(file, m_tracciato, criteri, [&](int numero, const char* record) {
-            voci.push_back({RigaElenco(Scheda(m_tracciato, record)), numero});
+        CercaSchede(file, Tracciato(), criteri, [&](int numero, const char* record) {
+            voci.push_back({RigaElenco(Scheda(Tracciato(), record)), numero});
         });
     } catch (const std::exception&) {
         MostraMessaggio(kErroreArchivio);
@@ -186,26 +146,4 @@ void FinestraRicerca::btnCercaClick()
     txtTrova->setFocus();
 }
 
-void FinestraRicerca::btnTrovaClick() { TrovaSuccessivo(lstRecords, txtTrova->text(), UltimaRicerca()); }
-
-void FinestraRicerca::btnStampaClick()
-{
-    StampaElenco(this, m_titoloStampa, RigheElenco(lstRecords));
-}
-
-void FinestraRicerca::lstRecordsDblClick()
-{
-    // The line keeps the number of its record, so the record chosen is the one loaded.
-    if (const int numero = NumeroScelto(lstRecords)) {
-        try {
-            FileArchivio file = ApriArchivio(m_file, m_tracciato);
-            const Scheda scheda = file.Leggi(numero);
-            Consegna(Taglia(lblMemory->text()), scheda, numero);
-        } catch (const std::exception&) {
-            // A failed load-back ends the dialog without a message.
-        }
-    }
-    Close();
-}
-
-void FinestraRicerca::btnChiudiClick() { Close(); }
+void FinestraRicerca::Scelta(const Scheda& scheda, int numero) { Consegna(Taglia(lblMemory->text()), scheda, numero); }

@@ -5,7 +5,7 @@
 // criteria, its result line and what each mode writes.
 #include "common/Archivio.h"
 #include "common/ElencoRisultati.h"
-#include "platform/Finestre.h"
+#include "common/FinestraElenco.h"
 
 #include <vector>
 
@@ -21,7 +21,7 @@ void CercaSchede(FileArchivio& file, const TracciatoScheda& tracciato,
                  const std::vector<std::pair<int, QString>>& criteri,
                  const std::function<void(int numero, const char* record)>& trovata);
 
-class FinestraRicerca : public DialogoModale {
+class FinestraRicerca : public FinestraElenco {
     Q_OBJECT
 public:
     struct Criterio {
@@ -35,27 +35,17 @@ public:
                     const QString& titoloStampa,
                     const QString& testoConteggio = QStringLiteral("Il presente riepilogo contiene "));
 
+    // The criteria panel, in front until a search ends; the result panel is the list window's.
     QWidget* panAvvio;
-    QWidget* panContainer;
     std::vector<QLineEdit*> txtCriteri;
     QPushButton* btnCerca;
     QPushButton* btnAnnulla;
-    QLineEdit* txtTrova;
-    QPushButton* btnTrova;
-    QListWidget* lstRecords;
-    QLabel* lblRigo03;
     QLabel* lblTrovate;
-    QPushButton* btnStampa;
-    QPushButton* btnChiudi;
     QLabel* lblMemory;
     QLabel* lblConta;
     QLabel* lblAttendere;
 
     void btnCercaClick();
-    void btnTrovaClick();
-    void btnStampaClick();
-    void lstRecordsDblClick();
-    void btnChiudiClick();
 
     QLineEdit* CampoCriterio(const char* nome) const;
 
@@ -65,15 +55,11 @@ protected:
     // Writes the chosen record into the window the mode names; a mode nobody knows writes nothing.
     virtual void Consegna(const QString& modo, const Scheda& scheda, int numero) = 0;
 
+    void Scelta(const Scheda& scheda, int numero) override;
     void FormShow() override;
     void FormClose() override;
 
 private:
-    QString& UltimaRicerca();
-
-    QString m_file;
-    const TracciatoScheda& m_tracciato;
     std::vector<int> m_campi;
-    QString m_titoloStampa;
     QString m_testoConteggio;   // the count label's text before the number
 };

@@ -1,0 +1,102 @@
+#include "common/FinestraElenco.h"
+
+#include "common/Convenzioni.h"
+#include "common/Stampe.h"
+#include "common/Testo.h"
+#include "platform/Controlli.h"
+
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+QLabel* EtichettaElenco(QWidget* genitore, const char* nome, const QString& testo, const QRect& r)
+{
+    auto* l = new QLabel(testo, genitore);
+    l->setObjectName(QLatin1String(nome));
+    l->setGeometry(r);
+    return l;
+}
+
+FinestraElenco::FinestraElenco(QWidget* proprietario, const QString& nome, const QString& titolo, const QString& file,
+                               const TracciatoScheda& tracciato, const QString& titoloStampa,
+                               const QString& istruzione)
+    : DialogoModale(proprietario, nome, titolo, QSize(862, 560)), m_file(file), m_tracciato(tracciato),
+      m_titoloStampa(titoloStampa)
+{
+    ImpostaFormati();
+    ImpostaSfumatura(QColor(0x46, 0x82, 0xB4), Qt::white);
+    const QFont grassetto(QStringLiteral("Verdana"), 12, QFont::Bold);
+
+    panContainer = new QWidget(this);
+    panContainer->setObjectName(QStringLiteral("panContainer"));
+    panContainer->setGeometry(0, 0, 862, 560);
+    txtTrova = new QLineEdit(panContainer);
+    txtTrova->setObjectName(QStringLiteral("txtTrova"));
+    txtTrova->setFont(grassetto);
+    txtTrova->setGeometry(20, 16, 320, 30);
+    btnTrova = CreaPulsante(panContainer, QStringLiteral("btnTrova"), QStringLiteral("Trova"), QRect(350, 14, 110, 34), 11);
+    lstRecords = CreaElencoRisultati(panContainer, QRect(20, 58, 822, 420));
+    lblRigo03 = EtichettaElenco(panContainer, "lblRigo03", istruzione, QRect(20, 484, 822, 22));
+    lblRigo03->setAlignment(Qt::AlignCenter);
+    lblRigo03->setFont(grassetto);
+    lblRigo03->setStyleSheet(QStringLiteral("color: #DC143C"));
+    btnStampa = CreaPulsante(panContainer, QStringLiteral("btnStampa"), QStringLiteral("Stampa"),
+                             QRect(560, 514, 130, 34), 11);
+    btnChiudi = CreaPulsante(panContainer, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"),
+                             QRect(700, 514, 130, 34), 11);
+    CatenaInvio(txtTrova, btnTrova);
+
+    Collega(btnTrova, &QPushButton::clicked, this, [this] { btnTrovaClick(); });
+    Collega(btnStampa, &QPushButton::clicked, this, [this] { btnStampaClick(); });
+    Collega(lstRecords, &QListWidget::itemDoubleClicked, this, [this] { lstRecordsDblClick(); });
+    Collega(btnChiudi, &QPushButton::clicked, this, [this] { btnChiudiClick(); });
+}
+
+QString& FinestraElenco::UltimaRicerca()
+{
+    static QHash<QString, QString> ultime;
+    return ultime[objectName()];
+}
+
+bool FinestraElenco::Elenca(const std::function<std::optional<QString>(const Scheda&)>& riga)
+{
+    std::vector<VoceElenco> voci;
+    bool completo = true;
+    try {
+        FileArchivio file = ApriArchivio(m_file, m_tracciato);
+        lstRecords->clear();
+        file.PerOgniScheda([&](int numero, const char* record) {
+            if (const auto testo = riga(Scheda(m_tracciato, record)))
+                voci.push_back({*testo, numero});
+            return true;
+        });
+    } catch (const std::exception&) {
+        completo = false;
+    }
+    RiempiElenco(lstRecords, std::move(voci));
+    return completo;
+}
+
+void FinestraElenco::FormClose() { lstRecords->clear(); }
+
+void FinestraElenco::btnTrovaClick() { TrovaSuccessivo(lstRecords, txtTrova->text(), UltimaRicerca()); }
+
+void FinestraElenco::btnStampaClick() { StampaElenco(this, TitoloStampa(), RigheElenco(lstRecords)); }
+
+void FinestraElenco::lstRecordsDblClick()
+{
+    // The line keeps the number of its record, so the record chosen is the one loaded.
+    if (const int numero = NumeroScelto(lstRecords)) {
+        try {
+            FileArchivio file = ApriArchivio(m_file, m_tracciato);
+            Scelta(file.Leggi(numero), numero);
+        } catch (const std::exception&) {
+            // A failed load-back ends the window without a message.
+        }
+    }
+    Close();
+}
+
+void FinestraElenco::btnChiudiClick() { Close(); }
