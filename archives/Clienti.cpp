@@ -70,7 +70,8 @@ TfrmClienti::TfrmClienti()
     txtQuestioni = CampoTesto("txtQuestioni", "Questioni", "Questioni in sospeso:", 80, 520, 560);
     chkRicontatta = CampoSiNo("chkRicontatta", "Ricontatta", "Da ricontattare", 650, 522);
     txtNote = CampoTesto("txtNote", "Note", "Note:", 80, 566, 560);
-    txtCodiceDest = CampoTesto("txtCodiceDest", "CodiceDest", "Codice Destinatario (attribuito da SdI):", 650, 566, 120);
+    txtCodiceDest =
+        CampoTesto("txtCodiceDest", "CodiceDest", "Codice Destinatario (attribuito da SdI):", 650, 566, 120);
     Allegati();
 
     // The small buttons beside their fields.
@@ -89,21 +90,7 @@ TfrmClienti::TfrmClienti()
                             [this] { ApriControlloIban(this, txtIban); });
     Suggerimento(chkRicontatta, QStringLiteral("Annota che il cliente è da ricontattare per questioni in sospeso."));
 
-    Comandi({
-        ComandoArchivio("cmdNuovo"),
-        ComandoArchivio("cmdDuplica"),
-        ComandoArchivio("cmdFile"),
-        ComandoArchivio("cmdSalva"),
-        ComandoArchivio("cmdTrova"),
-        ComandoArchivio("cmdAnteprima"),
-        ComandoArchivio("cmdStampa"),
-        ComandoArchivio("cmdPDF"),
-        {"cmdRicontatta", "Da ricontattare", "Visualizza l'elenco dei Clienti da ricontattare.",
-         &FinestraArchivio::cmdRicontattaClick},
-        ComandoArchivio("cmdEsporta"),
-        ComandoArchivio("cmdGuida"),
-        ComandoArchivio("cmdEsci"),
-    });
+    Comandi(ComandiAnagrafica("Visualizza l'elenco dei Clienti da ricontattare."));
 
     // Enter runs round the fields in this order, each with the keys it refuses.
     AnelloInvio({

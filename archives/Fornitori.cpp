@@ -78,21 +78,7 @@ TfrmFornitori::TfrmFornitori()
                             [this] { ApriControlloIban(this, txtIban); });
     Suggerimento(chkRicontatta, QStringLiteral("Annota che il fornitore è da ricontattare per questioni in sospeso."));
 
-    Comandi({
-        ComandoArchivio("cmdNuovo"),
-        ComandoArchivio("cmdDuplica"),
-        ComandoArchivio("cmdFile"),
-        ComandoArchivio("cmdSalva"),
-        ComandoArchivio("cmdTrova"),
-        ComandoArchivio("cmdAnteprima"),
-        ComandoArchivio("cmdStampa"),
-        ComandoArchivio("cmdPDF"),
-        {"cmdRicontatta", "Da ricontattare", "Visualizza l'elenco dei fornitori da ricontattare.",
-         &FinestraArchivio::cmdRicontattaClick},
-        ComandoArchivio("cmdEsporta"),
-        ComandoArchivio("cmdGuida"),
-        ComandoArchivio("cmdEsci"),
-    });
+    Comandi(ComandiAnagrafica("Visualizza l'elenco dei fornitori da ricontattare."));
 
     // Enter runs round the fields in this order; only the card and VAT numbers refuse keys.
     AnelloInvio({

@@ -109,6 +109,19 @@ FinestraArchivio::Comando FinestraArchivio::ComandoArchivio(const char* nome)
     throw std::out_of_range(std::string("unknown archive command ") + nome);
 }
 
+std::vector<FinestraArchivio::Comando> FinestraArchivio::ComandiAnagrafica(const char* suggerimentoRicontatta)
+{
+    std::vector<Comando> comandi;
+    for (const char* nome : {"cmdNuovo", "cmdDuplica", "cmdFile", "cmdSalva", "cmdTrova", "cmdAnteprima", "cmdStampa",
+                             "cmdPDF"})
+        comandi.push_back(ComandoArchivio(nome));
+    comandi.push_back(
+        {"cmdRicontatta", "Da ricontattare", suggerimentoRicontatta, &FinestraArchivio::cmdRicontattaClick});
+    for (const char* nome : {"cmdEsporta", "cmdGuida", "cmdEsci"})
+        comandi.push_back(ComandoArchivio(nome));
+    return comandi;
+}
+
 Immagine* FinestraArchivio::PulsanteCampo(const char* nome, const char* immagine, const QRect& posizione,
                                           const QString& suggerimento, std::function<void()> azione)
 {

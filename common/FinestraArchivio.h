@@ -93,6 +93,8 @@ protected:
     void Comandi(const std::vector<Comando>& comandi);
     // A command every archive window has, by its control name ("cmdNuovo", "cmdSalva", ...).
     static Comando ComandoArchivio(const char* nome);
+    // The command column of a registry of people or firms: the archive commands and the call-back list.
+    static std::vector<Comando> ComandiAnagrafica(const char* suggerimentoRicontatta);
     // A small picture button beside a field.
     Immagine* PulsanteCampo(const char* nome, const char* immagine, const QRect& posizione,
                             const QString& suggerimento, std::function<void()> azione);
