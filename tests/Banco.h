@@ -6,6 +6,7 @@
 #include "platform/Seam.h"
 
 #include <QApplication>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -77,6 +78,15 @@ inline void Digita(QWidget* w, const QString& testo)
         else
             QTest::sendKeyEvent(QTest::Click, w, Qt::Key(0), QString(c), Qt::NoModifier);
     }
+}
+
+// The user clicks a line of a result list, then double-clicks it.
+inline void DoppioClicRiga(QListWidget* elenco, int riga)
+{
+    elenco->setCurrentRow(riga);
+    const QRect r = elenco->visualItemRect(elenco->item(riga));
+    QTest::mouseClick(elenco->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    QTest::mouseDClick(elenco->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
 }
 
 // The named top-level windows now on screen.

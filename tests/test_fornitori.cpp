@@ -348,13 +348,6 @@ protected:
         return ditta.leftJustified(30) + "  " + titolare.leftJustified(30) + "  Tel. " + telefono.leftJustified(20) +
                "  " + ultima;
     }
-    static QStringList Righe(TfrmTrovaFornitori* t)
-    {
-        QStringList r;
-        for (int i = 0; i < t->lstRecords->count(); ++i)
-            r << t->lstRecords->item(i)->text();
-        return r;
-    }
 };
 
 TEST_F(RicercaFornitori, ASupplierIsFoundByItsCriteriaAndADoubleClickLoadsItBack)
@@ -373,13 +366,10 @@ TEST_F(RicercaFornitori, ASupplierIsFoundByItsCriteriaAndADoubleClickLoadsItBack
         EXPECT_EQ(t->focusWidget(), t->CampoCriterio("txtDitta"));
         t->CampoCriterio("txtArticoli")->setText("ARMADI");
         Clic(t->btnCerca);
-        EXPECT_EQ(Righe(t), (QStringList{Linea("beta cucine", "Luca Verdi", "011 555", "Sconto 10%"),
+        EXPECT_EQ(RigheElenco(t->lstRecords), (QStringList{Linea("beta cucine", "Luca Verdi", "011 555", "Sconto 10%"),
                                          Linea("Mobilificio Alfa", "Anna Bianchi", "", "")}));
         EXPECT_EQ(t->lblTrovate->text(), "Il presente riepilogo contiene 2 schede.");
-        t->lstRecords->setCurrentRow(0);
-        const QRect r = t->lstRecords->visualItemRect(t->lstRecords->item(0));
-        QTest::mouseClick(t->lstRecords->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
-        QTest::mouseDClick(t->lstRecords->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+        DoppioClicRiga(t->lstRecords, 0);
         EXPECT_FALSE(t->isVisible());
     });
     EXPECT_EQ(Posizione(), "2");

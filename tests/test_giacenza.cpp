@@ -232,21 +232,6 @@ protected:
         Comando(comando);
     }
 
-    static QStringList Righe(QListWidget* l)
-    {
-        QStringList r;
-        for (int i = 0; i < l->count(); ++i)
-            r << l->item(i)->text();
-        return r;
-    }
-
-    static void DoppioClic(QListWidget* l, int riga)
-    {
-        l->setCurrentRow(riga);
-        const QRect r = l->visualItemRect(l->item(riga));
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
-        QTest::mouseDClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
-    }
 };
 
 TEST_F(ListeMagazzino, TheUnderStockListShowsStockAtOrBelowItsThreshold)
@@ -259,7 +244,7 @@ TEST_F(ListeMagazzino, TheUnderStockListShowsStockAtOrBelowItsThreshold)
     });
     Elenco<TfrmSottoscorta>("cmdSottoscorta", [](TfrmSottoscorta* s) {
         EXPECT_EQ(s->windowTitle(), " Materiali in esaurimento");
-        EXPECT_EQ(Righe(s->lstRecords),
+        EXPECT_EQ(RigheElenco(s->lstRecords),
                   (QStringList{
                       "SOTTO                                                                     Costo: 9,90        "
                       "  Giacenza: -1            Note: ",
@@ -283,7 +268,7 @@ TEST_F(ListeMagazzino, AnArticleWhoseStockIsNotANumberIsListedWithAWarning)
               {{"Codice", "C"}, {"Giacenza", "5"}, {"Sottoscorta", ""}}});
     QStringList codici;
     Elenco<TfrmSottoscorta>("cmdSottoscorta", [&](TfrmSottoscorta* s) {
-        for (const QString& r : Righe(s->lstRecords))
+        for (const QString& r : RigheElenco(s->lstRecords))
             codici << r.left(30).trimmed();
         Clic(s->btnChiudi);
     });
@@ -303,7 +288,7 @@ TEST_F(ListeMagazzino, TheValueListTotalsTheArticlesThatHaveAValue)
     QString totale;
     Elenco<TfrmValoreTotale>("cmdWeb", [&](TfrmValoreTotale* v) {
         EXPECT_EQ(v->windowTitle(), " Inventario articoli in magazzino");
-        EXPECT_EQ(Righe(v->lstRecords),
+        EXPECT_EQ(RigheElenco(v->lstRecords),
                   (QStringList{
                       QString::fromUtf8("A                               Armadio                                   "
                                         "          Costo: € 1,05          Giacenza: 2             Valore: € 2,10"),
@@ -364,7 +349,7 @@ TEST_F(ListeMagazzino, ADoubleClickLoadsTheArticleOfThatLineIntoTheProductWindow
         Elenco<TfrmSottoscorta>("cmdSottoscorta", [&](TfrmSottoscorta* s) {
             ASSERT_EQ(s->lstRecords->count(), 3);
             // Sorted: D, D, X; the two D lines are identical.
-            DoppioClic(s->lstRecords, riga);
+            DoppioClicRiga(s->lstRecords, riga);
             EXPECT_FALSE(s->isVisible());
         });
         caricati << frmMagazzino->lblPosizione->text();

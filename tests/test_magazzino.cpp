@@ -511,10 +511,7 @@ TEST_F(ArchivioMagazzino, AChosenSupplierFillsTheSupplierBlockAndTheProductKeeps
         Clic(Controllo<QPushButton>(d, "btnCerca"));
         auto* elenco = Controllo<QListWidget>(d, "lstRecords");
         ASSERT_EQ(elenco->count(), 1);
-        elenco->setCurrentRow(0);
-        const QRect r = elenco->visualItemRect(elenco->item(0));
-        QTest::mouseClick(elenco->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
-        QTest::mouseDClick(elenco->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+        DoppioClicRiga(elenco, 0);
     });
     Clic(Controllo<Immagine>(frmMagazzino, "impFornitore"));
     EXPECT_EQ(Campo("txtFornitore")->text(), "Mobili Sud");
@@ -590,21 +587,6 @@ protected:
         Comando("cmdTrova");
     }
 
-    static QStringList Righe(QListWidget* l)
-    {
-        QStringList r;
-        for (int i = 0; i < l->count(); ++i)
-            r << l->item(i)->text();
-        return r;
-    }
-
-    static void DoppioClic(QListWidget* l, int riga)
-    {
-        l->setCurrentRow(riga);
-        const QRect r = l->visualItemRect(l->item(riga));
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
-        QTest::mouseDClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
-    }
 };
 
 TEST_F(RicercaMagazzino, EveryFilledCriterionMustOccurInItsField)
@@ -629,7 +611,7 @@ TEST_F(RicercaMagazzino, EveryFilledCriterionMustOccurInItsField)
             for (const auto& [nome, testo] : c.criteri)
                 t->CampoCriterio(nome)->setText(testo);
             Clic(t->btnCerca);
-            for (const QString& riga : Righe(t->lstRecords))
+            for (const QString& riga : RigheElenco(t->lstRecords))
                 trovati << riga.left(30).trimmed();
             conteggio = t->lblTrovate->text();
             Clic(t->btnChiudi);
@@ -647,7 +629,7 @@ TEST_F(RicercaMagazzino, ResultLinesHaveFixedColumns)
                {"Costo", "123456789012345"}, {"Giacenza", "-2"}}});
     Cerca([](TfrmTrovaMagazzino* t) {
         Clic(t->btnCerca);
-        EXPECT_EQ(Righe(t->lstRecords),
+        EXPECT_EQ(RigheElenco(t->lstRecords),
                   (QStringList{
                       "A1                              Ferro Roma                                Costo: 150,00      "
                       "  Giacenza: 3             Note: angolo [x]",
@@ -671,7 +653,7 @@ TEST_F(RicercaMagazzino, ADoubleClickLoadsTheProductAndASaveRewritesItInPlace)
         t->CampoCriterio("txtCodice")->setText("b");
         Clic(t->btnCerca);
         ASSERT_EQ(t->lstRecords->count(), 2);
-        DoppioClic(t->lstRecords, 0);
+        DoppioClicRiga(t->lstRecords, 0);
         EXPECT_FALSE(t->isVisible());
     });
     const QString primo = Posizione();
@@ -681,7 +663,7 @@ TEST_F(RicercaMagazzino, ADoubleClickLoadsTheProductAndASaveRewritesItInPlace)
     Cerca([](TfrmTrovaMagazzino* t) {
         t->CampoCriterio("txtCodice")->setText("b");
         Clic(t->btnCerca);
-        DoppioClic(t->lstRecords, 1);
+        DoppioClicRiga(t->lstRecords, 1);
     });
     // Two identical lines each bring back their own record.
     EXPECT_NE(Posizione(), primo);

@@ -47,22 +47,6 @@ protected:
         Clic(Controllo<Immagine>(frmClienti, "cmdTrova"));
     }
 
-    static QStringList Righe(TfrmTrovaClienti* t)
-    {
-        QStringList r;
-        for (int i = 0; i < t->lstRecords->count(); ++i)
-            r << t->lstRecords->item(i)->text();
-        return r;
-    }
-
-    static void DoppioClic(TfrmTrovaClienti* t, int riga)
-    {
-        t->lstRecords->setCurrentRow(riga);
-        const QRect r = t->lstRecords->visualItemRect(t->lstRecords->item(riga));
-        // The user clicks the line, then double-clicks it.
-        QTest::mouseClick(t->lstRecords->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
-        QTest::mouseDClick(t->lstRecords->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
-    }
 };
 
 TEST_F(RicercaClienti, EveryFilledCriterionMustOccurInItsFieldIgnoringTheCaseOfAToZ)
@@ -91,7 +75,7 @@ TEST_F(RicercaClienti, EveryFilledCriterionMustOccurInItsFieldIgnoringTheCaseOfA
             for (const auto& [nome, testo] : c.criteri)
                 t->CampoCriterio(nome)->setText(testo);
             Clic(t->btnCerca);
-            for (const QString& riga : Righe(t))
+            for (const QString& riga : RigheElenco(t->lstRecords))
                 trovati << riga.mid(37, 16).trimmed();
             conteggio = t->lblTrovate->text();
             Clic(t->btnChiudi);
@@ -122,7 +106,7 @@ TEST_F(RicercaClienti, ResultLinesHaveFixedColumnsAndSortIgnoringCase)
               {"", "Solo", ""}});
     Cerca([](TfrmTrovaClienti* t) {
         Clic(t->btnCerca);
-        EXPECT_EQ(Righe(t), (QStringList{
+        EXPECT_EQ(RigheElenco(t->lstRecords), (QStringList{
                                 " Solo                           Tel.                   C.F.                   Città: "
                                 "                              ",
                                 "Abbondanzieri Costantinopoli M  Tel.                   C.F.                   Città: "
@@ -141,14 +125,14 @@ TEST_F(RicercaClienti, ADoubleClickLoadsTheRecordOfThatLine)
         t->CampoCriterio("txtCognome")->setText("rossi");
         Clic(t->btnCerca);
         ASSERT_EQ(t->lstRecords->count(), 2);
-        DoppioClic(t, 0);
+        DoppioClicRiga(t->lstRecords, 0);
         EXPECT_FALSE(t->isVisible());
     });
     EXPECT_EQ(frmClienti->txtCognome->text(), "Rossi");
     const QString primo = frmClienti->lblPosizione->text();
     Cerca([](TfrmTrovaClienti* t) {
         Clic(t->btnCerca);
-        DoppioClic(t, 1);
+        DoppioClicRiga(t->lstRecords, 1);
     });
     // Two identical lines each bring back their own record.
     EXPECT_NE(frmClienti->lblPosizione->text(), primo);
@@ -177,7 +161,7 @@ TEST_F(RicercaClienti, AModeNobodyKnowsWritesNothing)
     t.lblMemory->setText("Clienti");
     t.show();
     Clic(t.btnCerca);
-    DoppioClic(&t, 0);
+    DoppioClicRiga(t.lstRecords, 0);
     EXPECT_TRUE(frmClienti->txtCognome->text().isEmpty());
 }
 

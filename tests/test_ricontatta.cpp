@@ -38,21 +38,6 @@ QByteArray Clienti(const std::vector<Cliente>& clienti)
     return tutto;
 }
 
-QStringList Righe(ElencoRicontatti* e)
-{
-    QStringList r;
-    for (int i = 0; i < e->lstRecords->count(); ++i)
-        r << e->lstRecords->item(i)->text();
-    return r;
-}
-
-void DoppioClic(ElencoRicontatti* e, int riga)
-{
-    e->lstRecords->setCurrentRow(riga);
-    const QRect r = e->lstRecords->visualItemRect(e->lstRecords->item(riga));
-    QTest::mouseClick(e->lstRecords->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
-    QTest::mouseDClick(e->lstRecords->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
-}
 }  // namespace
 
 class Ricontatta : public Programma {
@@ -92,7 +77,7 @@ TEST_F(Ricontatta, OnlyRecordsFlaggedExactlySiAreListedSortedWithTheirOpenQuesti
     Clienti_([&](TfrmRicontatta* e) {
         titolo = e->windowTitle();
         nome = e->objectName();
-        EXPECT_EQ(Righe(e),
+        EXPECT_EQ(RigheElenco(e->lstRecords),
                   (QStringList{
                       QString::fromUtf8("Bianchi Anna                    Tel.                   C.F.                   "
                                         "Città: Torino                        "),
@@ -124,7 +109,7 @@ TEST_F(Ricontatta, SupplierLinesEndWithTheOpenQuestionsAfterThePhone)
     QString titolo;
     Fornitori_([&](TfrmRicontattaFor* e) {
         titolo = e->windowTitle();
-        EXPECT_EQ(Righe(e), (QStringList{
+        EXPECT_EQ(RigheElenco(e->lstRecords), (QStringList{
                                 "Arredi Srl                      Mario Bianchi                   Tel. 011 555       "
                                 "        Listino 2024",
                                 "Legnami Po                                                      Tel.               "
@@ -209,7 +194,7 @@ TEST_F(Ricontatta, ADoubleClickLoadsThatLinesOwnRecordAndSavingThereTakesItOffTh
     for (int riga : {0, 1}) {
         Clienti_([&](TfrmRicontatta* e) {
             ASSERT_EQ(e->lstRecords->count(), 2);
-            DoppioClic(e, riga);
+            DoppioClicRiga(e->lstRecords, riga);
             EXPECT_FALSE(e->isVisible());
         });
         EXPECT_EQ(frmClienti->txtCognome->text(), "Rossi");
@@ -243,7 +228,7 @@ TEST_F(Ricontatta, ASupplierChosenIsLoadedIntoTheSupplierWindowWithItsNumber)
                                 {{"Ditta", "Arredi Srl"}, {"Questioni", "Listino"}, {"Ricontatta", "S\xEC"}}));
     Fornitori_([](TfrmRicontattaFor* e) {
         ASSERT_EQ(e->lstRecords->count(), 1);
-        DoppioClic(e, 0);
+        DoppioClicRiga(e->lstRecords, 0);
         EXPECT_FALSE(e->isVisible());
     });
     EXPECT_EQ(frmFornitori->lblPosizione->text(), "2");
@@ -263,7 +248,7 @@ TEST_F(Ricontatta, ADoubleClickWithNoLineSelectedOrAVanishedArchiveClosesAndWrit
     });
     Clienti_([this](TfrmRicontatta* e) {
         ScriviFile(Percorso("Clienti.pro"), QByteArray());   // emptied elsewhere meanwhile
-        DoppioClic(e, 0);
+        DoppioClicRiga(e->lstRecords, 0);
         EXPECT_FALSE(e->isVisible());
     });
     EXPECT_TRUE(frmClienti->lblPosizione->text().isEmpty());
