@@ -1,10 +1,8 @@
 #include "archives/AllegaCartella.h"
 
-#include "archives/Clienti.h"
-#include "archives/Fornitori.h"
-#include "archives/Magazzino.h"
 #include "archives/SchedaCliente.h"
-#include "catalogue/Catalogo.h"
+#include "common/Famiglie.h"
+#include "common/Registro.h"
 #include "common/Testo.h"
 #include "platform/Cartella.h"
 #include "platform/Controlli.h"
@@ -12,7 +10,6 @@
 #include "platform/Messaggi.h"
 #include "platform/SceltaFile.h"
 #include "platform/Shell.h"
-#include "shell/Istanze.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,7 +18,6 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <algorithm>
-#include <functional>
 #include <vector>
 
 namespace {
@@ -34,22 +30,9 @@ const QString kNonCopiato = QStringLiteral(
     "Attenzione: non è stato possibile copiare il file nella cartella dei documenti allegati.\r\n\r\nAccertarsi di "
     "possedere i privilegi di scrittura nella cartella di installazione del programma.");
 
-// The labels of a window that hold its three slots.
-struct Etichette {
-    std::array<QLabel*, 3>* file = nullptr;
-    std::array<QLabel*, 3>* desc = nullptr;
-};
-
-// Archive and catalogue windows alike keep their slots in lblFile and lblDesc.
-template <typename Finestra>
-Etichette etichetteDi(Finestra* finestra)
-{
-    return finestra ? Etichette{&finestra->lblFile, &finestra->lblDesc} : Etichette{};
-}
-
 struct Destinazione {
     QString modo;
-    std::function<Etichette()> etichette;
+    QString finestra;   // the window's instance name
 };
 
 // The modes in the order they are compared, each with the window it writes into.
@@ -57,12 +40,12 @@ const std::vector<Destinazione>& destinazioni()
 {
     static const std::vector<Destinazione> tabella = [] {
         std::vector<Destinazione> t{
-            {QStringLiteral("clienti"), [] { return etichetteDi(frmClienti); }},
-            {QStringLiteral("fornitori"), [] { return etichetteDi(frmFornitori); }},
-            {QStringLiteral("magazzino"), [] { return etichetteDi(frmMagazzino); }},
+            {QStringLiteral("clienti"), QStringLiteral("frmClienti")},
+            {QStringLiteral("fornitori"), QStringLiteral("frmFornitori")},
+            {QStringLiteral("magazzino"), QStringLiteral("frmMagazzino")},
         };
-        for (size_t i = 0; i < kFamiglie.size(); ++i)
-            t.push_back({kFamiglie[i].Modo(), [i] { return etichetteDi(frmCataloghi[i]); }});
+        for (const FamigliaCatalogo& f : kFamiglie)
+            t.push_back({f.Modo(), f.Istanza()});
         return t;
     }();
     return tabella;
@@ -236,11 +219,12 @@ void TfrmAllegaCartella::btnApplicaClick()
     for (const Destinazione& d : destinazioni()) {
         if (d.modo != modo)
             continue;
-        const Etichette e = d.etichette();
-        if (e.file) {
+        // Archive and catalogue windows alike keep their slots in lblFile01..03 and lblDesc01..03.
+        if (CercaIstanza(d.finestra)) {
             for (int i = 0; i < 3; ++i) {
-                (*e.file)[i]->setText(Taglia(txtFile[i]->text()));
-                (*e.desc)[i]->setText(Taglia(txtDesc[i]->text()));
+                const QString n = QString::number(i + 1);
+                IstanzaControllo<QLabel>(d.finestra, QStringLiteral("lblFile0") + n)->setText(Taglia(txtFile[i]->text()));
+                IstanzaControllo<QLabel>(d.finestra, QStringLiteral("lblDesc0") + n)->setText(Taglia(txtDesc[i]->text()));
             }
         }
         Close();

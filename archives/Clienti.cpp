@@ -12,7 +12,7 @@
 #include "platform/Controlli.h"
 #include "platform/Shell.h"
 #include "shell/ControlloFiscale.h"
-#include "shell/Guida.h"
+#include "common/Guida.h"
 
 #include <QCheckBox>
 #include <QLabel>

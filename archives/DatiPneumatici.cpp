@@ -2,9 +2,9 @@
 
 #include "archives/Magazzino.h"
 #include "common/Convenzioni.h"
+#include "common/Registro.h"
 #include "common/Testo.h"
 #include "platform/Controlli.h"
-#include "shell/Istanze.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -71,10 +71,11 @@ void TfrmDatiPneumatici::FormShow() { txtConsumo->setFocus(); }
 
 void TfrmDatiPneumatici::btnApplicaClick()
 {
-    frmMagazzino->memConsumo->setText(Taglia(txtConsumo->text()));
-    frmMagazzino->memAderenza->setText(Taglia(txtAderenza->text()));
-    frmMagazzino->memRumore->setText(Taglia(txtRumore->text()));
-    frmMagazzino->memOnde->setText(Taglia(txtOnde->text()));
+    auto* magazzino = Istanza<TfrmMagazzino>(QStringLiteral("frmMagazzino"));
+    magazzino->memConsumo->setText(Taglia(txtConsumo->text()));
+    magazzino->memAderenza->setText(Taglia(txtAderenza->text()));
+    magazzino->memRumore->setText(Taglia(txtRumore->text()));
+    magazzino->memOnde->setText(Taglia(txtOnde->text()));
     Close();
 }
 

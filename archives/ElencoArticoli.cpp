@@ -2,7 +2,7 @@
 
 #include "archives/Magazzino.h"
 #include "archives/SchedaArticolo.h"
-#include "shell/Istanze.h"
+#include "common/Registro.h"
 
 #include <QLineEdit>
 
@@ -21,4 +21,6 @@ void ElencoArticoli::FormShow()
     txtTrova->setFocus();
 }
 
-void ElencoArticoli::Scelta(const Scheda& scheda, int numero) { frmMagazzino->CaricaScheda(scheda, numero); }
+void ElencoArticoli::Scelta(const Scheda& scheda, int numero) {
+    Istanza<TfrmMagazzino>(QStringLiteral("frmMagazzino"))->CaricaScheda(scheda, numero);
+}

@@ -2,7 +2,7 @@
 
 #include "archives/SchedaCliente.h"
 #include "platform/Cartella.h"
-#include "shell/Guida.h"
+#include "common/Guida.h"
 
 namespace {
 // Birth data, the card's expiry, the call-back flag and the attachments stay out.

@@ -2,7 +2,7 @@
 
 #include "archives/SchedaFornitore.h"
 #include "platform/Cartella.h"
-#include "shell/Guida.h"
+#include "common/Guida.h"
 
 namespace {
 // The call-back flag and the attachments stay out.

@@ -2,7 +2,7 @@
 
 #include "archives/SchedaArticolo.h"
 #include "platform/Cartella.h"
-#include "shell/Guida.h"
+#include "common/Guida.h"
 
 namespace {
 // The threshold, the attachments and the carried folder fields stay out.

@@ -3,8 +3,8 @@
 #include "archives/Magazzino.h"
 #include "archives/SchedaArticolo.h"
 #include "common/Convenzioni.h"
+#include "common/Registro.h"
 #include "common/Testo.h"
-#include "shell/Istanze.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -105,7 +105,7 @@ void TfrmGiacenza::btnAggiornaClick()
 {
     // The stock reaches the archive only when the user saves the product.
     if (CalcolaTotale())
-        frmMagazzino->txtGiacenza->setText(Taglia(txtTotale->text()));
+        Istanza<TfrmMagazzino>(QStringLiteral("frmMagazzino"))->txtGiacenza->setText(Taglia(txtTotale->text()));
     Close();
 }
 

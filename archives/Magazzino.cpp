@@ -15,7 +15,7 @@
 #include "platform/ComboEdit.h"
 #include "platform/Controlli.h"
 #include "shell/AliquoteIva.h"
-#include "shell/Guida.h"
+#include "common/Guida.h"
 
 #include <QLabel>
 #include <QLineEdit>

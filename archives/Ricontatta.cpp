@@ -3,7 +3,7 @@
 #include "archives/Clienti.h"
 #include "archives/SchedaCliente.h"
 #include "archives/TrovaClienti.h"
-#include "shell/Istanze.h"
+#include "common/Registro.h"
 
 TfrmRicontatta::TfrmRicontatta(QWidget* proprietario)
     : ElencoRicontatti(proprietario, QStringLiteral("frmRicontatta"),
@@ -14,4 +14,6 @@ TfrmRicontatta::TfrmRicontatta(QWidget* proprietario)
 
 QString TfrmRicontatta::RigaElenco(const Scheda& scheda) const { return TfrmTrovaClienti::Riga(scheda, "Questioni"); }
 
-void TfrmRicontatta::Scelta(const Scheda& scheda, int numero) { frmClienti->CaricaScheda(scheda, numero); }
+void TfrmRicontatta::Scelta(const Scheda& scheda, int numero) {
+    Istanza<TfrmClienti>(QStringLiteral("frmClienti"))->CaricaScheda(scheda, numero);
+}

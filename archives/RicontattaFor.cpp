@@ -3,7 +3,7 @@
 #include "archives/Fornitori.h"
 #include "archives/SchedaFornitore.h"
 #include "archives/TrovaFornitori.h"
-#include "shell/Istanze.h"
+#include "common/Registro.h"
 
 TfrmRicontattaFor::TfrmRicontattaFor(QWidget* proprietario)
     : ElencoRicontatti(proprietario, QStringLiteral("frmRicontattaFor"),
@@ -17,7 +17,9 @@ QString TfrmRicontattaFor::RigaElenco(const Scheda& scheda) const
     return TfrmTrovaFornitori::Riga(scheda, "Questioni");
 }
 
-void TfrmRicontattaFor::Scelta(const Scheda& scheda, int numero) { frmFornitori->CaricaScheda(scheda, numero); }
+void TfrmRicontattaFor::Scelta(const Scheda& scheda, int numero) {
+    Istanza<TfrmFornitori>(QStringLiteral("frmFornitori"))->CaricaScheda(scheda, numero);
+}
 
 void ApriRicontattaFornitori(QWidget* proprietario)
 {

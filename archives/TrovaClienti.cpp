@@ -2,7 +2,7 @@
 
 #include "archives/Clienti.h"
 #include "archives/SchedaCliente.h"
-#include "shell/Istanze.h"
+#include "common/Registro.h"
 
 TfrmTrovaClienti::TfrmTrovaClienti(QWidget* proprietario)
     : FinestraRicerca(proprietario, QStringLiteral("frmTrovaClienti"), QStringLiteral(" Trova clienti in archivio"),
@@ -34,5 +34,5 @@ QString TfrmTrovaClienti::Riga(const Scheda& s, const char* ultimaColonna)
 void TfrmTrovaClienti::Consegna(const QString& modo, const Scheda& scheda, int numero)
 {
     if (modo == QLatin1String("clienti"))
-        frmClienti->CaricaScheda(scheda, numero);
+        Istanza<TfrmClienti>(QStringLiteral("frmClienti"))->CaricaScheda(scheda, numero);
 }

@@ -3,7 +3,7 @@
 #include "archives/Fornitori.h"
 #include "archives/Magazzino.h"
 #include "archives/SchedaFornitore.h"
-#include "shell/Istanze.h"
+#include "common/Registro.h"
 
 #include <QLineEdit>
 
@@ -36,11 +36,12 @@ QString TfrmTrovaFornitori::Riga(const Scheda& s, const char* ultimaColonna)
 void TfrmTrovaFornitori::Consegna(const QString& modo, const Scheda& scheda, int numero)
 {
     if (modo == QLatin1String("fornitori")) {
-        frmFornitori->CaricaScheda(scheda, numero);
+        Istanza<TfrmFornitori>(QStringLiteral("frmFornitori"))->CaricaScheda(scheda, numero);
     } else if (modo == QLatin1String("magazzino")) {
         // The product keeps its own record number: only its supplier block changes.
-        frmMagazzino->txtFornitore->setText(scheda.Campo("Ditta"));
-        frmMagazzino->txtRecapiti->setText(scheda.Campo("Recapito"));
-        frmMagazzino->txtOrdine->setText(scheda.Campo("Ordine"));
+        auto* magazzino = Istanza<TfrmMagazzino>(QStringLiteral("frmMagazzino"));
+        magazzino->txtFornitore->setText(scheda.Campo("Ditta"));
+        magazzino->txtRecapiti->setText(scheda.Campo("Recapito"));
+        magazzino->txtOrdine->setText(scheda.Campo("Ordine"));
     }
 }

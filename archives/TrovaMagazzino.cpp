@@ -2,7 +2,7 @@
 
 #include "archives/Magazzino.h"
 #include "archives/SchedaArticolo.h"
-#include "shell/Istanze.h"
+#include "common/Registro.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -38,5 +38,5 @@ QString TfrmTrovaMagazzino::Riga(const Scheda& s)
 void TfrmTrovaMagazzino::Consegna(const QString& modo, const Scheda& scheda, int numero)
 {
     if (modo == QLatin1String("magazzino"))
-        frmMagazzino->CaricaScheda(scheda, numero);
+        Istanza<TfrmMagazzino>(QStringLiteral("frmMagazzino"))->CaricaScheda(scheda, numero);
 }

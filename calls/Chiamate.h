@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/ModuloConRitorno.h"
+#include "common/ModuloConRitorno.h"
 
 class QLabel;
 

@@ -1,8 +1,8 @@
 #include "calls/MenuChiamate.h"
 
 #include "calls/Chiamate.h"
+#include "common/Registro.h"
 #include "platform/Cartella.h"
-#include "shell/Istanze.h"
 
 #include <QLabel>
 
@@ -14,9 +14,10 @@ TfrmMenuChiamate::TfrmMenuChiamate()
 
 void TfrmMenuChiamate::ConsegnaAnno(const QString& anno)
 {
-    frmChiamate->lblFile->setText(CartellaDati() + anno + QStringLiteral(".tel"));
-    frmChiamate->setWindowTitle(QStringLiteral(" Borvale Negozio 3.0 - Registro chiamate anno ") + anno);
-    frmChiamate->lblAnnoRit->setText(anno);
+    auto* chiamate = Istanza<TfrmChiamate>(QStringLiteral("frmChiamate"));
+    chiamate->lblFile->setText(CartellaDati() + anno + QStringLiteral(".tel"));
+    chiamate->setWindowTitle(QStringLiteral(" Borvale Negozio 3.0 - Registro chiamate anno ") + anno);
+    chiamate->lblAnnoRit->setText(anno);
 }
 
-FinestraModulo* TfrmMenuChiamate::Destinazione() { return frmChiamate; }
+FinestraModulo* TfrmMenuChiamate::Destinazione() { return Istanza<TfrmChiamate>(QStringLiteral("frmChiamate")); }

@@ -1,6 +1,6 @@
 #pragma once
-#include "catalogue/Famiglie.h"
-#include "shell/ModuloConRitorno.h"
+#include "common/Famiglie.h"
+#include "common/ModuloConRitorno.h"
 
 #include <array>
 

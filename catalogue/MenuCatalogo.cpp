@@ -1,10 +1,9 @@
 #include "catalogue/MenuCatalogo.h"
 
 #include "catalogue/Catalogo.h"
+#include "common/Registro.h"
 #include "common/Testo.h"
 #include "platform/Controlli.h"
-#include "shell/Avvio.h"
-#include "shell/Istanze.h"
 
 #include <QLabel>
 
@@ -58,12 +57,12 @@ void TfrmMenuCatalogo::imgEsciClick() { Close(); }
 void TfrmMenuCatalogo::FormClose()
 {
     const QString scelta = Taglia(lblMemory->text());
-    for (size_t i = 0; i < kFamiglie.size(); ++i) {
-        if (scelta == QLatin1String(kFamiglie[i].chiave)) {
-            frmCataloghi[i]->Show();
+    for (const FamigliaCatalogo& f : kFamiglie) {
+        if (scelta == QLatin1String(f.chiave)) {
+            Istanza<TfrmCatalogo>(f.Istanza())->Show();
             return;
         }
     }
     // "avvio", and any choice nobody knows: never leave the user without a window.
-    frmAvvio->Show();
+    emit Ritorno();
 }

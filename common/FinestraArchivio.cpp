@@ -4,7 +4,6 @@
 #include "common/Testo.h"
 #include "platform/ComboEdit.h"
 #include "platform/Controlli.h"
-#include "shell/Istanze.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -303,7 +302,7 @@ void FinestraArchivio::PulisciScheda()
 
 void FinestraArchivio::FormShow() { PulisciScheda(); }
 
-void FinestraArchivio::FormClose() { TornaAdAvvio(); }
+void FinestraArchivio::FormClose() { emit Ritorno(); }
 
 int FinestraArchivio::Posizione() const
 {

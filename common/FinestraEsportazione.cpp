@@ -8,7 +8,7 @@
 #include "platform/FileAtomico.h"
 #include "platform/Messaggi.h"
 #include "platform/Shell.h"
-#include "shell/Guida.h"
+#include "common/Guida.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/Guida.h"
+#include "common/Guida.h"
 // The spreadsheet export of an archive: a dialog that shows the whole record file in
 // an editable preview grid and writes the grid, as it stands on screen, as an HTML
 // table with the spreadsheet workbook header saved as .xls in the program's folder.

@@ -4,8 +4,6 @@
 #include "common/Testo.h"
 #include "platform/Controlli.h"
 #include "platform/Messaggi.h"
-#include "shell/Avvio.h"
-#include "shell/Istanze.h"
 
 #include <QDate>
 #include <QLabel>
@@ -74,5 +72,5 @@ void MenuAnno::FormClose()
     if (Taglia(lblMemory->text()) == m_scelta)
         Destinazione()->Show();
     else
-        frmAvvio->Show();
+        emit Ritorno();
 }

@@ -1,8 +1,8 @@
 #include "ddt/MenuDDT.h"
 
+#include "common/Registro.h"
 #include "ddt/DDT.h"
 #include "platform/Cartella.h"
-#include "shell/Istanze.h"
 
 #include <QLabel>
 
@@ -13,8 +13,9 @@ TfrmMenuDDT::TfrmMenuDDT()
 
 void TfrmMenuDDT::ConsegnaAnno(const QString& anno)
 {
-    frmDDT->lblFile->setText(CartellaDati() + anno + QStringLiteral(".ddt"));
-    frmDDT->setWindowTitle(QStringLiteral(" Borvale Negozio 3.0 - Emissione DDT anno ") + anno);
+    auto* ddt = Istanza<TfrmDDT>(QStringLiteral("frmDDT"));
+    ddt->lblFile->setText(CartellaDati() + anno + QStringLiteral(".ddt"));
+    ddt->setWindowTitle(QStringLiteral(" Borvale Negozio 3.0 - Emissione DDT anno ") + anno);
 }
 
-FinestraModulo* TfrmMenuDDT::Destinazione() { return frmDDT; }
+FinestraModulo* TfrmMenuDDT::Destinazione() { return Istanza<TfrmDDT>(QStringLiteral("frmDDT")); }

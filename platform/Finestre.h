@@ -36,6 +36,11 @@ public:
     // A vertical gradient behind the whole window.
     void ImpostaSfumatura(const QColor& alto, const QColor& basso);
 
+signals:
+    // The window, closing, hands the user back to the program's main window. The window
+    // does not know that window: whoever creates the windows connects this once.
+    void Ritorno();
+
 protected:
     virtual void FormShow() {}
     virtual void FormClose() {}

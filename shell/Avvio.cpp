@@ -12,7 +12,7 @@
 #include "sales/Contratti.h"
 #include "sales/Preventivi.h"
 #include "schedule/Scadenzario.h"
-#include "shell/Guida.h"
+#include "common/Guida.h"
 #include "shell/Info.h"
 #include "shell/Istanze.h"
 #include "shell/Splash.h"

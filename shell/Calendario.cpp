@@ -1,11 +1,7 @@
 #include "shell/Calendario.h"
 
+#include "common/Registro.h"
 #include "common/Testo.h"
-#include "ddt/DDT.h"
-#include "sales/Contratti.h"
-#include "sales/Preventivi.h"
-#include "shell/Istanze.h"
-
 #include "platform/Controlli.h"
 
 #include <QCalendarWidget>
@@ -16,16 +12,18 @@
 
 namespace {
 
+// A mode names the window the date goes to, and its field.
 struct Bersaglio {
     const char* modo;
-    QLineEdit* (*campo)();
+    const char* finestra;
+    const char* campo;
 };
 
 // In the order the modes are tried.
 const Bersaglio kBersagli[] = {
-    {"dataddt", [] { return frmDDT->txtData; }},
-    {"contratti_data", [] { return frmContratti->txtData; }},
-    {"preventivi_data", [] { return frmPreventivi->txtData; }},
+    {"dataddt", "frmDDT", "txtData"},
+    {"contratti_data", "frmContratti", "txtData"},
+    {"preventivi_data", "frmPreventivi", "txtData"},
 };
 
 }  // namespace
@@ -63,7 +61,8 @@ void TfrmCalendario::btnImportaDataClick()
     const QString modo = lblMemory->text();
     for (const Bersaglio& b : kBersagli) {
         if (modo == QLatin1String(b.modo)) {
-            b.campo()->setText(ScriviData(calAppuntamenti->selectedDate()));
+            IstanzaControllo<QLineEdit>(QLatin1String(b.finestra), QLatin1String(b.campo))
+                ->setText(ScriviData(calAppuntamenti->selectedDate()));
             Close();
             return;
         }

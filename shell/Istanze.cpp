@@ -7,6 +7,7 @@
 #include "calls/MenuChiamate.h"
 #include "catalogue/Catalogo.h"
 #include "catalogue/MenuCatalogo.h"
+#include "common/Registro.h"
 #include "ddt/DDT.h"
 #include "ddt/MenuDDT.h"
 #include "sales/Contratti.h"
@@ -16,6 +17,8 @@
 #include "shell/CambiaPassword.h"
 #include "shell/MenuRiepilogo.h"
 #include "shell/Password.h"
+
+#include <vector>
 
 TfrmPassword* frmPassword = nullptr;
 TfrmCambiaPassword* frmCambiaPassword = nullptr;
@@ -54,6 +57,18 @@ void CreaFinestre()
     frmScadenzario = new TfrmScadenzario;
     frmMenuDDT = new TfrmMenuDDT;
     frmDDT = new TfrmDDT;
+
+    // Dialogs and menus reach the windows they serve by name; a window that hands the user
+    // back to the main window announces it, and only here is the main window known.
+    std::vector<FinestraModulo*> tutte{frmPassword,     frmAvvio,        frmCambiaPassword, frmClienti,
+                                       frmFornitori,    frmMagazzino,    frmMenuRiepilogo,  frmMenuCatalogo,
+                                       frmMenuChiamate, frmChiamate,     frmPreventivi,     frmContratti,
+                                       frmScadenzario,  frmMenuDDT,      frmDDT};
+    tutte.insert(tutte.end(), frmCataloghi.begin(), frmCataloghi.end());
+    for (FinestraModulo* finestra : tutte) {
+        RegistraIstanza(finestra);
+        QObject::connect(finestra, &FinestraModulo::Ritorno, frmAvvio, [] { frmAvvio->Show(); });
+    }
 }
 
 namespace {
@@ -85,5 +100,3 @@ void DistruggiFinestre()
     distruggi(frmAvvio);
     distruggi(frmPassword);
 }
-
-void TornaAdAvvio() { frmAvvio->Show(); }

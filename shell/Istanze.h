@@ -38,10 +38,8 @@ extern TfrmScadenzario* frmScadenzario;
 extern TfrmMenuChiamate* frmMenuChiamate;
 extern TfrmChiamate* frmChiamate;
 
-// Creates every module window, the login window first; none is shown.
+// Creates every module window, the login window first; none is shown. Each window is
+// registered under its name (common/Registro.h) and its Ritorno brings back frmAvvio.
 void CreaFinestre();
 // Destroys them all (end of the program, end of a test).
 void DistruggiFinestre();
-
-// The usual close handler of a module window: back to the main window.
-void TornaAdAvvio();

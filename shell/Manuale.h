@@ -1,6 +1,6 @@
 #pragma once
 // The user manual Guida.pdf: every help topic of the program, one after another.
-#include "shell/Guida.h"
+#include "common/Guida.h"
 
 #include <QList>
 

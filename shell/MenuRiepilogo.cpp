@@ -2,7 +2,7 @@
 
 #include "platform/Controlli.h"
 #include "shell/AliquoteIva.h"
-#include "shell/Guida.h"
+#include "common/Guida.h"
 #include "shell/Riepilogo.h"
 
 #include <QLabel>

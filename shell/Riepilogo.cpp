@@ -8,7 +8,7 @@
 #include "common/Testo.h"
 #include "platform/Controlli.h"
 #include "platform/Messaggi.h"
-#include "shell/Guida.h"
+#include "common/Guida.h"
 #include "shell/Istanze.h"
 #include "shell/MenuRiepilogo.h"
 

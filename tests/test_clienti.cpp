@@ -6,7 +6,7 @@
 #include "platform/ComboEdit.h"
 #include "platform/Controlli.h"
 #include "shell/CodFisc.h"
-#include "shell/Guida.h"
+#include "common/Guida.h"
 #include "shell/PartitaIva.h"
 
 #include <QCheckBox>

@@ -8,7 +8,7 @@
 #include "archives/SchedaFornitore.h"
 #include "common/FinestraEsportazione.h"
 #include "platform/Controlli.h"
-#include "shell/Guida.h"
+#include "common/Guida.h"
 
 #include <QDir>
 #include <QHeaderView>

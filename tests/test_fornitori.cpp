@@ -6,7 +6,7 @@
 #include "archives/TrovaFornitori.h"
 #include "platform/ComboEdit.h"
 #include "platform/Controlli.h"
-#include "shell/Guida.h"
+#include "common/Guida.h"
 
 #include <QCheckBox>
 #include <QLabel>

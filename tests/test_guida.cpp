@@ -2,7 +2,7 @@
 
 #include "platform/Controlli.h"
 #include "platform/Shell.h"
-#include "shell/Guida.h"
+#include "common/Guida.h"
 #include "shell/Info.h"
 #include "shell/Manuale.h"
 #include "shell/Splash.h"

@@ -11,7 +11,7 @@
 #include "platform/Cp1252.h"
 #include "platform/Controlli.h"
 #include "platform/FileIni.h"
-#include "shell/Guida.h"
+#include "common/Guida.h"
 
 #include <QLabel>
 #include <QListWidget>

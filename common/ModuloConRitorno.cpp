@@ -1,7 +1,6 @@
-#include "shell/ModuloConRitorno.h"
+#include "common/ModuloConRitorno.h"
 
 #include "common/Testo.h"
-#include "shell/Istanze.h"
 
 ModuloConRitorno::ModuloConRitorno(const QString& nome, const QString& titolo)
     : FinestraModulo(nome, titolo, Cornice::Massimizzata)
@@ -10,4 +9,4 @@ ModuloConRitorno::ModuloConRitorno(const QString& nome, const QString& titolo)
     ImpostaSfumatura(QColor(0x46, 0x82, 0xB4), Qt::white);
 }
 
-void ModuloConRitorno::FormClose() { TornaAdAvvio(); }
+void ModuloConRitorno::FormClose() { emit Ritorno(); }

@@ -1,4 +1,4 @@
-#include "shell/Guida.h"
+#include "common/Guida.h"
 
 #include "platform/Cartella.h"
 #include "platform/Controlli.h"
