@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/Finestre.h"
 
-// A module window whose closing brings back the main window.
+// A module window whose closing brings back the main window: it announces Ritorno.
 class ModuloConRitorno : public FinestraModulo {
     Q_OBJECT
 public:
