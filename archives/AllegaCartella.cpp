@@ -223,8 +223,11 @@ void TfrmAllegaCartella::btnApplicaClick()
         if (CercaIstanza(d.finestra)) {
             for (int i = 0; i < 3; ++i) {
                 const QString n = QString::number(i + 1);
-                IstanzaControllo<QLabel>(d.finestra, QStringLiteral("lblFile0") + n)->setText(Taglia(txtFile[i]->text()));
-                IstanzaControllo<QLabel>(d.finestra, QStringLiteral("lblDesc0") + n)->setText(Taglia(txtDesc[i]->text()));
+                const auto etichetta = [&](const char* nome) {
+                    return IstanzaControllo<QLabel>(d.finestra, QLatin1String(nome) + n);
+                };
+                etichetta("lblFile0")->setText(Taglia(txtFile[i]->text()));
+                etichetta("lblDesc0")->setText(Taglia(txtDesc[i]->text()));
             }
         }
         Close();

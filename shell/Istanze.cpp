@@ -18,7 +18,7 @@
 #include "shell/MenuRiepilogo.h"
 #include "shell/Password.h"
 
-#include <vector>
+#include <utility>
 
 TfrmPassword* frmPassword = nullptr;
 TfrmCambiaPassword* frmCambiaPassword = nullptr;
@@ -37,38 +37,39 @@ TfrmScadenzario* frmScadenzario = nullptr;
 TfrmMenuChiamate* frmMenuChiamate = nullptr;
 TfrmChiamate* frmChiamate = nullptr;
 
+namespace {
+// Creates a window and makes it known: dialogs and menus reach it by its name, and its
+// return to the main window, announced, is answered here, the only place that knows it.
+template <typename T, typename... Argomenti>
+T* crea(Argomenti&&... argomenti)
+{
+    auto* finestra = new T(std::forward<Argomenti>(argomenti)...);
+    RegistraIstanza(finestra);
+    QObject::connect(finestra, &FinestraModulo::Ritorno, finestra, [] { frmAvvio->Show(); });
+    return finestra;
+}
+}  // namespace
+
 void CreaFinestre()
 {
     // The login window comes first: it is the program's main window.
-    frmPassword = new TfrmPassword;
-    frmAvvio = new TfrmAvvio;
-    frmCambiaPassword = new TfrmCambiaPassword;
-    frmClienti = new TfrmClienti;
-    frmFornitori = new TfrmFornitori;
-    frmMagazzino = new TfrmMagazzino;
-    frmMenuRiepilogo = new TfrmMenuRiepilogo;
-    frmMenuCatalogo = new TfrmMenuCatalogo;
+    frmPassword = crea<TfrmPassword>();
+    frmAvvio = crea<TfrmAvvio>();
+    frmCambiaPassword = crea<TfrmCambiaPassword>();
+    frmClienti = crea<TfrmClienti>();
+    frmFornitori = crea<TfrmFornitori>();
+    frmMagazzino = crea<TfrmMagazzino>();
+    frmMenuRiepilogo = crea<TfrmMenuRiepilogo>();
+    frmMenuCatalogo = crea<TfrmMenuCatalogo>();
     for (size_t i = 0; i < kFamiglie.size(); ++i)
-        frmCataloghi[i] = new TfrmCatalogo(kFamiglie[i]);
-    frmMenuChiamate = new TfrmMenuChiamate;
-    frmChiamate = new TfrmChiamate;
-    frmPreventivi = new TfrmPreventivi;
-    frmContratti = new TfrmContratti;
-    frmScadenzario = new TfrmScadenzario;
-    frmMenuDDT = new TfrmMenuDDT;
-    frmDDT = new TfrmDDT;
-
-    // Dialogs and menus reach the windows they serve by name; a window that hands the user
-    // back to the main window announces it, and only here is the main window known.
-    std::vector<FinestraModulo*> tutte{frmPassword,     frmAvvio,        frmCambiaPassword, frmClienti,
-                                       frmFornitori,    frmMagazzino,    frmMenuRiepilogo,  frmMenuCatalogo,
-                                       frmMenuChiamate, frmChiamate,     frmPreventivi,     frmContratti,
-                                       frmScadenzario,  frmMenuDDT,      frmDDT};
-    tutte.insert(tutte.end(), frmCataloghi.begin(), frmCataloghi.end());
-    for (FinestraModulo* finestra : tutte) {
-        RegistraIstanza(finestra);
-        QObject::connect(finestra, &FinestraModulo::Ritorno, frmAvvio, [] { frmAvvio->Show(); });
-    }
+        frmCataloghi[i] = crea<TfrmCatalogo>(kFamiglie[i]);
+    frmMenuChiamate = crea<TfrmMenuChiamate>();
+    frmChiamate = crea<TfrmChiamate>();
+    frmPreventivi = crea<TfrmPreventivi>();
+    frmContratti = crea<TfrmContratti>();
+    frmScadenzario = crea<TfrmScadenzario>();
+    frmMenuDDT = crea<TfrmMenuDDT>();
+    frmDDT = crea<TfrmDDT>();
 }
 
 namespace {
