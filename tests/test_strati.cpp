@@ -14,9 +14,9 @@
 namespace {
 
 // A folder ("archives/") or, inside shell/, one file pair ("shell/Avvio" for Avvio.h and
-// Avvio.cpp), with its layer. Files of one layer may include one another; below that, only
-// lower levels. The document modules share a level but are layers of their own, so they
-// may read the archives and never each other.
+// Avvio.cpp), with its layer. A file may include the files of its own layer and of lower
+// levels. The document modules share a level but are layers of their own: they read the
+// archives and never each other.
 struct Strato {
     const char* percorso;
     int livello;
@@ -59,7 +59,7 @@ const Strato kStrati[] = {
 };
 
 // The folders whose files are checked.
-const char* const kCartelle[] = {"platform", "common", "shell",    "archives",  "sales", "ddt",
+const char* const kCartelle[] = {"platform", "common", "shell",     "archives", "sales", "ddt",
                                  "schedule", "calls",  "catalogue", "reports",  "app"};
 
 // The layer of a path relative to the source folder; nothing when no rule covers it.
@@ -85,7 +85,7 @@ std::optional<QString> Difetto(const QString& file, int riga, const QString& inc
         return dove + QStringLiteral("no layer rule covers ") + file;
     if (!a)
         return dove + QStringLiteral("includes ") + incluso + QStringLiteral(", which no layer rule covers");
-    if (da == a || QLatin1String(da->nome) == QLatin1String(a->nome) || a->livello < da->livello)
+    if (QLatin1String(da->nome) == QLatin1String(a->nome) || a->livello < da->livello)
         return std::nullopt;
     return dove + QStringLiteral("includes ") + incluso + QStringLiteral(": ") + QLatin1String(da->nome) +
            QStringLiteral(" (layer %1) must not know ").arg(da->livello) + QLatin1String(a->nome) +
@@ -98,8 +98,8 @@ QStringList DifettiDelleCartelle(const QString& radice)
     static const QRegularExpression inclusione(QStringLiteral(R"re(^\s*#\s*include\s*"([^"]+)")re"));
     QStringList difetti;
     for (const char* cartella : kCartelle) {
-        QDirIterator it(radice + QLatin1Char('/') + QLatin1String(cartella), {QStringLiteral("*.h"), QStringLiteral("*.cpp")},
-                        QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it(radice + QLatin1Char('/') + QLatin1String(cartella),
+                        {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString percorso = it.next();
             const QString file = percorso.mid(radice.size() + 1);
