@@ -16,13 +16,6 @@ void ModelloGriglia::ImpostaRighe(std::vector<QStringList> righe)
     endResetModel();
 }
 
-QString ModelloGriglia::Testo(int riga, int colonna) const
-{
-    if (riga < 0 || size_t(riga) >= m_righe.size() || colonna < 0 || colonna >= m_intestazioni.size())
-        return QString();
-    return m_righe[size_t(riga)][colonna];
-}
-
 bool ModelloGriglia::SolaLettura(int colonna) const
 {
     return colonna >= 0 && size_t(colonna) < m_solaLettura.size() && m_solaLettura[size_t(colonna)];

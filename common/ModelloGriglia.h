@@ -16,7 +16,6 @@ public:
     void ImpostaRighe(std::vector<QStringList> righe);
     // The rows as they stand, edits included.
     const std::vector<QStringList>& Righe() const { return m_righe; }
-    QString Testo(int riga, int colonna) const;
     bool SolaLettura(int colonna) const;
 
     int rowCount(const QModelIndex& genitore = QModelIndex()) const override;
