@@ -1,5 +1,6 @@
 // The customer archive with 10,000 records: search, result list, load, save, load-back;
-// loading and saving again with 100,000 records, which must cost the same.
+// loading and saving again with 100,000 records, which must cost the same; the export
+// preview of 10,000 products, filled, drawn and written.
 // Run: build/bench_archivio
 #include "archives/Clienti.h"
 #include "archives/ExpMagazzino.h"
@@ -58,6 +59,22 @@ void CreaMagazzino(const QString& percorso, int quanti)
 }
 
 double ms(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }
+
+// The product export timing its own preview fill, the work the dialog does when shown.
+class EsportazioneCronometrata : public TfrmExpMagazzino {
+public:
+    using TfrmExpMagazzino::TfrmExpMagazzino;
+    double riempimento = 0;
+
+protected:
+    void FormShow() override
+    {
+        QElapsedTimer t;
+        t.start();
+        TfrmExpMagazzino::FormShow();
+        riempimento = ms(t);
+    }
+};
 
 double Ricerca(const QString& cognome, int& trovate)
 {
@@ -145,18 +162,20 @@ int main(int argc, char** argv)
 
     CreaMagazzino(cartella.filePath(QStringLiteral("Magazzino.pro")), 10000);
     {
-        TfrmExpMagazzino esporta(frmMagazzino);
+        EsportazioneCronometrata esporta(frmMagazzino);
         t.restart();
         esporta.show();
-        const double griglia = ms(t);
+        const double mostrata = ms(t);
         QApplication::processEvents();
-        const double disegnata = ms(t) - griglia;
+        const double disegnata = ms(t) - mostrata;
+        std::printf("export preview of 10,000 products:  %8.2f ms filled (goal: under 50 ms); shown %.0f ms, drawn "
+                    "%.0f ms\n",
+                    esporta.riempimento, mostrata, disegnata);
         seam::PreparaRisposta(true);
         seam::PreparaRisposta(false);
         t.restart();
         esporta.cmdEsportaClick();
-        std::printf("export 10,000 products: preview filled %.0f ms, drawn %.0f ms, file written %.0f ms (%.1f MB)\n",
-                    griglia, disegnata, ms(t),
+        std::printf("export of the 10,000 products written: %6.0f ms (%.1f MB)\n", ms(t),
                     QFileInfo(cartella.filePath(QStringLiteral("Magazzino.xls"))).size() / 1e6);
     }
     CreaArchivio(file, 100000);

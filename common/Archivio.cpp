@@ -36,17 +36,14 @@ Scheda::Scheda(const TracciatoScheda& tracciato, const char* byte)
 {
 }
 
-QString LeggiCampo(const TracciatoScheda& tracciato, const char* record, int i)
+namespace {
+// The stored bytes of field i without those up to the blank at either end. Windows-1252 maps
+// those bytes, and only those, to the characters our trim removes, so trimming the bytes
+// trims the text.
+QByteArrayView testoCampo(const TracciatoScheda& tracciato, const char* record, int i)
 {
     const char* campo = record + tracciato.Posizione(i);
     // A length byte beyond the width is read as the width.
-    const int lunghezza = std::min<int>(quint8(campo[0]), tracciato.Larghezza(i));
-    return Taglia(DaCp1252(QByteArray::fromRawData(campo + 1, lunghezza)));
-}
-
-bool CampoContiene(const TracciatoScheda& tracciato, const char* record, int i, const QByteArray& chiave)
-{
-    const char* campo = record + tracciato.Posizione(i);
     int fine = std::min<int>(quint8(campo[0]), tracciato.Larghezza(i));
     const char* testo = campo + 1;
     int inizio = 0;
@@ -54,10 +51,23 @@ bool CampoContiene(const TracciatoScheda& tracciato, const char* record, int i, 
         ++inizio;
     while (fine > inizio && quint8(testo[fine - 1]) <= 32)
         --fine;
+    return QByteArrayView(testo + inizio, fine - inizio);
+}
+}  // namespace
+
+QString LeggiCampo(const TracciatoScheda& tracciato, const char* record, int i)
+{
+    const QByteArrayView testo = testoCampo(tracciato, record, i);
+    return DaCp1252(QByteArray::fromRawData(testo.data(), testo.size()));
+}
+
+bool CampoContiene(const TracciatoScheda& tracciato, const char* record, int i, const QByteArray& chiave)
+{
+    const QByteArrayView testo = testoCampo(tracciato, record, i);
     char piegato[256];
-    const int n = fine - inizio;
-    for (int k = 0; k < n; ++k) {
-        const char c = testo[inizio + k];
+    const qsizetype n = testo.size();
+    for (qsizetype k = 0; k < n; ++k) {
+        const char c = testo[k];
         piegato[k] = c >= 'A' && c <= 'Z' ? char(c + 32) : c;
     }
     return memmem(piegato, size_t(n), chiave.constData(), size_t(chiave.size())) != nullptr;

@@ -1,6 +1,7 @@
 #include "common/FinestraEsportazione.h"
 
 #include "common/Convenzioni.h"
+#include "common/ModelloGriglia.h"
 #include "common/Testo.h"
 #include "platform/Cartella.h"
 #include "platform/Controlli.h"
@@ -12,7 +13,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace {
 QString html(const QString& testo)
@@ -96,7 +97,14 @@ bool EsportaExcel(const QString& nomeFile, const QString& foglio, const std::vec
 
 std::function<QString(const Scheda&)> FinestraEsportazione::Campo(const char* nome)
 {
-    return [nome](const Scheda& s) { return s.Campo(nome); };
+    // The field's place is looked up once per layout, not once per cell.
+    return [nome, tracciato = static_cast<const TracciatoScheda*>(nullptr), indice = 0](const Scheda& s) mutable {
+        if (tracciato != &s.Tracciato()) {
+            indice = s.Tracciato().Indice(nome);
+            tracciato = &s.Tracciato();
+        }
+        return s.Campo(indice);
+    };
 }
 
 FinestraEsportazione::FinestraEsportazione(QWidget* proprietario, const QString& nome, const QString& titolo,
@@ -124,14 +132,17 @@ FinestraEsportazione::FinestraEsportazione(QWidget* proprietario, const QString&
     cmdGuida->ImpostaDidascalia(QStringLiteral("Guida"), didascalia);
     cmdEsci->ImpostaDidascalia(QStringLiteral("Esci"), didascalia);
 
-    grdRecords = new QTableWidget(panContainer);
+    QStringList intestazioni{QStringLiteral("N.")};
+    std::vector<bool> solaLettura{true};
+    for (const Colonna& c : m_colonne) {
+        intestazioni << c.intestazione;
+        solaLettura.push_back(c.solaLettura);
+    }
+    m_griglia = new ModelloGriglia(intestazioni, std::move(solaLettura), this);
+    grdRecords = new QTableView(panContainer);
     grdRecords->setObjectName(QStringLiteral("grdRecords"));
     grdRecords->setGeometry(8, 80, 846, 428);
-    grdRecords->setColumnCount(int(m_colonne.size()) + 1);
-    QStringList intestazioni{QStringLiteral("N.")};
-    for (const Colonna& c : m_colonne)
-        intestazioni << c.intestazione;
-    grdRecords->setHorizontalHeaderLabels(intestazioni);
+    grdRecords->setModel(m_griglia);
     grdRecords->setColumnWidth(0, 60);
     for (size_t i = 0; i < m_colonne.size(); ++i)
         grdRecords->setColumnWidth(int(i) + 1, m_colonne[i].larghezza);
@@ -171,30 +182,26 @@ FinestraEsportazione::FinestraEsportazione(QWidget* proprietario, const QString&
 
 void FinestraEsportazione::FormShow()
 {
-    const auto cella = [](const QString& testo, bool solaLettura) {
-        auto* c = new QTableWidgetItem(testo);
-        if (solaLettura)
-            c->setFlags(c->flags() & ~Qt::ItemIsEditable);
-        return c;
-    };
+    // The rows are built aside and handed over at once: one reset, not a signal per cell.
     m_anteprimaIncompleta = false;
-    grdRecords->setRowCount(0);
-    grdRecords->setUpdatesEnabled(false);
+    std::vector<QStringList> righe;
     try {
         FileArchivio file(m_archivio, m_tracciato);
-        grdRecords->setRowCount(file.Conta());
+        righe.reserve(size_t(file.Conta()));
         file.PerOgniScheda([&](int numero, const char* record) {
             const Scheda scheda(m_tracciato, record);
-            const int riga = numero - 1;
-            grdRecords->setItem(riga, 0, cella(QString::number(numero), true));
-            for (size_t i = 0; i < m_colonne.size(); ++i)
-                grdRecords->setItem(riga, int(i) + 1, cella(m_colonne[i].valore(scheda), m_colonne[i].solaLettura));
+            QStringList riga;
+            riga.reserve(qsizetype(m_colonne.size()) + 1);
+            riga << QString::number(numero);
+            for (const Colonna& c : m_colonne)
+                riga << c.valore(scheda);
+            righe.push_back(std::move(riga));
             return true;
         });
     } catch (const std::exception&) {
         m_anteprimaIncompleta = true;
     }
-    grdRecords->setUpdatesEnabled(true);
+    m_griglia->ImpostaRighe(std::move(righe));
     if (m_anteprimaIncompleta)
         MostraMessaggio(kErroreArchivio);
 }
@@ -213,15 +220,9 @@ void FinestraEsportazione::cmdEsportaClick()
     for (const Colonna& c : m_colonne)
         intestazioni.push_back({c.intestazioneFile, c.larghezzaFile});
     std::vector<QStringList> righe;
-    righe.reserve(size_t(grdRecords->rowCount()));
-    for (int r = 0; r < grdRecords->rowCount(); ++r) {
-        QStringList riga;
-        for (int c = 1; c < grdRecords->columnCount(); ++c) {
-            const QTableWidgetItem* voce = grdRecords->item(r, c);
-            riga << (voce ? voce->text() : QString());
-        }
-        righe.push_back(riga);
-    }
+    righe.reserve(m_griglia->Righe().size());
+    for (const QStringList& riga : m_griglia->Righe())
+        righe.push_back(riga.mid(1));
     EsportaExcel(m_fileExcel, m_foglio, intestazioni, righe);
 }
 

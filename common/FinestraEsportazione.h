@@ -12,8 +12,9 @@
 #include <vector>
 
 class Immagine;
+class ModelloGriglia;
 class QLabel;
-class QTableWidget;
+class QTableView;
 struct ArgomentoGuida;
 
 // A heading cell of the exported table: its text and its width attribute.
@@ -62,7 +63,7 @@ public:
                          const ArgomentoGuida& guida, std::vector<Colonna> colonne);
 
     QWidget* panContainer;
-    QTableWidget* grdRecords;
+    QTableView* grdRecords;
     QLabel* panInfo;
     Immagine* cmdEsporta;
     Immagine* cmdGuida;
@@ -85,6 +86,8 @@ private:
     QString m_foglio;
     const ArgomentoGuida& m_guida;
     std::vector<Colonna> m_colonne;
+    // What the preview shows: the record number, then one cell per column.
+    ModelloGriglia* m_griglia;
     // A preview the archive could not fill completely is never exported.
     bool m_anteprimaIncompleta = false;
 };

@@ -43,6 +43,26 @@ TEST(Tracciato, AFieldIsStoredTrimmedInWindows1252AndCutToItsWidth)
     }
 }
 
+TEST(Tracciato, AStoredFieldIsReadWithoutTheCharactersUpToTheBlankAtEitherEndOnly)
+{
+    const TracciatoScheda& t = SchedaCliente();
+    const struct {
+        QByteArray byte;
+        QString testo;
+    } casi[] = {
+        {"\x01\t Rossi \x1F", "Rossi"},
+        {"  Rossi  Bianchi  ", "Rossi  Bianchi"},
+        {"\xA0Rossi\xA0", QString::fromUtf8("\u00A0Rossi\u00A0")},
+        {"\x80 5 ", QString::fromUtf8("€ 5")},
+        {"\x81x\x9D", QString::fromUtf8("\u0081x\u009D")},
+        {" \t\x01", ""},
+    };
+    for (const auto& c : casi) {
+        const QByteArray r = RecordAtteso(t, {{"Note", c.byte}});
+        EXPECT_EQ(Scheda(t, r.constData()).Campo("Note"), c.testo) << c.byte.toHex().toStdString();
+    }
+}
+
 TEST(Tracciato, ALengthByteBeyondTheWidthReadsAsTheWidth)
 {
     const TracciatoScheda& t = SchedaCliente();

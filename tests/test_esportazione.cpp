@@ -14,7 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QTableView>
 #include <csignal>
 #include <memory>
 #include <sys/resource.h>
@@ -191,16 +191,20 @@ const QByteArray kExcelFornitori =
     Riga({"Legnami Po", "", "", "", "Pavia", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""}) +
     kFine;
 
-QString Cella(QTableWidget* g, int riga, int colonna)
+// The preview grid of an export dialog, found by its name.
+QTableView* Griglia(QWidget* d) { return Controllo<QTableView>(d, "grdRecords"); }
+
+QString Cella(QTableView* g, int riga, int colonna) { return g->model()->index(riga, colonna).data().toString(); }
+
+bool Modificabile(QTableView* g, int riga, int colonna)
 {
-    const QTableWidgetItem* c = g->item(riga, colonna);
-    return c ? c->text() : QString();
+    return g->model()->flags(g->model()->index(riga, colonna)) & Qt::ItemIsEditable;
 }
 
 // The user double-clicks a cell, replaces its text by typing and, when `conferma`, presses Enter.
-void ScriviCella(QTableWidget* g, int riga, int colonna, const QString& testo, bool conferma = true)
+void ScriviCella(QTableView* g, int riga, int colonna, const QString& testo, bool conferma = true)
 {
-    const QRect r = g->visualItemRect(g->item(riga, colonna));
+    const QRect r = g->visualRect(g->model()->index(riga, colonna));
     QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
     QTest::mouseDClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
     QWidget* editor = QApplication::focusWidget();
@@ -271,14 +275,14 @@ TEST_F(Esportazione, ThePreviewShowsEveryRecordNumberedWithItsProvinceAfterOneBl
 {
     ScriviFile(Percorso("Clienti.pro"), Clienti());
     auto d = Apri<TfrmExpClienti>();
-    QTableWidget* g = d->grdRecords;
-    ASSERT_EQ(g->rowCount(), 2);
-    ASSERT_EQ(g->columnCount(), 26);
-    EXPECT_EQ(g->horizontalHeaderItem(0)->text(), "N.");
+    QTableView* g = Griglia(d.get());
+    ASSERT_EQ(g->model()->rowCount(), 2);
+    ASSERT_EQ(g->model()->columnCount(), 26);
+    EXPECT_EQ(g->model()->headerData(0, Qt::Horizontal).toString(), "N.");
     EXPECT_EQ(g->columnWidth(0), 60);
-    EXPECT_EQ(g->horizontalHeaderItem(1)->text(), "Cliente");
+    EXPECT_EQ(g->model()->headerData(1, Qt::Horizontal).toString(), "Cliente");
     EXPECT_EQ(g->columnWidth(3), 100);   // "Sesso" is narrower on screen than in the file
-    EXPECT_EQ(g->horizontalHeaderItem(25)->text(), "Codice Destinatario");
+    EXPECT_EQ(g->model()->headerData(25, Qt::Horizontal).toString(), "Codice Destinatario");
     EXPECT_EQ(g->verticalHeader()->defaultSectionSize(), 21);
     EXPECT_TRUE(g->alternatingRowColors());
     EXPECT_EQ(Cella(g, 0, 0), "1");
@@ -301,7 +305,7 @@ TEST_F(Esportazione, AnEmptyOrMissingArchiveGivesNoRowsAndAFileWithTheHeadingRow
         else
             QFile::remove(Percorso("Fornitori.pro"));
         auto d = Apri<TfrmExpFornitori>();
-        EXPECT_EQ(d->grdRecords->rowCount(), 0);
+        EXPECT_EQ(Griglia(d.get())->model()->rowCount(), 0);
         EXPECT_TRUE(QFile::exists(Percorso("Fornitori.pro")));
         Esporta(d.get());
         EXPECT_EQ(LeggiFile(Percorso("Fornitori.xls")),
@@ -314,16 +318,16 @@ TEST_F(Esportazione, TypedEditsInEditableCellsAreExportedAndReadOnlyCellsTakeNoT
 {
     ScriviFile(Percorso("Clienti.pro"), Clienti());
     auto d = Apri<TfrmExpClienti>();
-    QTableWidget* g = d->grdRecords;
+    QTableView* g = Griglia(d.get());
     // Note (editable): a character Windows-1252 lacks becomes '?'.
     ScriviCella(g, 1, 24, QString::fromUtf8("Łódź"));
     EXPECT_EQ(Cella(g, 1, 24), QString::fromUtf8("Łódź"));
     // Surname and name (read-only): neither a double click nor typing changes the cell.
     ScriviCella(g, 1, 1, "Verdi");
-    g->setCurrentCell(1, 1);
+    g->setCurrentIndex(g->model()->index(1, 1));
     QTest::keyClicks(g, "xyz");
     EXPECT_EQ(Cella(g, 1, 1), "Bianchi Anna");
-    EXPECT_FALSE(g->item(0, 0)->flags() & Qt::ItemIsEditable);
+    EXPECT_FALSE(Modificabile(g, 0, 0));
     // Town (editable), still being typed when the export is clicked.
     ScriviCella(g, 0, 6, "Monza MB", false);
 
@@ -341,15 +345,16 @@ TEST_F(Esportazione, ReadOnlyColumnsAreThoseOfTheTables)
 {
     ScriviFile(Percorso("Clienti.pro"), Clienti());
     ScriviFile(Percorso("Fornitori.pro"), Fornitori());
-    const auto modificabili = [](QTableWidget* g) {
+    const auto modificabili = [](QWidget* d) {
+        QTableView* g = Griglia(d);
         QList<int> r;
-        for (int c = 0; c < g->columnCount(); ++c)
-            if (g->item(0, c)->flags() & Qt::ItemIsEditable)
+        for (int c = 0; c < g->model()->columnCount(); ++c)
+            if (Modificabile(g, 0, c))
                 r << c;
         return r;
     };
-    EXPECT_EQ(modificabili(Apri<TfrmExpClienti>()->grdRecords), (QList<int>{6, 14, 16, 17, 18, 20, 23, 24, 25}));
-    EXPECT_EQ(modificabili(Apri<TfrmExpFornitori>()->grdRecords), (QList<int>{5, 6, 14, 16, 17, 18, 19, 21, 22}));
+    EXPECT_EQ(modificabili(Apri<TfrmExpClienti>().get()), (QList<int>{6, 14, 16, 17, 18, 20, 23, 24, 25}));
+    EXPECT_EQ(modificabili(Apri<TfrmExpFornitori>().get()), (QList<int>{5, 6, 14, 16, 17, 18, 19, 21, 22}));
 }
 
 TEST_F(Esportazione, NoToTheFirstQuestionWritesNothingAndNoToTheSecondLeavesTheFileUnopened)
@@ -426,7 +431,7 @@ TEST_F(Esportazione, AnArchiveThatCannotBeReadIsReportedAndNeverExportedHalfRead
     QDir().mkdir(Percorso("Fornitori.pro"));
     auto d = Apri<TfrmExpFornitori>();
     EXPECT_EQ(Boxes(), std::vector<std::string>{kArchivioIllegibile});
-    EXPECT_EQ(d->grdRecords->rowCount(), 0);
+    EXPECT_EQ(Griglia(d.get())->model()->rowCount(), 0);
     Clic(d->cmdEsporta);
     EXPECT_EQ(Boxes(), (std::vector<std::string>{kArchivioIllegibile, kArchivioIllegibile}));
     EXPECT_FALSE(QFile::exists(Percorso("Fornitori.xls")));
@@ -497,7 +502,7 @@ TEST_F(EsportazioneDaArchivio, TheArchiveWindowsOpenTheirExportDialog)
         seam::PreparaDialogo([&](QDialog* d) {
             nome = d->objectName();
             titolo = d->windowTitle();
-            righe = static_cast<FinestraEsportazione*>(d)->grdRecords->rowCount();
+            righe = Griglia(d)->model()->rowCount();
             Clic(static_cast<FinestraEsportazione*>(d)->cmdEsci);
         });
         c.apri();

@@ -14,9 +14,10 @@
 #include "common/Guida.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace {
 const std::string kAvviso = "Warning|Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi "
@@ -686,14 +687,28 @@ TEST_F(RicercaMagazzino, TheExportWritesTheGridAsItStandsInFileOrder)
     seam::PreparaDialogo([](QDialog* d) {
         auto* e = static_cast<TfrmExpMagazzino*>(d);
         EXPECT_EQ(e->windowTitle(), " Esporta archivio prodotti e servizi in Microsoft Excel");
-        ASSERT_EQ(e->grdRecords->rowCount(), 3);
-        ASSERT_EQ(e->grdRecords->columnCount(), 24);
-        EXPECT_EQ(e->grdRecords->item(0, 0)->text(), "1");
-        EXPECT_EQ(e->grdRecords->item(1, 4)->text(), "Roma");
+        QTableView* g = Controllo<QTableView>(e, "grdRecords");
+        const QAbstractItemModel* m = g->model();
+        ASSERT_EQ(m->rowCount(), 3);
+        ASSERT_EQ(m->columnCount(), 24);
+        EXPECT_EQ(m->index(0, 0).data().toString(), "1");
+        EXPECT_EQ(m->index(1, 4).data().toString(), "Roma");
         // Only the free columns can be changed before exporting.
-        EXPECT_FALSE(e->grdRecords->item(0, 1)->flags() & Qt::ItemIsEditable);
-        EXPECT_TRUE(e->grdRecords->item(0, 19)->flags() & Qt::ItemIsEditable);
-        e->grdRecords->item(0, 19)->setText("95");
+        EXPECT_FALSE(m->flags(m->index(0, 1)) & Qt::ItemIsEditable);
+        EXPECT_TRUE(m->flags(m->index(0, 19)) & Qt::ItemIsEditable);
+        // The user double-clicks the height of the first product and types over it.
+        const QModelIndex altezza = m->index(0, 19);
+        g->scrollTo(altezza);
+        const QPoint centro = g->visualRect(altezza).center();
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, centro);
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, centro);
+        auto* editor = g->viewport()->findChild<QLineEdit*>();
+        ASSERT_TRUE(editor);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        Digita(editor, "95");
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();   // the grid takes the text on its next turn
+        EXPECT_EQ(altezza.data().toString(), "95");
         Clic(e->cmdEsporta);
         Clic(e->cmdEsci);
     });
