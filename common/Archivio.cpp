@@ -6,6 +6,8 @@
 #include "platform/ErroreFile.h"
 
 #include <cstring>
+#include <set>
+#include <string>
 #include <stdexcept>
 
 const QString kArchivioVuoto = QStringLiteral("L'archivio non contiene nessuna scheda.");
@@ -13,11 +15,26 @@ const QString kErroreArchivio = QStringLiteral(
     "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di possedere i privilegi di "
     "scrittura nella cartella di installazione del programma.");
 
-TracciatoScheda::TracciatoScheda(std::initializer_list<CampoScheda> campi) : m_campi(campi)
+TracciatoScheda::TracciatoScheda(std::initializer_list<CampoScheda> campi)
+    : TracciatoScheda(std::vector<CampoScheda>(campi))
+{
+}
+
+TracciatoScheda::TracciatoScheda(std::vector<CampoScheda> campi) : m_campi(std::move(campi))
 {
     for (const CampoScheda& c : m_campi) {
         m_posizioni.push_back(m_dimensione);
         m_dimensione += c.larghezza + 1;
+    }
+}
+
+void AggiungiColonna(std::vector<CampoScheda>& campi, const char* nome, int larghezza, int righe)
+{
+    // The generated names live as long as the program, as the literals of a declared layout do.
+    static std::set<std::string> nomi;
+    for (int r = 1; r <= righe; ++r) {
+        const std::string n = std::string(nome) + (r < 10 ? "0" : "") + std::to_string(r);
+        campi.push_back({nomi.insert(n).first->c_str(), larghezza});
     }
 }
 

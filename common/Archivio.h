@@ -17,6 +17,8 @@ struct CampoScheda {
 class TracciatoScheda {
 public:
     TracciatoScheda(std::initializer_list<CampoScheda> campi);
+    // A layout whose fields were generated (rows stored column by column, for example).
+    explicit TracciatoScheda(std::vector<CampoScheda> campi);
 
     int Dimensione() const { return m_dimensione; }
     int NumeroCampi() const { return int(m_campi.size()); }
@@ -31,6 +33,10 @@ private:
     std::vector<int> m_posizioni;
     int m_dimensione = 0;
 };
+
+// Appends a column of `righe` fields named after the column and the row in two digits
+// ("Quant01" ... "Quant50"): the rows of a document stored column by column.
+void AggiungiColonna(std::vector<CampoScheda>& campi, const char* nome, int larghezza, int righe);
 
 // One record's bytes, read and written field by field.
 class Scheda {

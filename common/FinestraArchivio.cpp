@@ -174,39 +174,46 @@ void FinestraArchivio::Sezione(const QRect& r, const QString& immagine)
 }
 
 QLineEdit* FinestraArchivio::CampoTesto(const char* nome, const char* campo, const QString& etichetta, int x, int y,
-                                        int larghezza)
+                                        int larghezza, QWidget* genitore)
 {
-    auto* titolo = new QLabel(etichetta, panContainer);
+    if (!genitore)
+        genitore = panContainer;
+    auto* titolo = new QLabel(etichetta, genitore);
     titolo->setFont(kCarattereEtichetta);
     titolo->move(x, y - 17);
     titolo->adjustSize();
-    auto* edit = new QLineEdit(panContainer);
+    auto* edit = new QLineEdit(genitore);
     edit->setObjectName(QLatin1String(nome));
     edit->setFont(kCaratteCampo);
     edit->setGeometry(x, y, larghezza, 24);
-    const int indice = m_tracciato.Indice(campo);
-    m_legami.push_back({edit, indice});
-    LunghezzaMassima(edit, m_tracciato.Larghezza(indice));
-    EvidenziaCampo(edit, StileEvidenza::A);
+    LegaCampo(edit, campo);
+    LunghezzaMassima(edit, m_tracciato.Larghezza(campo));
+    EvidenziaCampo(edit, m_stile);
     return edit;
 }
 
 ComboEdit* FinestraArchivio::CampoCombinato(const char* nome, const char* campo, const QString& etichetta, int x,
-                                            int y, int larghezza)
+                                            int y, int larghezza, QWidget* genitore)
 {
-    auto* titolo = new QLabel(etichetta, panContainer);
+    if (!genitore)
+        genitore = panContainer;
+    auto* titolo = new QLabel(etichetta, genitore);
     titolo->setFont(kCarattereEtichetta);
     titolo->move(x, y - 17);
     titolo->adjustSize();
-    auto* combo = new ComboEdit(panContainer);
+    auto* combo = new ComboEdit(genitore);
     combo->setObjectName(QLatin1String(nome));
     combo->setFont(kCaratteCampo);
     combo->setGeometry(x, y, larghezza, 24);
-    const int indice = m_tracciato.Indice(campo);
-    m_legami.push_back({combo, indice});
-    LunghezzaMassima(combo, m_tracciato.Larghezza(indice));
-    EvidenziaCampo(combo, StileEvidenza::A);
+    LegaCampo(combo, campo);
+    LunghezzaMassima(combo, m_tracciato.Larghezza(campo));
+    EvidenziaCampo(combo, m_stile);
     return combo;
+}
+
+void FinestraArchivio::LegaCampo(QWidget* controllo, const char* campo)
+{
+    m_legami.push_back({controllo, m_tracciato.Indice(campo)});
 }
 
 QCheckBox* FinestraArchivio::CampoSiNo(const char* nome, const char* campo, const QString& testo, int x, int y)
@@ -335,10 +342,14 @@ void FinestraArchivio::cmdSalvaClick()
     for (const Obbligatorio& o : m_obbligatori) {
         if (Taglia(Testo(o.campo)).isEmpty()) {
             MostraAvviso(o.avviso, TipoAvviso::Avviso);
+            if (o.mostra)
+                o.mostra();
             o.campo->setFocus();
             return;
         }
     }
+    if (!PrimaDiScrivere())
+        return;
     bool salvata = false;
     bool nuova = false;
     ConArchivio([&](FileArchivio& file) {

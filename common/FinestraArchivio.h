@@ -3,11 +3,13 @@
 // the command column and the navigation arrows. Each archive's window states only
 // its fields, required fields, commands and texts.
 #include "common/Archivio.h"
+#include "common/Convenzioni.h"
 #include "common/Stampe.h"
 #include "platform/Finestre.h"
 #include "platform/Messaggi.h"
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class ComboEdit;
@@ -26,10 +28,12 @@ public:
         const char* suggerimento;
         void (FinestraArchivio::*gestore)();
     };
-    // A required field: the warning shown when it is blank on saving.
+    // A required field: the warning shown when it is blank on saving, and what brings the
+    // field into view (a page of the window) after the warning, before the focus moves there.
     struct Obbligatorio {
         QWidget* campo;
         QString avviso;
+        std::function<void()> mostra = {};
     };
 
     // The typing rule of a field in the Enter ring.
@@ -83,9 +87,16 @@ protected:
     void StampaScheda(UscitaStampa uscita) { StampaSchedaInformativa(this, TitoloScheda(), RigheScheda(), uscita, FilePdf()); }
 
     // Building the window: fields bound to the record, the command column, the arrows.
-    QLineEdit* CampoTesto(const char* nome, const char* campo, const QString& etichetta, int x, int y, int larghezza);
+    // A field goes on panContainer unless another panel of the window (genitore) holds it.
+    QLineEdit* CampoTesto(const char* nome, const char* campo, const QString& etichetta, int x, int y, int larghezza,
+                          QWidget* genitore = nullptr);
     ComboEdit* CampoCombinato(const char* nome, const char* campo, const QString& etichetta, int x, int y,
-                              int larghezza);
+                              int larghezza, QWidget* genitore = nullptr);
+    // The focus highlight CampoTesto and CampoCombinato give their fields (A unless told).
+    void StileCampi(StileEvidenza stile) { m_stile = stile; }
+    // Binds a control the window built itself (edit, combo edit or label) to a record field:
+    // loaded, collected and blanked with the others, in the order of binding.
+    void LegaCampo(QWidget* controllo, const char* campo);
     QCheckBox* CampoSiNo(const char* nome, const char* campo, const QString& testo, int x, int y);
     // A record field the window keeps in a hidden label (written by a dialog, carried along).
     QLabel* CampoNascosto(const char* nome, const char* campo);
@@ -107,8 +118,15 @@ protected:
     void PrimoCampo(QWidget* campo) { m_primo = campo; }
     void Suggerimento(QWidget* comando, const QString& testo);
 
+    // The last step of saving before the archive is opened, after the required fields:
+    // false stops the save, writing nothing (the step has told the user why).
+    virtual bool PrimaDiScrivere() { return true; }
+
     void FormShow() override;
     void FormClose() override;
+
+    // Runs file work under the window's guard: a failure shows the archive error.
+    void ConArchivio(const std::function<void(FileArchivio&)>& lavoro);
 
 private:
     struct Legame {
@@ -118,8 +136,6 @@ private:
 
     QString Testo(QWidget* controllo) const;
     void Mostra(QWidget* controllo, const QString& testo);
-    // Runs file work under the window's guard: a failure shows the archive error.
-    void ConArchivio(const std::function<void(FileArchivio&)>& lavoro);
     int Posizione() const;  // lblPosizione as a number, 0 when empty; throws when not a number
     void Vai(FileArchivio& file, int numero);
 
@@ -129,4 +145,5 @@ private:
     std::vector<Legame> m_legami;
     std::vector<Obbligatorio> m_obbligatori;
     QWidget* m_primo = nullptr;
+    StileEvidenza m_stile = StileEvidenza::A;
 };
