@@ -13,9 +13,35 @@ const QString kErroreArchivio = QStringLiteral(
     "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di possedere i privilegi di "
     "scrittura nella cartella di installazione del programma.");
 
-TracciatoScheda::TracciatoScheda(std::initializer_list<CampoScheda> campi) : m_campi(campi)
+TracciatoScheda::TracciatoScheda(std::initializer_list<CampoScheda> campi)
 {
-    for (const CampoScheda& c : m_campi) {
+    for (const CampoScheda& c : campi) {
+        m_nomi.emplace_back(c.nome);
+        m_campi.push_back({nullptr, c.larghezza});
+    }
+    Componi();
+}
+
+TracciatoScheda::TracciatoScheda(const std::vector<std::pair<QString, int>>& campi)
+{
+    for (const auto& [nome, larghezza] : campi) {
+        m_nomi.push_back(nome.toLatin1());
+        m_campi.push_back({nullptr, larghezza});
+    }
+    Componi();
+}
+
+void TracciatoScheda::Componi()
+{
+    for (size_t i = 0; i < m_campi.size(); ++i) {
+        CampoScheda& c = m_campi[i];
+        c.nome = m_nomi[i].constData();
+        if (c.larghezza < 1 || c.larghezza > 255)
+            throw std::invalid_argument("record field " + m_nomi[i].toStdString() + " has width " +
+                                        std::to_string(c.larghezza) + ", outside 1-255");
+        for (size_t j = 0; j < i; ++j)
+            if (m_nomi[j] == m_nomi[i])
+                throw std::invalid_argument("record field " + m_nomi[i].toStdString() + " declared twice");
         m_posizioni.push_back(m_dimensione);
         m_dimensione += c.larghezza + 1;
     }
@@ -28,6 +54,8 @@ int TracciatoScheda::Indice(const char* nome) const
             return int(i);
     throw std::out_of_range(std::string("unknown record field ") + nome);
 }
+
+int TracciatoScheda::Indice(const QString& nome) const { return Indice(nome.toLatin1().constData()); }
 
 Scheda::Scheda(const TracciatoScheda& tracciato) : m_tracciato(&tracciato), m_byte(tracciato.Dimensione(), '\0') {}
 

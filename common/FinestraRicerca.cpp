@@ -52,11 +52,11 @@ FinestraRicerca::FinestraRicerca(QWidget* proprietario, const QString& nome, con
     panAvvio->setGeometry(0, 0, 862, 560);
     for (size_t i = 0; i < criteri.size(); ++i) {
         const int x = i < 5 ? 30 : 450, y = 30 + int(i % 5) * 84;
-        auto* l = new QLabel(QString::fromUtf8(criteri[i].etichetta), panAvvio);
+        auto* l = new QLabel(criteri[i].etichetta, panAvvio);
         l->setFont(carattere);
         l->setGeometry(x, y, 380, 22);
         auto* e = new QLineEdit(panAvvio);
-        e->setObjectName(QLatin1String(criteri[i].nome));
+        e->setObjectName(criteri[i].nome);
         e->setFont(grassetto);
         e->setGeometry(x, y + 26, 380, 30);
         EvidenziaCampo(e, StileEvidenza::A);
@@ -90,6 +90,20 @@ FinestraRicerca::FinestraRicerca(QWidget* proprietario, const QString& nome, con
     Collega(btnCerca, &QPushButton::pressed, this, [this] { lblAttendere->show(); });
     Collega(btnCerca, &QPushButton::clicked, this, [this] { btnCercaClick(); });
     Collega(btnAnnulla, &QPushButton::clicked, this, [this] { btnChiudiClick(); });
+}
+
+std::vector<FinestraRicerca::Criterio> FinestraRicerca::Criteri(const std::vector<FinestraArchivio::Campo>& campi,
+                                                                std::vector<Criterio> criteri)
+{
+    for (Criterio& c : criteri) {
+        const auto riga = std::find_if(campi.begin(), campi.end(), [&](const auto& r) { return r.nome == c.nome; });
+        if (riga == campi.end())
+            throw std::out_of_range("no field " + c.nome.toStdString() + " to search");
+        c.campo = riga->campo;
+        if (c.etichetta.isEmpty())
+            c.etichetta = riga->etichetta;
+    }
+    return criteri;
 }
 
 QLineEdit* FinestraRicerca::CampoCriterio(const char* nome) const
