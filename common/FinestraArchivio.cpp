@@ -234,6 +234,14 @@ QLabel* FinestraArchivio::CampoNascosto(const QString& nome, const QString& camp
     return etichetta;
 }
 
+const FinestraArchivio::Campo& FinestraArchivio::CercaCampo(const std::vector<Campo>& campi, const QString& nome)
+{
+    for (const Campo& r : campi)
+        if (r.nome == nome)
+            return r;
+    throw std::out_of_range("no field " + nome.toStdString());
+}
+
 std::vector<FinestraArchivio::Campo> FinestraArchivio::Unisci(std::initializer_list<std::vector<Campo>> parti)
 {
     std::vector<Campo> campi;

@@ -85,6 +85,8 @@ public:
             return {nome, campo, {}, 0, 0, 0, Tasti::Liberi, Tipo::Nascosto};
         }
     };
+    // The row of a table by its control name; throws std::out_of_range when it has none.
+    static const Campo& CercaCampo(const std::vector<Campo>& campi, const QString& nome);
     // A table made of parts (a shared section among a window's own rows), in their order.
     static std::vector<Campo> Unisci(std::initializer_list<std::vector<Campo>> parti);
     // A name of a numbered family: ("txtQuant", 7) is "txtQuant07".

@@ -96,12 +96,10 @@ std::vector<FinestraRicerca::Criterio> FinestraRicerca::Criteri(const std::vecto
                                                                 std::vector<Criterio> criteri)
 {
     for (Criterio& c : criteri) {
-        const auto riga = std::find_if(campi.begin(), campi.end(), [&](const auto& r) { return r.nome == c.nome; });
-        if (riga == campi.end())
-            throw std::out_of_range("no field " + c.nome.toStdString() + " to search");
-        c.campo = riga->campo;
+        const FinestraArchivio::Campo& riga = FinestraArchivio::CercaCampo(campi, c.nome);
+        c.campo = riga.campo;
         if (c.etichetta.isEmpty())
-            c.etichetta = riga->etichetta;
+            c.etichetta = riga.etichetta;
     }
     return criteri;
 }
