@@ -1,3 +1,4 @@
+#include "common/Aspetto.h"
 #include "shell/Istanze.h"
 #include "shell/Password.h"
 
@@ -11,7 +12,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // Only the three exits of the program end it, never the last window hidden.
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/shell/immagini/app.svg")));
+    QApplication::setWindowIcon(QIcon(Aspetto::ImmagineProgramma("app")));
 
     CreaFinestre();
     frmPassword->Show();
