@@ -1,4 +1,5 @@
 #include "common/Aspetto.h"
+#include "platform/Traduzioni.h"
 #include "shell/Istanze.h"
 #include "shell/Password.h"
 
@@ -13,6 +14,8 @@ int main(int argc, char** argv)
     // Only the three exits of the program end it, never the last window hidden.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(Aspetto::ImmagineProgramma("app")));
+    // Standard buttons in the desktop's language; the boxes keep the program's own titles.
+    const auto traduzioni = InstallaTraduzioniQt();
 
     CreaFinestre();
     frmPassword->Show();
