@@ -1,5 +1,6 @@
 #include "common/FinestraRicerca.h"
 
+#include "common/Aspetto.h"
 #include "common/Convenzioni.h"
 #include "common/Testo.h"
 #include "platform/Controlli.h"
@@ -44,8 +45,8 @@ FinestraRicerca::FinestraRicerca(QWidget* proprietario, const QString& nome, con
                      QStringLiteral("Fare doppio clic sulla voce in elenco per richiamare la scheda")),
       m_testoConteggio(testoConteggio)
 {
-    const QFont carattere(QStringLiteral("Verdana"), 12);
-    const QFont grassetto(QStringLiteral("Verdana"), 12, QFont::Bold);
+    const QFont carattere = Aspetto::Carattere(12);
+    const QFont grassetto = Aspetto::Carattere(12, true);
 
     panAvvio = new QWidget(this);
     panAvvio->setObjectName(QStringLiteral("panAvvio"));
@@ -73,7 +74,7 @@ FinestraRicerca::FinestraRicerca(QWidget* proprietario, const QString& nome, con
     lblAttendere = EtichettaElenco(panAvvio, "lblAttendere", QStringLiteral("Ricerca schede in corso. Attendere..."),
                                    QRect(30, 505, 500, 24));
     lblAttendere->setFont(grassetto);
-    lblAttendere->setStyleSheet(QStringLiteral("color: #008B8B"));
+    Aspetto::ColoreTesto(lblAttendere, Aspetto::kTestoAttesa);
     for (QLabel* nascosta : {lblMemory, lblConta, lblAttendere})
         nascosta->hide();
 
@@ -85,7 +86,7 @@ FinestraRicerca::FinestraRicerca(QWidget* proprietario, const QString& nome, con
                                  QRect(20, 484, 822, 22));
     lblTrovate->setAlignment(Qt::AlignCenter);
     lblTrovate->setFont(grassetto);
-    lblTrovate->setStyleSheet(QStringLiteral("color: #008B8B"));
+    Aspetto::ColoreTesto(lblTrovate, Aspetto::kTestoAttesa);
 
     Collega(btnCerca, &QPushButton::pressed, this, [this] { lblAttendere->show(); });
     Collega(btnCerca, &QPushButton::clicked, this, [this] { btnCercaClick(); });
