@@ -30,7 +30,6 @@ const std::string kScorpora = "Warning|Attenzione: valori non validi.\r\n\r\nIns
                               "inclusa e l'aliquota IVA prima di premere il pulsante Scorpora.";
 constexpr int kDimensione = 4877;
 
-using Campi = std::map<std::string, QByteArray>;
 }  // namespace
 
 class ArchivioMagazzino : public Programma {
