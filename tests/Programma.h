@@ -4,6 +4,9 @@
 #include "Banco.h"
 #include "Schede.h"
 
+#include "archives/SchedaArticolo.h"
+#include "archives/SchedaCliente.h"
+#include "archives/SchedaFornitore.h"
 #include "platform/FileIni.h"
 #include "shell/Crypt.h"
 #include "shell/Istanze.h"
@@ -71,6 +74,12 @@ struct VersoArchivio {
     const char* file;       // "Clienti.pro"
     const TracciatoScheda& (*tracciato)();
 };
+
+inline const VersoArchivio kVersoClienti{"frmClienti", {{"frmAvvio", "imgClienti"}}, "Clienti.pro", &SchedaCliente};
+inline const VersoArchivio kVersoFornitori{"frmFornitori", {{"frmAvvio", "imgFornitori"}}, "Fornitori.pro",
+                                           &SchedaFornitore};
+inline const VersoArchivio kVersoMagazzino{"frmMagazzino", {{"frmAvvio", "imgMagazzino"}}, "Magazzino.pro",
+                                           &SchedaArticolo};
 
 // A record window opened as the user opens it, driven through its named controls.
 class ProvaArchivio : public Programma {

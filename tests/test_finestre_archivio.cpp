@@ -2,9 +2,6 @@
 // adding its row to kFinestre.
 #include "Programma.h"
 
-#include "archives/SchedaArticolo.h"
-#include "archives/SchedaCliente.h"
-#include "archives/SchedaFornitore.h"
 #include "platform/Cartella.h"
 #include "platform/Shell.h"
 
@@ -82,7 +79,7 @@ const std::vector<const char*> kAllegati = {"File01", "File02", "File03", "Desc0
 
 const std::vector<ArchivioInProva> kFinestre = {
     {
-        .verso = {"frmClienti", {{"frmAvvio", "imgClienti"}}, "Clienti.pro", &SchedaCliente},
+        .verso = kVersoClienti,
         .titoloErrore = "Error",
         .primo = "txtCognome",
         .chiave = {"txtCognome", "Cognome"},
@@ -120,7 +117,7 @@ const std::vector<ArchivioInProva> kFinestre = {
         .suggerimenti = {{"cmdRicontatta", "Visualizza l'elenco dei Clienti da ricontattare."}},
     },
     {
-        .verso = {"frmFornitori", {{"frmAvvio", "imgFornitori"}}, "Fornitori.pro", &SchedaFornitore},
+        .verso = kVersoFornitori,
         .titoloErrore = "Error",
         .primo = "txtDitta",
         .chiave = {"txtDitta", "Ditta"},
@@ -158,7 +155,7 @@ const std::vector<ArchivioInProva> kFinestre = {
                          {"chkRicontatta", "Annota che il fornitore è da ricontattare per questioni in sospeso."}},
     },
     {
-        .verso = {"frmMagazzino", {{"frmAvvio", "imgMagazzino"}}, "Magazzino.pro", &SchedaArticolo},
+        .verso = kVersoMagazzino,
         .titoloErrore = "Warning",
         .primo = "txtCodice",
         .chiave = {"txtCodice", "Codice"},
@@ -365,7 +362,7 @@ TEST_P(FinestraArchivioComune, RequiredFieldsAreCheckedInOrderBeforeAnythingIsWr
     EXPECT_EQ(Contenuto(), Record(SoloObbligatori()));
 }
 
-TEST_P(FinestraArchivioComune, ANewRecordGoesAfterTheLastWholeOneLeavingTheOthersAlone)
+TEST_P(FinestraArchivioComune, ANewRecordGoesAfterTheLastWholeOneAndASecondSaveRewritesIt)
 {
     // A partial record at the end of the file is ignored: never shown, and overwritten by the next new record.
     for (int coda : {0, 37}) {
@@ -385,6 +382,14 @@ TEST_P(FinestraArchivioComune, ANewRecordGoesAfterTheLastWholeOneLeavingTheOther
         EXPECT_EQ(Posizione(), "3");
         Campi attesa = SoloObbligatori();
         attesa[F().chiave.campo] = "Nuova";
+        EXPECT_EQ(Contenuto(), prima + Record(attesa));
+        // Saved once, the record is rewritten in place.
+        ImpostaTesto(F().chiave.controllo, "Rinominata");
+        seam::Boxes().clear();
+        Comando("cmdSalva");
+        EXPECT_EQ(Boxes(), std::vector<std::string>{kSalvata});
+        EXPECT_EQ(Posizione(), "3");
+        attesa[F().chiave.campo] = "Rinominata";
         EXPECT_EQ(Contenuto(), prima + Record(attesa));
         Comando("cmdNuovo");
     }
@@ -427,7 +432,10 @@ TEST_P(FinestraArchivioComune, NewAndShowingTheWindowAgainStartFromABlankRecord)
         }
         EXPECT_TRUE(Posizione().isEmpty());
         EXPECT_TRUE(Controllo<QWidget>(Maschera(), F().primo)->hasFocus());
-        // What was on screen is gone from every field, shown or hidden: the save proves it.
+        EXPECT_TRUE(Chiave().isEmpty());
+        for (const Obbligatorio& o : F().obbligatori)
+            EXPECT_TRUE(Testo(o.controllo).isEmpty()) << o.controllo;
+        // What was on screen is gone from every other field, shown or hidden: the save proves it.
         CompilaObbligatori();
         Comando("cmdSalva");
         EXPECT_EQ(Posizione(), "2");
