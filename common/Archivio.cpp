@@ -6,8 +6,6 @@
 #include "platform/ErroreFile.h"
 
 #include <cstring>
-#include <set>
-#include <string>
 #include <stdexcept>
 
 const QString kArchivioVuoto = QStringLiteral("L'archivio non contiene nessuna scheda.");
@@ -16,25 +14,36 @@ const QString kErroreArchivio = QStringLiteral(
     "scrittura nella cartella di installazione del programma.");
 
 TracciatoScheda::TracciatoScheda(std::initializer_list<CampoScheda> campi)
-    : TracciatoScheda(std::vector<CampoScheda>(campi))
 {
+    for (const CampoScheda& c : campi) {
+        m_nomi.emplace_back(c.nome);
+        m_campi.push_back({nullptr, c.larghezza});
+    }
+    Componi();
 }
 
-TracciatoScheda::TracciatoScheda(std::vector<CampoScheda> campi) : m_campi(std::move(campi))
+TracciatoScheda::TracciatoScheda(const std::vector<std::pair<QString, int>>& campi)
 {
-    for (const CampoScheda& c : m_campi) {
+    for (const auto& [nome, larghezza] : campi) {
+        m_nomi.push_back(nome.toLatin1());
+        m_campi.push_back({nullptr, larghezza});
+    }
+    Componi();
+}
+
+void TracciatoScheda::Componi()
+{
+    for (size_t i = 0; i < m_campi.size(); ++i) {
+        CampoScheda& c = m_campi[i];
+        c.nome = m_nomi[i].constData();
+        if (c.larghezza < 1 || c.larghezza > 255)
+            throw std::invalid_argument("record field " + m_nomi[i].toStdString() + " has width " +
+                                        std::to_string(c.larghezza) + ", outside 1-255");
+        for (size_t j = 0; j < i; ++j)
+            if (m_nomi[j] == m_nomi[i])
+                throw std::invalid_argument("record field " + m_nomi[i].toStdString() + " declared twice");
         m_posizioni.push_back(m_dimensione);
         m_dimensione += c.larghezza + 1;
-    }
-}
-
-void AggiungiColonna(std::vector<CampoScheda>& campi, const char* nome, int larghezza, int righe)
-{
-    // The generated names live as long as the program, as the literals of a declared layout do.
-    static std::set<std::string> nomi;
-    for (int r = 1; r <= righe; ++r) {
-        const std::string n = std::string(nome) + (r < 10 ? "0" : "") + std::to_string(r);
-        campi.push_back({nomi.insert(n).first->c_str(), larghezza});
     }
 }
 
@@ -45,6 +54,8 @@ int TracciatoScheda::Indice(const char* nome) const
             return int(i);
     throw std::out_of_range(std::string("unknown record field ") + nome);
 }
+
+int TracciatoScheda::Indice(const QString& nome) const { return Indice(nome.toLatin1().constData()); }
 
 Scheda::Scheda(const TracciatoScheda& tracciato) : m_tracciato(&tracciato), m_byte(tracciato.Dimensione(), '\0') {}
 

@@ -14,29 +14,34 @@ struct CampoScheda {
 };
 
 // The layout of a record, declared once as its table of fields; sizes and offsets follow.
+// A width outside 1-255 (one length byte) or a name given twice throws std::invalid_argument
+// when the layout is built. The names are copied, so a layout may be built from names made
+// in a loop ("Quant01".."Quant50").
 class TracciatoScheda {
 public:
     TracciatoScheda(std::initializer_list<CampoScheda> campi);
-    // A layout whose fields were generated (rows stored column by column, for example).
-    explicit TracciatoScheda(std::vector<CampoScheda> campi);
+    explicit TracciatoScheda(const std::vector<std::pair<QString, int>>& campi);
+    TracciatoScheda(const TracciatoScheda&) = delete;
+    TracciatoScheda& operator=(const TracciatoScheda&) = delete;
 
     int Dimensione() const { return m_dimensione; }
     int NumeroCampi() const { return int(m_campi.size()); }
     int Indice(const char* nome) const;   // throws std::out_of_range for an unknown name
+    int Indice(const QString& nome) const;
     const CampoScheda& Campo(int i) const { return m_campi[i]; }
     int Posizione(int i) const { return m_posizioni[i]; }
     int Larghezza(int i) const { return m_campi[i].larghezza; }
     int Larghezza(const char* nome) const { return Larghezza(Indice(nome)); }
+    int Larghezza(const QString& nome) const { return Larghezza(Indice(nome)); }
 
 private:
+    void Componi();
+
+    std::vector<QByteArray> m_nomi;
     std::vector<CampoScheda> m_campi;
     std::vector<int> m_posizioni;
     int m_dimensione = 0;
 };
-
-// Appends a column of `righe` fields named after the column and the row in two digits
-// ("Quant01" ... "Quant50"): the rows of a document stored column by column.
-void AggiungiColonna(std::vector<CampoScheda>& campi, const char* nome, int larghezza, int righe);
 
 // One record's bytes, read and written field by field.
 class Scheda {

@@ -73,65 +73,58 @@ const TipoVendita kPreventivi{
 
 namespace {
 
-// The typing rules of the header fields.
-enum class Regola {
-    Libera,   // any character up to the limit
-    Codice,   // digits and letters, upper-cased while typing
-    Importo,  // digits and the comma, normalised to an amount when left
-    Data      // read-only: Backspace and Delete empty it, any other key opens the date picker
-};
-enum class Pannello { Intestazione, Condizioni };
+using Campo = FinestraArchivio::Campo;
+using Tasti = FinestraArchivio::Tasti;
 
-struct CampoIntestazione {
-    const char* nome;
-    const char* campo;
-    const char* etichetta;   // nullptr: the kind's label of the document number
-    Pannello pannello;
-    int x, y, larghezza;
-    Regola regola;
-};
-
-// The 34 header fields in record order, which is also the tab order.
-constexpr int kRiga1 = 26, kRiga2 = 72;
-const CampoIntestazione kIntestazione[] = {
-    {"txtNumero", "Numero", nullptr, Pannello::Intestazione, 12, kRiga1, 120, Regola::Codice},
-    {"txtData", "Data", "Data emissione:", Pannello::Intestazione, 142, kRiga1, 110, Regola::Data},
-    {"txtVenditore", "Venditore", "Venditore:", Pannello::Intestazione, 292, kRiga1, 290, Regola::Libera},
-    {"txtIndirizzoVen", "IndirizzoVen", "Indirizzo:", Pannello::Intestazione, 12, kRiga2, 360, Regola::Libera},
-    {"txtTelVen", "TelVen", "Tel.", Pannello::Intestazione, 382, kRiga2, 200, Regola::Libera},
-    {"txtCognome", "Cognome", "Cognome:", Pannello::Condizioni, 12, 26, 180, Regola::Libera},
-    {"txtNome", "Nome", "Nome:", Pannello::Condizioni, 202, 26, 180, Regola::Libera},
-    {"txtDitta", "Ditta", "Denominazione Ditta:", Pannello::Condizioni, 392, 26, 200, Regola::Libera},
-    {"txtRecapito", "Recapito", "Telefono preferenziale:", Pannello::Condizioni, 628, 26, 200, Regola::Libera},
-    {"txtIndirizzoRes", "IndirizzoRes", "Residente in Via / Piazza e numero civico:", Pannello::Condizioni, 12, 84,
-     300, Regola::Libera},
-    {"txtProvRes", "ProvRes", "Prov.", Pannello::Condizioni, 322, 84, 44, Regola::Codice},
-    {"txtComuneRes", "ComuneRes", "Comune di residenza:", Pannello::Condizioni, 376, 84, 200, Regola::Libera},
-    {"txtCapRes", "CapRes", "CAP:", Pannello::Condizioni, 586, 84, 64, Regola::Libera},
-    {"txtCodFisc", "CodFisc", "Codice fiscale:", Pannello::Condizioni, 660, 84, 150, Regola::Codice},
-    {"txtOggetto", "Oggetto",
-     "Mobili e beni di arredamento oggetto della compravendita (descrizione sintetica):", Pannello::Condizioni, 12,
-     142, 540, Regola::Libera},
-    {"txtNote", "Note", "Note:", Pannello::Condizioni, 562, 142, 266, Regola::Libera},
-    {"txtTermine", "Termine", "Termine di consegna concordato:", Pannello::Condizioni, 12, 200, 260, Regola::Libera},
-    {"txtLuogo", "Luogo", "Luogo di consegna:", Pannello::Condizioni, 282, 200, 300, Regola::Libera},
-    {"txtInterno", "Interno", "Interno:", Pannello::Condizioni, 592, 200, 70, Regola::Libera},
-    {"txtPiano", "Piano", "Piano:", Pannello::Condizioni, 672, 200, 70, Regola::Libera},
-    {"txtScala", "Scala", "Scala:", Pannello::Condizioni, 752, 200, 76, Regola::Libera},
-    {"txtPagamento", "Pagamento", "Modalità di pagamento:", Pannello::Condizioni, 12, 258, 260, Regola::Libera},
-    {"txtPrezzo", "Prezzo", "Prezzo totale:", Pannello::Condizioni, 282, 258, 110, Regola::Importo},
-    {"txtAcconto", "Acconto", "Acconto:", Pannello::Condizioni, 402, 258, 110, Regola::Importo},
-    {"txtSaldo", "Saldo", "Saldo:", Pannello::Condizioni, 522, 258, 110, Regola::Importo},
-    {"txtMisure", "Misure", "Misure:", Pannello::Condizioni, 642, 258, 186, Regola::Libera},
-    {"txtProgettazione", "Progettazione", "Progettazione:", Pannello::Condizioni, 12, 316, 404, Regola::Libera},
-    {"txtDisegni", "Disegni", "Disegni e distinte:", Pannello::Condizioni, 424, 316, 404, Regola::Libera},
-    {"txtTrasporto", "Trasporto", "Trasporto:", Pannello::Condizioni, 12, 374, 264, Regola::Libera},
-    {"txtLavori", "Lavori", "Lavori di laboratorio:", Pannello::Condizioni, 286, 374, 264, Regola::Libera},
-    {"txtMurarie", "Murarie", "Opere murarie:", Pannello::Condizioni, 560, 374, 268, Regola::Libera},
-    {"txtMontaggio", "Montaggio", "Montaggio:", Pannello::Condizioni, 12, 432, 264, Regola::Libera},
-    {"txtIdrauliche", "Idrauliche", "Opere idrauliche:", Pannello::Condizioni, 286, 432, 264, Regola::Libera},
-    {"txtElettriche", "Elettriche", "Opere elettriche:", Pannello::Condizioni, 560, 432, 268, Regola::Libera},
-};
+// The header fields in record order, which is also the tab order. No header field moves the
+// focus on Enter; the code fields take digits and letters, the amounts digits and the comma.
+std::vector<Campo> CampiIntestazione(const TipoVendita& tipo)
+{
+    const QString testa = QStringLiteral("panIntestazione"), pagina = QStringLiteral("panCondizioni");
+    const auto campo = [](const char* nome, const char* record, const char* etichetta, const QString& pannello,
+                          int x, int y, int larghezza, Tasti tasti = Tasti::Liberi) {
+        return Campo{QLatin1String(nome), QLatin1String(record), QString::fromUtf8(etichetta), x, y, larghezza,
+                     tasti, FinestraArchivio::Tipo::Testo, false, pannello};
+    };
+    return {
+        campo("txtNumero", "Numero", tipo.etichettaNumero, testa, 12, 26, 120, Tasti::Alfanumerico),
+        campo("txtData", "Data", "Data emissione:", testa, 142, 26, 110),
+        campo("txtVenditore", "Venditore", "Venditore:", testa, 292, 26, 290),
+        campo("txtIndirizzoVen", "IndirizzoVen", "Indirizzo:", testa, 12, 72, 360),
+        campo("txtTelVen", "TelVen", "Tel.", testa, 382, 72, 200),
+        campo("txtCognome", "Cognome", "Cognome:", pagina, 12, 26, 180),
+        campo("txtNome", "Nome", "Nome:", pagina, 202, 26, 180),
+        campo("txtDitta", "Ditta", "Denominazione Ditta:", pagina, 392, 26, 200),
+        campo("txtRecapito", "Recapito", "Telefono preferenziale:", pagina, 628, 26, 200),
+        campo("txtIndirizzoRes", "IndirizzoRes", "Residente in Via / Piazza e numero civico:", pagina, 12, 84, 300),
+        campo("txtProvRes", "ProvRes", "Prov.", pagina, 322, 84, 44, Tasti::Alfanumerico),
+        campo("txtComuneRes", "ComuneRes", "Comune di residenza:", pagina, 376, 84, 200),
+        campo("txtCapRes", "CapRes", "CAP:", pagina, 586, 84, 64),
+        campo("txtCodFisc", "CodFisc", "Codice fiscale:", pagina, 660, 84, 150, Tasti::Alfanumerico),
+        campo("txtOggetto", "Oggetto",
+              "Mobili e beni di arredamento oggetto della compravendita (descrizione sintetica):", pagina, 12, 142,
+              540),
+        campo("txtNote", "Note", "Note:", pagina, 562, 142, 266),
+        campo("txtTermine", "Termine", "Termine di consegna concordato:", pagina, 12, 200, 260),
+        campo("txtLuogo", "Luogo", "Luogo di consegna:", pagina, 282, 200, 300),
+        campo("txtInterno", "Interno", "Interno:", pagina, 592, 200, 70),
+        campo("txtPiano", "Piano", "Piano:", pagina, 672, 200, 70),
+        campo("txtScala", "Scala", "Scala:", pagina, 752, 200, 76),
+        campo("txtPagamento", "Pagamento", "Modalità di pagamento:", pagina, 12, 258, 260),
+        campo("txtPrezzo", "Prezzo", "Prezzo totale:", pagina, 282, 258, 110, Tasti::Importo),
+        campo("txtAcconto", "Acconto", "Acconto:", pagina, 402, 258, 110, Tasti::Importo),
+        campo("txtSaldo", "Saldo", "Saldo:", pagina, 522, 258, 110, Tasti::Importo),
+        campo("txtMisure", "Misure", "Misure:", pagina, 642, 258, 186),
+        campo("txtProgettazione", "Progettazione", "Progettazione:", pagina, 12, 316, 404),
+        campo("txtDisegni", "Disegni", "Disegni e distinte:", pagina, 424, 316, 404),
+        campo("txtTrasporto", "Trasporto", "Trasporto:", pagina, 12, 374, 264),
+        campo("txtLavori", "Lavori", "Lavori di laboratorio:", pagina, 286, 374, 264),
+        campo("txtMurarie", "Murarie", "Opere murarie:", pagina, 560, 374, 268),
+        campo("txtMontaggio", "Montaggio", "Montaggio:", pagina, 12, 432, 264),
+        campo("txtIdrauliche", "Idrauliche", "Opere idrauliche:", pagina, 286, 432, 264),
+        campo("txtElettriche", "Elettriche", "Opere elettriche:", pagina, 560, 432, 268),
+    };
+}
 
 // The columns of a goods row on screen, in record order; the warehouse button sits
 // between the description and the unit price.
@@ -139,23 +132,49 @@ struct ColonnaRiga {
     const char* etichetta;   // the heading above the column
     int x, larghezza;
     Qt::Alignment allineamento;
+    bool calcolata;          // written by the totals only: read-only
 };
 const ColonnaRiga kColonneRiga[] = {
-    {"Quant.", 32, 58, Qt::AlignCenter},
-    {"Descrizione bene o servizio:", 94, 220, Qt::AlignLeft | Qt::AlignVCenter},
-    {"Prezzo unitario:", 344, 92, Qt::AlignRight | Qt::AlignVCenter},
-    {"% Sc.", 440, 50, Qt::AlignCenter},
-    {"Imponibile:", 494, 92, Qt::AlignRight | Qt::AlignVCenter},
-    {"% IVA:", 590, 70, Qt::AlignLeft | Qt::AlignVCenter},
-    {"Esenz.", 664, 40, Qt::AlignCenter},
-    {"Prezzo totale:", 708, 108, Qt::AlignRight | Qt::AlignVCenter},
+    {"Quant.", 32, 58, Qt::AlignCenter, false},
+    {"Descrizione bene o servizio:", 94, 220, Qt::AlignLeft | Qt::AlignVCenter, false},
+    {"Prezzo unitario:", 344, 92, Qt::AlignRight | Qt::AlignVCenter, false},
+    {"% Sc.", 440, 50, Qt::AlignCenter, false},
+    {"Imponibile:", 494, 92, Qt::AlignRight | Qt::AlignVCenter, true},
+    {"% IVA:", 590, 70, Qt::AlignLeft | Qt::AlignVCenter, false},
+    {"Esenz.", 664, 40, Qt::AlignCenter, true},
+    {"Prezzo totale:", 708, 108, Qt::AlignRight | Qt::AlignVCenter, true},
 };
 constexpr int kXImporta = 318;
 constexpr int kRighePagina = 10;
 constexpr QRect kPagina(8, 116, 840, 544);
+int yRiga(int riga) { return 26 + 32 * ((riga - 1) % kRighePagina); }
 
 // The column names of the record as the controls carry them.
 enum CampoRiga { Quant, DescBene, PrezzoUni, PercSconto, Imponibile, PercIva, Esenz, PrezzoTot };
+
+// The fields of the fifty rows, column by column as the record holds them: binding in this
+// order loads each row's VAT rate before its exemption and total.
+std::vector<Campo> CampiRighe()
+{
+    std::vector<Campo> campi;
+    for (int c = 0; c < int(std::size(kColonneVendita)); ++c) {
+        for (int r = 1; r <= kRigheVendita; ++r) {
+            Campo campo{FinestraArchivio::Numerato(QStringLiteral("txt") + QLatin1String(kColonneVendita[c].campo), r),
+                        CampoRigaVendita(kColonneVendita[c].campo, r), QString(), kColonneRiga[c].x, yRiga(r),
+                        kColonneRiga[c].larghezza};
+            campo.invio = false;
+            campo.pannello = FinestraArchivio::Numerato(QStringLiteral("panLinee"), (r - 1) / kRighePagina + 1);
+            if (c == PercIva) {
+                campo.tipo = FinestraArchivio::Tipo::Combinato;
+                campo.tasti = Tasti::Elenco;
+            }
+            campi.push_back(campo);
+        }
+    }
+    for (const char* totale : {"AllImponibile", "AllImposta", "TotFattura"})
+        campi.push_back(Campo::Nascosto(QStringLiteral("lbl") + QLatin1String(totale), QLatin1String(totale)));
+    return campi;
+}
 
 // A column's heading as a message names it: "Prezzo unitario", "Quant.".
 QString NomeColonna(CampoRiga c)
@@ -166,7 +185,7 @@ QString NomeColonna(CampoRiga c)
     return nome;
 }
 
-QString due(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+QString due(int n) { return FinestraArchivio::Numerato(QString(), n); }
 
 QLabel* etichetta(QWidget* genitore, const QString& testo, const QRect& r, int punti = 8, bool grassetto = false)
 {
@@ -184,12 +203,13 @@ QLabel* nascosta(QWidget* genitore, const char* nome, const QString& testo)
     return l;
 }
 
-QWidget* pannello(QWidget* genitore, const char* nome, const QRect& r, QLabel* panInfo)
+QWidget* pannello(QWidget* genitore, const QString& nome, const QRect& r, QLabel* panInfo, bool sfondo = true)
 {
     auto* p = new QWidget(genitore);
-    p->setObjectName(QLatin1String(nome));
+    p->setObjectName(nome);
     p->setGeometry(r);
-    new Rettangolo(p, QString(), QRect(QPoint(0, 0), r.size()), Aspetto::kSezione, Aspetto::kBordoSezione);
+    if (sfondo)
+        new Rettangolo(p, QString(), QRect(QPoint(0, 0), r.size()), Aspetto::kSezione, Aspetto::kBordoSezione);
     SvuotaSuggerimentoSopra(p, panInfo);
     return p;
 }
@@ -216,26 +236,25 @@ FinestraVendita::FinestraVendita(const TipoVendita& tipo)
                        QLatin1String(tipo.file), SchedaVendita(), TipoAvviso::Errore),
       m_tipo(tipo)
 {
+    // The panels first: the field table places its fields in them.
+    panIntestazione = pannello(panContainer, QStringLiteral("panIntestazione"), QRect(8, 8, 612, 100), panInfo);
+    panCondizioni = pannello(panContainer, QStringLiteral("panCondizioni"), kPagina, panInfo);
+    panBeni = pannello(panContainer, QStringLiteral("panBeni"), kPagina, panInfo);
+    panBeni->hide();
+    for (int p = 0; p < 5; ++p) {
+        panLinee[p] = pannello(panBeni, Numerato(QStringLiteral("panLinee"), p + 1),
+                               QRect(0, 0, kPagina.width(), 350), panInfo, false);
+        panLinee[p]->setVisible(p == 0);
+    }
+
+    const std::vector<Campo> intestazione = CampiIntestazione(tipo);
     StileCampi(StileEvidenza::B);
-    CreaIntestazione();
+    CreaCampi(intestazione);
+    StileCampi(std::nullopt);
+    CreaCampi(CampiRighe());
+    CreaIntestazione(intestazione);
     CreaCondizioni();
     CreaBeni();
-
-    // The rows are bound column by column after the header, then the totals: the record's
-    // order, in which loading writes each row's VAT rate before its exemption and total.
-    for (int c = 0; c < int(std::size(kColonneVendita)); ++c) {
-        for (int r = 1; r <= kRigheVendita; ++r) {
-            const RigaVendita& riga = righe[r - 1];
-            QWidget* controlli[] = {riga.txtQuant,      riga.txtDescBene, riga.txtPrezzoUni, riga.txtPercSconto,
-                                    riga.txtImponibile, riga.txtPercIva,  riga.txtEsenz,     riga.txtPrezzoTot};
-            LegaCampo(controlli[c], (kColonneVendita[c].campo + due(r)).toLatin1().constData());
-        }
-    }
-    lblAllImponibile = nascosta(this, "lblAllImponibile", QStringLiteral("---"));
-    lblAllImposta = nascosta(this, "lblAllImposta", QStringLiteral("---"));
-    LegaCampo(lblAllImponibile, "AllImponibile");
-    LegaCampo(lblAllImposta, "AllImposta");
-    LegaCampo(lblTotFattura, "TotFattura");
 
     memIva = {nascosta(this, "memIva01", QStringLiteral("0,00")), nascosta(this, "memIva02", QStringLiteral("0,00")),
               nascosta(this, "memIva03", QStringLiteral("0,00"))};
@@ -295,16 +314,16 @@ FinestraVendita::FinestraVendita(const TipoVendita& tipo)
          riga1},
     });
 
-    // Tab: the header, the page buttons, the conditions, then the rows in column order.
+    // Tab: the header, the page buttons, the conditions, then the rows in screen order.
     std::vector<QWidget*> ordine;
-    for (const CampoIntestazione& c : kIntestazione) {
-        ordine.push_back(findChild<QLineEdit*>(QLatin1String(c.nome)));
+    for (const Campo& c : intestazione) {
+        ordine.push_back(Controllo(c.nome));
         if (ordine.size() == 5)
             ordine.insert(ordine.end(), {btnCondizioni, btnBeni});
     }
     for (const RigaVendita& r : righe)
         ordine.insert(ordine.end(), {r.txtQuant, r.txtDescBene, r.txtPrezzoUni, r.txtPercSconto, r.txtImponibile,
-                                     r.txtPercIva->lineEdit(), r.txtEsenz, r.txtPrezzoTot});
+                                     r.txtPercIva, r.txtEsenz, r.txtPrezzoTot});
     ordine.insert(ordine.end(), {btnIndietro, btnAvanti, btnCalcolaTotFattura});
     for (size_t i = 1; i < ordine.size(); ++i)
         setTabOrder(ordine[i - 1], ordine[i]);
@@ -312,50 +331,37 @@ FinestraVendita::FinestraVendita(const TipoVendita& tipo)
 
 FinestraVendita::~FinestraVendita() = default;
 
-void FinestraVendita::CreaIntestazione()
+void FinestraVendita::CreaIntestazione(const std::vector<Campo>& intestazione)
 {
-    panIntestazione = pannello(panContainer, "panIntestazione", QRect(8, 8, 612, 100), panInfo);
-    panCondizioni = pannello(panContainer, "panCondizioni", kPagina, panInfo);
-    for (const CampoIntestazione& c : kIntestazione) {
-        QWidget* genitore = c.pannello == Pannello::Intestazione ? panIntestazione : panCondizioni;
-        const QString testo = QString::fromUtf8(c.etichetta ? c.etichetta : m_tipo.etichettaNumero);
-        QLineEdit* e = CampoTesto(c.nome, c.campo, testo, c.x, c.y, c.larghezza, genitore);
-        switch (c.regola) {
-        case Regola::Libera:
-            break;
-        case Regola::Codice:
-            FiltroAlfanumerico(e);
+    for (const Campo& c : intestazione) {
+        auto* e = Controllo<QLineEdit>(c.nome);
+        if (c.tasti == Tasti::Alfanumerico) {
             ForzaMaiuscolo(e, Momento::Digitazione);
-            break;
-        case Regola::Importo:
+        } else if (c.tasti == Tasti::Importo) {
             e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            FiltroImporto(e);
             AllUscita(e, [e] { NormalizzaImporto(e, 4, QStringLiteral("0,00")); });
-            break;
-        case Regola::Data:
-            e->setReadOnly(true);
-            AlTasto(e, [this](TastoPremuto& t) { txtDataKeyDown(t); });
-            break;
         }
     }
-    txtNumero = findChild<QLineEdit*>(QStringLiteral("txtNumero"));
-    txtData = findChild<QLineEdit*>(QStringLiteral("txtData"));
-    txtVenditore = findChild<QLineEdit*>(QStringLiteral("txtVenditore"));
-    txtIndirizzoVen = findChild<QLineEdit*>(QStringLiteral("txtIndirizzoVen"));
-    txtTelVen = findChild<QLineEdit*>(QStringLiteral("txtTelVen"));
-    txtCognome = findChild<QLineEdit*>(QStringLiteral("txtCognome"));
-    txtNome = findChild<QLineEdit*>(QStringLiteral("txtNome"));
-    txtOggetto = findChild<QLineEdit*>(QStringLiteral("txtOggetto"));
-    txtCodFisc = findChild<QLineEdit*>(QStringLiteral("txtCodFisc"));
+    txtNumero = Controllo<QLineEdit>(QStringLiteral("txtNumero"));
+    txtData = Controllo<QLineEdit>(QStringLiteral("txtData"));
+    txtVenditore = Controllo<QLineEdit>(QStringLiteral("txtVenditore"));
+    txtIndirizzoVen = Controllo<QLineEdit>(QStringLiteral("txtIndirizzoVen"));
+    txtTelVen = Controllo<QLineEdit>(QStringLiteral("txtTelVen"));
+    txtCognome = Controllo<QLineEdit>(QStringLiteral("txtCognome"));
+    txtNome = Controllo<QLineEdit>(QStringLiteral("txtNome"));
+    txtOggetto = Controllo<QLineEdit>(QStringLiteral("txtOggetto"));
+    txtCodFisc = Controllo<QLineEdit>(QStringLiteral("txtCodFisc"));
     txtNumero->setAlignment(Qt::AlignCenter);
     txtData->setAlignment(Qt::AlignCenter);
+    txtData->setReadOnly(true);
+    AlTasto(txtData, [this](TastoPremuto& t) { txtDataKeyDown(t); });
 
     impData = Pulsante(panIntestazione, "impData", QStringLiteral(":/sales/immagini/calendario.svg"),
-                       QRect(256, kRiga1, 24, 24), "Seleziona una data dal calendario.", [this] { impDataClick(); });
+                       QRect(256, 26, 24, 24), "Seleziona una data dal calendario.", [this] { impDataClick(); });
     btnLogo = Pulsante(panIntestazione, "btnLogo", QStringLiteral(":/sales/immagini/logo.svg"),
-                       QRect(586, kRiga1, 24, 24), "Carica il logo della Ditta emittente.", [this] { btnLogoClick(); });
+                       QRect(586, 26, 24, 24), "Carica il logo della Ditta emittente.", [this] { btnLogoClick(); });
 
-    panSezioni = pannello(panContainer, "panSezioni", QRect(628, 8, 220, 100), panInfo);
+    panSezioni = pannello(panContainer, QStringLiteral("panSezioni"), QRect(628, 8, 220, 100), panInfo);
     btnCondizioni = CreaPulsante(panSezioni, QStringLiteral("btnCondizioni"),
                                  QStringLiteral("Condizioni contrattuali"), QRect(13, 14, 194, 32));
     btnBeni = CreaPulsante(panSezioni, QStringLiteral("btnBeni"), QStringLiteral("Beni e servizi"),
@@ -389,19 +395,11 @@ Immagine* FinestraVendita::Pulsante(QWidget* genitore, const char* nome, const Q
 
 void FinestraVendita::CreaBeni()
 {
-    panBeni = pannello(panContainer, "panBeni", kPagina, panInfo);
-    panBeni->hide();
-    for (int p = 0; p < 5; ++p) {
-        panLinee[p] = new QWidget(panBeni);
-        panLinee[p]->setObjectName(QStringLiteral("panLinee") + due(p + 1));
-        panLinee[p]->setGeometry(0, 0, kPagina.width(), 350);
-        SvuotaSuggerimentoSopra(panLinee[p], panInfo);
+    for (int p = 0; p < 5; ++p)
         for (const ColonnaRiga& c : kColonneRiga)
             etichetta(panLinee[p], QString::fromUtf8(c.etichetta), QRect(c.x, 6, 200, 16));
-        for (int i = 0; i < kRighePagina; ++i)
-            CreaRiga(p * kRighePagina + i + 1, panLinee[p], 26 + 32 * i);
-        panLinee[p]->setVisible(p == 0);
-    }
+    for (int r = 1; r <= kRigheVendita; ++r)
+        CreaRiga(r);
 
     btnIndietro = CreaPulsante(panBeni, QStringLiteral("btnIndietro"), QStringLiteral("<< Indietro"),
                                QRect(8, 370, 130, 28));
@@ -412,9 +410,17 @@ void FinestraVendita::CreaBeni()
                              QRect(384, 370, 130, 28));
     btnCalcolaTotFattura = CreaPulsante(panBeni, QStringLiteral("btnCalcolaTotFattura"),
                                         QStringLiteral("Calcola Totale >>"), QRect(540, 370, 160, 28));
-    lblTotFattura = etichetta(panBeni, QStringLiteral("---"), QRect(706, 370, 110, 28), 12, true);
-    lblTotFattura->setObjectName(QStringLiteral("lblTotFattura"));
+    lblAllImponibile = Controllo<QLabel>(QStringLiteral("lblAllImponibile"));
+    lblAllImposta = Controllo<QLabel>(QStringLiteral("lblAllImposta"));
+    // The grand total is the one total on view, beside its button.
+    lblTotFattura = Controllo<QLabel>(QStringLiteral("lblTotFattura"));
+    lblTotFattura->setParent(panBeni);
+    lblTotFattura->setGeometry(706, 370, 110, 28);
+    lblTotFattura->setFont(Aspetto::Carattere(12, true));
     lblTotFattura->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblTotFattura->show();
+    for (QLabel* totale : {lblAllImponibile, lblAllImposta, lblTotFattura})
+        totale->setText(QStringLiteral("---"));
     btnIndietro->setEnabled(false);
     for (QPushButton* b : {btnIndietro, btnAvanti, btnCalcolaTotFattura})
         b->setCursor(Qt::PointingHandCursor);
@@ -430,44 +436,36 @@ void FinestraVendita::CreaBeni()
                                              [this](int riga) { return righe[riga - 1].txtQuant; });
 }
 
-void FinestraVendita::CreaRiga(int r, QWidget* pagina, int y)
+// Row r: its number and warehouse button, and the look of the fields the table made.
+void FinestraVendita::CreaRiga(int r)
 {
     RigaVendita& riga = righe[r - 1];
+    QWidget* pagina = panLinee[(r - 1) / kRighePagina];
+    const int y = yRiga(r);
     const QString nn = due(r);
     riga.lblRiga = etichetta(pagina, QString::number(r) + QLatin1Char('.'), QRect(2, y + 4, 28, 18), 10, true);
     riga.lblRiga->setObjectName(QStringLiteral("lblRiga") + nn);
     riga.lblRiga->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-
-    const QFont carattere = Aspetto::Carattere(10, true);
-    const auto edit = [&](CampoRiga c, bool solaLettura) {
-        auto* e = new QLineEdit(pagina);
-        e->setObjectName(QStringLiteral("txt") + QLatin1String(kColonneVendita[c].campo) + nn);
-        e->setGeometry(kColonneRiga[c].x, y, kColonneRiga[c].larghezza, 24);
-        e->setFont(carattere);
-        e->setAlignment(kColonneRiga[c].allineamento);
-        e->setReadOnly(solaLettura);
-        // Typing is limited to the stored width; computed fields are written by code only.
-        if (!solaLettura)
-            LunghezzaMassima(e, kColonneVendita[c].larghezza);
-        return e;
-    };
-    riga.txtQuant = edit(Quant, false);
-    riga.txtDescBene = edit(DescBene, false);
     riga.impLinea = Pulsante(pagina, ("impLinea" + nn).toLatin1().constData(), Aspetto::ImmagineComune("importa"),
                              QRect(kXImporta, y + 1, 22, 22), "Importa i dati dal magazzino.",
                              [this, r] { impLineaClick(r); });
-    riga.txtPrezzoUni = edit(PrezzoUni, false);
-    riga.txtPercSconto = edit(PercSconto, false);
-    riga.txtImponibile = edit(Imponibile, true);
-    riga.txtPercIva = new ComboEdit(pagina);
-    riga.txtPercIva->setObjectName(QStringLiteral("txtPercIva") + nn);
-    riga.txtPercIva->setGeometry(kColonneRiga[PercIva].x, y, kColonneRiga[PercIva].larghezza, 24);
-    riga.txtPercIva->setFont(carattere);
-    riga.txtEsenz = edit(Esenz, true);
-    riga.txtPrezzoTot = edit(PrezzoTot, true);
 
+    QLineEdit** campi[] = {&riga.txtQuant,      &riga.txtDescBene, &riga.txtPrezzoUni, &riga.txtPercSconto,
+                           &riga.txtImponibile, nullptr,           &riga.txtEsenz,     &riga.txtPrezzoTot};
+    const QFont carattere = Aspetto::Carattere(10, true);
+    for (int c = 0; c < int(std::size(kColonneVendita)); ++c) {
+        const QString nome = QStringLiteral("txt") + CampoRigaVendita(kColonneVendita[c].campo, r);
+        if (!campi[c]) {
+            riga.txtPercIva = Controllo<ComboEdit>(nome);
+            riga.txtPercIva->setFont(carattere);
+            continue;
+        }
+        QLineEdit* e = *campi[c] = Controllo<QLineEdit>(nome);
+        e->setFont(carattere);
+        e->setAlignment(kColonneRiga[c].allineamento);
+        e->setReadOnly(kColonneRiga[c].calcolata);
+    }
     // A rate is chosen, never typed; its change, by code too, invalidates the row's total.
-    FiltroSoloElenco(riga.txtPercIva);
     AzzeraSelezione(riga.txtPercIva);
     Collega(riga.txtPercIva, &ComboEdit::textChanged, this, [this, r] { txtPercIvaChange(r); });
     Collega(riga.txtPercIva, &ComboEdit::selectionChanged, this, [this, r] { txtPercIvaChange(r); });
@@ -700,7 +698,7 @@ bool FinestraVendita::btnCalcolaTotFatturaClick()
     return true;
 }
 
-bool FinestraVendita::PrimaDiScrivere()
+bool FinestraVendita::PrimaDiSalvare()
 {
     if (!btnCalcolaTotFatturaClick())
         return false;

@@ -111,13 +111,13 @@ public:
 protected:
     void FormShow() override;
     void FormClose() override;
-    bool PrimaDiScrivere() override;
+    bool PrimaDiSalvare() override;
 
 private:
-    void CreaIntestazione();
+    void CreaIntestazione(const std::vector<Campo>& intestazione);
     void CreaCondizioni();
     void CreaBeni();
-    void CreaRiga(int riga, QWidget* pagina, int y);
+    void CreaRiga(int riga);
     // A picture button beside a field, with its hint.
     Immagine* Pulsante(QWidget* genitore, const char* nome, const QString& risorsa, const QRect& r,
                        const char* suggerimento, std::function<void()> azione);

@@ -3,7 +3,7 @@
 const TracciatoScheda& SchedaVendita()
 {
     static const TracciatoScheda t = [] {
-        std::vector<CampoScheda> campi{
+        std::vector<std::pair<QString, int>> campi{
             {"Numero", 30},         {"Data", 10},        {"Venditore", 120},   {"IndirizzoVen", 120},
             {"TelVen", 120},        {"Cognome", 50},     {"Nome", 50},         {"Ditta", 50},
             {"Recapito", 50},       {"IndirizzoRes", 50}, {"ProvRes", 2},      {"ComuneRes", 50},
@@ -14,11 +14,18 @@ const TracciatoScheda& SchedaVendita()
             {"Trasporto", 250},     {"Lavori", 250},     {"Murarie", 250},     {"Montaggio", 250},
             {"Idrauliche", 250},    {"Elettriche", 250},
         };
+        // The rows, column by column: all fifty quantities, then all fifty descriptions, ...
         for (const ColonnaVendita& c : kColonneVendita)
-            AggiungiColonna(campi, c.campo, c.larghezza, kRigheVendita);
+            for (int r = 1; r <= kRigheVendita; ++r)
+                campi.emplace_back(CampoRigaVendita(c.campo, r), c.larghezza);
         for (const char* totale : {"AllImponibile", "AllImposta", "TotFattura"})
-            campi.push_back({totale, 15});
-        return TracciatoScheda(std::move(campi));
+            campi.emplace_back(QLatin1String(totale), 15);
+        return TracciatoScheda(campi);
     }();
     return t;
+}
+
+QString CampoRigaVendita(const char* colonna, int riga)
+{
+    return QLatin1String(colonna) + QStringLiteral("%1").arg(riga, 2, 10, QLatin1Char('0'));
 }
