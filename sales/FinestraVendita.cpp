@@ -5,12 +5,14 @@
 #include "common/Convenzioni.h"
 #include "common/Guida.h"
 #include "common/PagineRighe.h"
+#include "common/RigheDocumento.h"
 #include "common/Testo.h"
 #include "platform/Cartella.h"
 #include "platform/ComboEdit.h"
 #include "platform/Controlli.h"
 #include "platform/ErroreFile.h"
 #include "platform/FileIni.h"
+#include "sales/ImpEsenzioneIva.h"
 #include "sales/SchedaVendita.h"
 #include "shell/AliquoteIva.h"
 #include "shell/Calendario.h"
@@ -164,6 +166,8 @@ std::vector<Campo> CampiRighe()
                         kColonneRiga[c].larghezza};
             campo.invio = false;
             campo.pannello = FinestraArchivio::Numerato(QStringLiteral("panLinee"), (r - 1) / kRighePagina + 1);
+            if (c == DescBene)
+                campo.tasti = Tasti::Vietati;
             if (c == PercIva) {
                 campo.tipo = FinestraArchivio::Tipo::Combinato;
                 campo.tasti = Tasti::Elenco;
@@ -465,6 +469,12 @@ void FinestraVendita::CreaRiga(int r)
         e->setAlignment(kColonneRiga[c].allineamento);
         e->setReadOnly(kColonneRiga[c].calcolata);
     }
+    // The amounts: every key makes the row's results stale, leaving the field normalises it.
+    const auto invalida = [this, r] { InvalidaRiga(r); };
+    CampoImportoRiga(riga.txtQuant, 2, invalida);
+    CampoImportoRiga(riga.txtPrezzoUni, 4, invalida);
+    CampoImportoRiga(riga.txtPercSconto, 2, invalida);
+    AlTasto(riga.txtEsenz, [this, r](TastoPremuto& t) { txtEsenzKeyDown(r, t); });
     // A rate is chosen, never typed; its change, by code too, invalidates the row's total.
     AzzeraSelezione(riga.txtPercIva);
     Collega(riga.txtPercIva, &ComboEdit::textChanged, this, [this, r] { txtPercIvaChange(r); });
@@ -478,6 +488,31 @@ void FinestraVendita::txtPercIvaChange(int r)
     lblTotFattura->setText(QStringLiteral("---"));
     if (!Taglia(riga.txtPercIva->text()).isEmpty())
         riga.txtEsenz->clear();
+}
+
+void FinestraVendita::InvalidaRiga(int r)
+{
+    righe[r - 1].txtImponibile->clear();
+    righe[r - 1].txtPrezzoTot->clear();
+    lblTotFattura->setText(QStringLiteral("---"));
+}
+
+void FinestraVendita::txtEsenzKeyDown(int r, TastoPremuto& tasto)
+{
+    switch (tasto.Tasto()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+        righe[r - 1].txtEsenz->clear();
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        break;
+    default: {
+        TfrmImpEsenzioneIva esenzioni(this);
+        esenzioni.lblMemory->setText(QStringLiteral("esenz_") + QLatin1String(m_tipo.modo) + u'_' + due(r));
+        MostraModale(&esenzioni);
+    }
+    }
 }
 
 void FinestraVendita::CaricaAliquoteIva()
@@ -621,7 +656,7 @@ struct NonNumero {
 
 long double numero(QWidget* campo, const QString& testo, CampoRiga colonna, int riga)
 {
-    const std::optional<double> v = LeggiNumero(testo);
+    const std::optional<long double> v = LeggiNumeroEsteso(testo);
     if (!v)
         throw NonNumero{campo, NomeColonna(colonna), riga};
     return *v;
@@ -629,51 +664,70 @@ long double numero(QWidget* campo, const QString& testo, CampoRiga colonna, int 
 
 }  // namespace
 
+// Every operation runs in 80 bits and each stored result is rounded to a double, as the
+// amounts in the archives were computed; the totals add up the rows' texts as shown.
 bool FinestraVendita::btnCalcolaTotFatturaClick()
 {
     // Everything is computed before anything is written: a text that is no number leaves the
-    // rows and the totals as they were.
+    // rows and the three totals as they were.
     struct Risultato {
-        QString quant, prezzo, imponibile, totale;
+        QString imponibile, totale;
         bool calcolata = false;
     };
     std::array<Risultato, kRigheVendita> risultati;
-    long double sommaImponibile = 0, sommaTotale = 0;
+    QString testoTotale, testoImponibile, testoImposta;
     try {
         for (int r = 1; r <= kRigheVendita; ++r) {
             const RigaVendita& riga = righe[r - 1];
             Risultato& esito = risultati[r - 1];
-            esito.quant = Taglia(riga.txtQuant->text());
-            esito.prezzo = Taglia(riga.txtPrezzoUni->text());
-            if (!esito.quant.isEmpty() || !esito.prezzo.isEmpty()) {
-                esito.calcolata = true;
-                if (esito.quant.isEmpty())
-                    esito.quant = QStringLiteral("1,00");
-                if (esito.prezzo.isEmpty())
-                    esito.prezzo = QStringLiteral("0,00");
-                const long double quant = numero(riga.txtQuant, esito.quant, Quant, r);
-                const long double prezzo =
-                    numero(riga.txtPrezzoUni, esito.prezzo, PrezzoUni, r);
-                const QString sconto = Taglia(riga.txtPercSconto->text());
-                const QString aliquota = Taglia(riga.txtPercIva->text());
-                const long double percSconto =
-                    sconto.isEmpty() ? 0 : numero(riga.txtPercSconto, sconto, PercSconto, r);
-                const long double percIva =
-                    aliquota.isEmpty() ? 0 : numero(riga.txtPercIva, aliquota, PercIva, r);
-                const long double imponibile = prezzo * quant - prezzo * quant * percSconto / 100;
-                esito.imponibile = TestoImporto(double(imponibile), 4);
-                esito.totale = TestoImporto(double(imponibile + imponibile * percIva / 100), 4);
-            } else {
-                // A row left out keeps its stored results, and they count.
-                esito.imponibile = Taglia(riga.txtImponibile->text());
-                esito.totale = Taglia(riga.txtPrezzoTot->text());
+            QString quant = Taglia(riga.txtQuant->text());
+            QString prezzo = Taglia(riga.txtPrezzoUni->text());
+            if (quant.isEmpty() && prezzo.isEmpty()) {
+                // A row left out keeps its results, and they count.
+                esito.imponibile = riga.txtImponibile->text();
+                esito.totale = riga.txtPrezzoTot->text();
+                continue;
             }
-            if (!esito.imponibile.isEmpty())
-                sommaImponibile +=
-                    numero(riga.txtImponibile, esito.imponibile, Imponibile, r);
-            if (!esito.totale.isEmpty())
-                sommaTotale += numero(riga.txtPrezzoTot, esito.totale, PrezzoTot, r);
+            esito.calcolata = true;
+            if (quant.isEmpty())
+                quant = QStringLiteral("1,00");
+            if (prezzo.isEmpty())
+                prezzo = QStringLiteral("0,00");
+            const QString sconto = Taglia(riga.txtPercSconto->text());
+            const double d = sconto.isEmpty() ? 0 : double(numero(riga.txtPercSconto, sconto, PercSconto, r));
+            const long double p = numero(riga.txtPrezzoUni, prezzo, PrezzoUni, r);
+            const long double q = numero(riga.txtQuant, quant, Quant, r);
+            const double g = double(p * q);
+            const double c = double(static_cast<long double>(g) * d / 100);
+            const double t = double(static_cast<long double>(g) - c);
+            esito.imponibile = ScriviImporto(t, 4);
+            const QString aliquota = Taglia(riga.txtPercIva->text());
+            const double v = aliquota.isEmpty() ? 0 : double(numero(riga.txtPercIva, aliquota, PercIva, r));
+            const double a = double(static_cast<long double>(t) * v / 100);
+            esito.totale = ScriviImporto(double(static_cast<long double>(t) + a), 4);
         }
+
+        // The grand total in five sums of ten rows, each sum in 80 bits.
+        std::array<double, kRigheVendita> totali{};
+        for (int r = 1; r <= kRigheVendita; ++r)
+            if (!Taglia(risultati[r - 1].totale).isEmpty())
+                totali[r - 1] = double(numero(righe[r - 1].txtPrezzoTot, risultati[r - 1].totale, PrezzoTot, r));
+        double totale = 0;
+        for (int dieci = 0; dieci < kRigheVendita; dieci += 10) {
+            long double somma = totale;
+            for (int k = dieci; k < dieci + 10; ++k)
+                somma += totali[k];
+            totale = double(somma);
+        }
+        testoTotale = TestoNumero(totale);
+        double imponibile = 0;
+        for (int r = 1; r <= kRigheVendita; ++r)
+            if (!Taglia(risultati[r - 1].imponibile).isEmpty())
+                imponibile = double(imponibile + numero(righe[r - 1].txtImponibile, risultati[r - 1].imponibile,
+                                                        Imponibile, r));
+        testoImponibile = TestoNumero(imponibile);
+        // The VAT: the grand total through its text, less the taxable sum as a double.
+        testoImposta = TestoNumero(double(*LeggiNumeroEsteso(testoTotale) - imponibile));
     } catch (const NonNumero& e) {
         MostraAvviso(QStringLiteral("Attenzione: il campo \"%1\" della linea %2 non contiene un numero valido.")
                          .arg(e.nome)
@@ -686,15 +740,15 @@ bool FinestraVendita::btnCalcolaTotFatturaClick()
         if (!risultati[r].calcolata)
             continue;
         if (Taglia(righe[r].txtQuant->text()).isEmpty())
-            righe[r].txtQuant->setText(risultati[r].quant);
+            righe[r].txtQuant->setText(QStringLiteral("1,00"));
         if (Taglia(righe[r].txtPrezzoUni->text()).isEmpty())
-            righe[r].txtPrezzoUni->setText(risultati[r].prezzo);
+            righe[r].txtPrezzoUni->setText(QStringLiteral("0,00"));
         righe[r].txtImponibile->setText(risultati[r].imponibile);
         righe[r].txtPrezzoTot->setText(risultati[r].totale);
     }
-    lblTotFattura->setText(TestoImporto(double(sommaTotale), 2));
-    lblAllImponibile->setText(TestoImporto(double(sommaImponibile), 2));
-    lblAllImposta->setText(TestoImporto(double(sommaTotale - sommaImponibile), 2));
+    lblAllImponibile->setText(ArrotondaImporto(testoImponibile, 2));
+    lblAllImposta->setText(ArrotondaImporto(testoImposta, 2));
+    lblTotFattura->setText(ArrotondaImporto(testoTotale, 2));
     return true;
 }
 

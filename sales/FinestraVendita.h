@@ -102,6 +102,9 @@ public:
 
     // Field families of the rows: each handler takes the row (from 1).
     void txtPercIvaChange(int riga);
+    void txtEsenzKeyDown(int riga, TastoPremuto& tasto);
+    // A key in the row's quantity, unit price or discount: its results and the grand total are stale.
+    void InvalidaRiga(int riga);
 
     void CaricaAliquoteIva();
     void PulisciScheda();
