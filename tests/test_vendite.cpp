@@ -477,6 +477,12 @@ TEST_P(Vendite, TheDateFieldIsEmptiedByDeleteAndOtherwiseOpensTheDatePicker)
     EXPECT_EQ(data->text(), Oggi());
     QTest::keyClick(data, Qt::Key_Delete);
     EXPECT_TRUE(data->text().isEmpty());
+    // Tab passes through the date without opening anything.
+    Campo("txtNumero")->setFocus();
+    QTest::keyClick(Campo("txtNumero"), Qt::Key_Tab);
+    ASSERT_TRUE(data->hasFocus());
+    QTest::keyClick(data, Qt::Key_Tab);
+    EXPECT_TRUE(Campo("txtVenditore")->hasFocus());
 }
 
 TEST_P(Vendite, TheRowPagesStepForwardAndBackWithoutWrapping)
@@ -599,4 +605,52 @@ TEST_P(Vendite, TheHelpCommandShowsTheSalesTopic)
     Comando("cmdGuida");
     EXPECT_EQ(titolo, "App Preventivi e Contratti");
     EXPECT_EQ(FinestraVendita::Guida().paragrafi.size(), 10);
+}
+
+TEST_P(Vendite, ADocumentTypedSavedBrowsedAndReloadedComesBackAsSaved)
+{
+    Archivio(2);
+    Comando("cmdNuovo");
+    EXPECT_EQ(Campo("txtNumero")->text(), "3");
+    const std::pair<const char*, const char*> digitati[] = {
+        {"txtVenditore", "Arredi Rossi"}, {"txtCognome", "Neri"},     {"txtNome", "Ugo"},
+        {"txtProvRes", "mi"},             {"txtOggetto", "Armadio"},  {"txtPrezzo", "1500"},
+    };
+    for (const auto& [nome, testo] : digitati) {
+        Campo(nome)->setFocus(Qt::TabFocusReason);   // entering by Tab selects the text: typing replaces it
+        Digita(Campo(nome), testo);
+    }
+    Clic(F()->btnBeni);
+    for (const auto& [nome, testo] : {std::pair{"txtQuant01", "2"}, {"txtDescBene01", "Anta"}, {"txtPrezzoUni01", "99,5"}})
+        Digita(Campo(nome), testo), QTest::keyClick(Campo(nome), Qt::Key_Tab);
+    Campo("txtPrezzoUni01")->setFocus();
+    Digita(Campo("txtPrezzoUni01"), "0");   // still in the field when saving: 99,50
+    Comando("cmdSalva");
+    EXPECT_EQ(Boxes(), std::vector<std::string>{kInserita});
+    EXPECT_EQ(Posizione(), "3");
+    const QByteArray salvato = Record(3);
+    const Scheda s(SchedaVendita(), salvato.constData());
+    const std::pair<const char*, const char*> memorizzati[] = {
+        {"Numero", "3"},        {"Data", ""},         {"ProvRes", "MI"},      {"Prezzo", "1500,00"},
+        {"Quant01", "2,00"},    {"PrezzoUni01", "99,50"}, {"Imponibile01", "199,00"}, {"PrezzoTot01", "199,00"},
+        {"TotFattura", "199,00"},
+    };
+    for (const auto& [campo, testo] : memorizzati)
+        if (*testo)
+            EXPECT_EQ(s.Campo(campo), testo) << campo;
+    EXPECT_EQ(s.Campo("Data"), Oggi());
+
+    seam::Boxes().clear();
+    Comando("cmdSalva");
+    EXPECT_EQ(Boxes(), std::vector<std::string>{kSalvata});
+    EXPECT_EQ(Record(3), salvato);
+    for (const char* c : {"cmdPrimo", "cmdAvanti", "cmdAvanti", "cmdIndietro", "cmdIndietro", "cmdUltimo"})
+        Comando(c);
+    EXPECT_EQ(Posizione(), "3");
+    EXPECT_EQ(Campo("txtCognome")->text(), "Neri");
+    EXPECT_EQ(F()->lblTotFattura->text(), "199,00");
+    // Reloaded and saved untouched, the record is the same bytes.
+    Comando("cmdSalva");
+    EXPECT_EQ(Record(3), salvato);
+    EXPECT_EQ(LeggiFile(File()).size(), 3 * kDim);
 }

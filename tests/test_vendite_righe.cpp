@@ -196,7 +196,7 @@ TEST_P(RigheVendita, EveryKeyInAnAmountFieldMakesItsRowStaleAndOnlyDigitsAndTheC
     EXPECT_EQ(F()->lblTotFattura->text(), "---");
 }
 
-TEST_P(RigheVendita, LeavingAnAmountFieldRewritesItWithItsDecimals)
+TEST_P(RigheVendita, LeavingAnAmountFieldRewritesWhatWasPastedWithItsDecimals)
 {
     struct Caso {
         const char* campo;
@@ -216,11 +216,15 @@ TEST_P(RigheVendita, LeavingAnAmountFieldRewritesItWithItsDecimals)
     for (const Caso& c : casi) {
         QLineEdit* e = Campo(c.campo);
         e->setFocus();
-        e->setText(c.testo);   // text that came without keys, as a paste does
+        // Pasted through the context menu: no key rule sees it, and it makes nothing stale.
+        e->clear();
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.testo));
         Risultati(5);
+        e->paste();
+        ASSERT_EQ(e->text(), c.testo);
         QTest::keyClick(e, Qt::Key_Tab);
         EXPECT_EQ(e->text(), c.dopo) << c.campo << " " << c.testo;
-        EXPECT_EQ(Riga(5).txtPrezzoTot->text(), "1,22");
+        EXPECT_EQ(Riga(5).txtPrezzoTot->text(), "1,22") << c.campo << " " << c.testo;
     }
 }
 
