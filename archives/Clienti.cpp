@@ -129,7 +129,7 @@ TfrmClienti::TfrmClienti()
 
 void TfrmClienti::btnEmailClick()
 {
-    TMisc::Open(QStringLiteral("\"mailto:") + Taglia(txtEmail->text()) + QLatin1Char('"'));
+    TMisc::ApriPosta(Taglia(txtEmail->text()));
 }
 
 void TfrmClienti::cmdFileClick() { ApriAllegati(this, QStringLiteral("clienti"), lblFile, lblDesc); }

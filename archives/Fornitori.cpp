@@ -107,7 +107,7 @@ TfrmFornitori::TfrmFornitori()
 
 void TfrmFornitori::btnEmailClick()
 {
-    TMisc::Open(QStringLiteral("\"mailto:") + Taglia(txtEmail->text()) + QLatin1Char('"'));
+    TMisc::ApriPosta(Taglia(txtEmail->text()));
 }
 
 void TfrmFornitori::cmdFileClick() { ApriAllegati(this, QStringLiteral("fornitori"), lblFile, lblDesc); }

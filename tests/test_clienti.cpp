@@ -301,7 +301,7 @@ TEST_F(ArchivioClienti, TheMailButtonHandsTheDesktopTheQuotedAddress)
     Clic(Controllo<Immagine>(frmClienti, "btnEmail"));
     Campo("txtEmail")->setText(" mario@rossi.it ");
     Clic(Controllo<Immagine>(frmClienti, "btnEmail"));
-    EXPECT_EQ(seam::Aperture(), (QStringList{"\"mailto:\"", "\"mailto:mario@rossi.it\""}));
+    EXPECT_EQ(seam::Aperture(), (QStringList{"mailto:", "mailto:mario@rossi.it"}));
 }
 
 TEST_F(ArchivioClienti, HintsFollowTheMouse)

@@ -279,7 +279,7 @@ TEST_F(ArchivioFornitori, TheMailButtonHandsTheDesktopTheQuotedAddressEvenWhenEm
     Clic(Controllo<Immagine>(frmFornitori, "btnEmail"));
     Campo("txtEmail")->setText(" ordini@rossi.it ");
     Clic(Controllo<Immagine>(frmFornitori, "btnEmail"));
-    EXPECT_EQ(seam::Aperture(), (QStringList{"\"mailto:\"", "\"mailto:ordini@rossi.it\""}));
+    EXPECT_EQ(seam::Aperture(), (QStringList{"mailto:", "mailto:ordini@rossi.it"}));
 }
 
 TEST_F(ArchivioFornitori, HintsNameSuppliers)
