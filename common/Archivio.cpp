@@ -101,10 +101,12 @@ FileArchivio::FileArchivio(const QString& percorso, const TracciatoScheda& tracc
 {
     // An existing archive that cannot be opened is an error: it is never replaced by an empty one.
     // Unbuffered: another workstation may change the file between two reads.
-    QIODevice::OpenMode modo = QIODevice::ReadWrite | QIODevice::Unbuffered;
-    if (!m_file.exists())
-        modo |= QIODevice::NewOnly;
-    if (!m_file.open(modo))
+    const QIODevice::OpenMode modo = QIODevice::ReadWrite | QIODevice::Unbuffered;
+    const bool esiste = m_file.exists();
+    if (m_file.open(esiste ? modo : modo | QIODevice::NewOnly))
+        return;
+    // Another workstation may have created it in the meantime.
+    if (esiste || !m_file.exists() || !m_file.open(modo))
         errore(m_file, "aprire");
 }
 
