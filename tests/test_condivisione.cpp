@@ -306,9 +306,15 @@ TEST_F(ImpostazioniCondivise, LinesEndingInALoneCarriageReturnAreReadAndWrittenL
         Clic(dlg.btnApplica);
         EXPECT_TRUE(seam::Boxes().empty());
         // The vendor's lines keep their bytes; the rates' lines end in CRLF.
-        EXPECT_EQ(Contenuto(Fisco()), venditore + "[Aliquote IVA]" + f +
-                                          "Aliquota 1=5,00\r\nAliquota 2=10,00\r\nAliquota 3=21,00\r\n");
+        const QByteArray aliquote = "[Aliquote IVA]" + f + "Aliquota 1=5,00\r\nAliquota 2=10,00\r\nAliquota 3=21,00\r\n";
+        EXPECT_EQ(Contenuto(Fisco()), venditore + aliquote);
         EXPECT_EQ(FileIni(Fisco()).LeggiStringa("Dati Venditore", "Venditore", ""), "Arredi Rossi");
+
+        // A new key goes after the section's last line, whose end is kept as it was.
+        FileIni(Fisco()).ScriviStringa("Dati Venditore", "Telefono", "0471 123456");
+        EXPECT_EQ(Contenuto(Fisco()), "[Dati Venditore]" + f + "Venditore=Arredi Rossi" + f +
+                                          "Telefono=0471 123456\r\n" + f + aliquote);
+        EXPECT_EQ(LeggiAliquoteIva(), (AliquoteIva{"5,00", "10,00", "21,00"}));
     }
 }
 
