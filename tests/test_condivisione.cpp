@@ -48,8 +48,6 @@ const Anagrafica kAnagrafiche[] = {
     {"imgClienti", "frmClienti", "Clienti.pro", &SchedaCliente, {{"Cognome", "txtCognome"}, {"Nome", "txtNome"}}},
     {"imgFornitori", "frmFornitori", "Fornitori.pro", &SchedaFornitore, {{"Ditta", "txtDitta"}}},
 };
-
-QByteArray Contenuto(const QString& percorso) { return LeggiFile(percorso); }
 }  // namespace
 
 class Postazione : public Programma {
@@ -130,7 +128,7 @@ TEST_F(Postazione, ARecordTheArchiveNoLongerReachesIsNeverWrittenAsANewOne)
         EXPECT_EQ(Boxes(), std::vector<std::string>{c.box});
         EXPECT_EQ(f->lblPosizione->text(), QString::number(c.caricata));
         const int dimensione = a.tracciato().Dimensione();
-        const QByteArray dopo = Contenuto(file);
+        const QByteArray dopo = LeggiFile(file);
         ASSERT_EQ(dopo.size(), copia.size());
         for (int n = 1; n <= c.rimaste; ++n)
             if (n == c.caricata)
@@ -160,7 +158,7 @@ TEST_F(Postazione, ASaveWaitsForAnotherWorkstationsWriteAndGivesUpWithTheArchive
     rilascio.join();
     EXPECT_EQ(Boxes(), std::vector<std::string>{kInserita});
     EXPECT_EQ(f->lblPosizione->text(), "3");
-    const QByteArray dopo = Contenuto(file);
+    const QByteArray dopo = LeggiFile(file);
     EXPECT_EQ(dopo.left(2 * a.tracciato().Dimensione()), Archivio(a, 2));
     EXPECT_EQ(dopo.size(), 3 * a.tracciato().Dimensione());
     EXPECT_EQ(LeggiCampo(a.tracciato(), dopo.constData() + 2 * a.tracciato().Dimensione(), 0), "Nuova");
@@ -307,12 +305,12 @@ TEST_F(ImpostazioniCondivise, LinesEndingInALoneCarriageReturnAreReadAndWrittenL
         EXPECT_TRUE(seam::Boxes().empty());
         // The vendor's lines keep their bytes; the rates' lines end in CRLF.
         const QByteArray aliquote = "[Aliquote IVA]" + f + "Aliquota 1=5,00\r\nAliquota 2=10,00\r\nAliquota 3=21,00\r\n";
-        EXPECT_EQ(Contenuto(Fisco()), venditore + aliquote);
+        EXPECT_EQ(LeggiFile(Fisco()), venditore + aliquote);
         EXPECT_EQ(FileIni(Fisco()).LeggiStringa("Dati Venditore", "Venditore", ""), "Arredi Rossi");
 
         // A new key goes after the section's last line, whose end is kept as it was.
         FileIni(Fisco()).ScriviStringa("Dati Venditore", "Telefono", "0471 123456");
-        EXPECT_EQ(Contenuto(Fisco()), "[Dati Venditore]" + f + "Venditore=Arredi Rossi" + f +
+        EXPECT_EQ(LeggiFile(Fisco()), "[Dati Venditore]" + f + "Venditore=Arredi Rossi" + f +
                                           "Telefono=0471 123456\r\n" + f + aliquote);
         EXPECT_EQ(LeggiAliquoteIva(), (AliquoteIva{"5,00", "10,00", "21,00"}));
     }
@@ -339,7 +337,7 @@ TEST_F(ImpostazioniCondivise, TheThreeRatesAreWrittenTogetherOrNotAtAll)
     std::signal(SIGXFSZ, gestore);
 
     EXPECT_EQ(Boxes(), std::vector<std::string>{kNonSalvato});
-    EXPECT_EQ(Contenuto(Fisco()), prima);
+    EXPECT_EQ(LeggiFile(Fisco()), prima);
     EXPECT_TRUE(dlg.isVisible());
 
     seam::Boxes().clear();
