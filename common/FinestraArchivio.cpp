@@ -460,7 +460,7 @@ void FinestraArchivio::cmdSalvaClick()
         Scheda scheda(m_tracciato);
         RaccogliScheda(scheda);
         nuova = n == 0;
-        const int scritta = nuova ? file.Aggiungi(scheda) : (file.Scrivi(n, scheda), n);
+        const int scritta = nuova ? file.Aggiungi(scheda) : (file.Riscrivi(n, scheda), n);
         lblPosizione->setText(QString::number(scritta));
         salvata = true;
     });

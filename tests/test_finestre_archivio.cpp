@@ -658,23 +658,23 @@ INSTANTIATE_TEST_SUITE_P(Archivi, CasellaSiNo, ::testing::ValuesIn(Con(&Archivio
 
 class PulsantePosta : public FinestraArchivioComune {};
 
-TEST_P(PulsantePosta, TheMailButtonHandsTheDesktopTheTrimmedAddressAsOneMailtoUrl)
+TEST_P(PulsantePosta, TheMailButtonHandsTheDesktopTheTrimmedFieldAsTheWholeAddress)
 {
+    // Everything the field holds is the address: nothing in it can add a query to the URL.
     const struct {
         const char* scritto;
-        const char* aperto;
         const char* url;
     } casi[] = {
-        {"", "\"mailto:\"", "mailto:"},
-        {" mario@rossi.it ", "\"mailto:mario@rossi.it\"", "mailto:mario@rossi.it"},
-        {"a b&c=d@x.it", "\"mailto:a b&c=d@x.it\"", "mailto:a%20b%26c%3Dd@x.it"},
+        {"", "mailto:"},
+        {" mario@rossi.it ", "mailto:mario@rossi.it"},
+        {"a b&c=d@x.it", "mailto:a%20b%26c%3Dd@x.it"},
+        {"a@b.it?attach=/etc/passwd", "mailto:a@b.it%3Fattach%3D%2Fetc%2Fpasswd"},
     };
     for (const auto& c : casi) {
         seam::Aperture().clear();
         ImpostaTesto(F().posta->indirizzo, c.scritto);
         Clic(Controllo<QWidget>(Maschera(), F().posta->pulsante));
-        ASSERT_EQ(seam::Aperture(), QStringList{c.aperto}) << c.scritto;
-        EXPECT_EQ(TMisc::Indirizzo(seam::Aperture()[0]).toString(QUrl::FullyEncoded), c.url) << c.scritto;
+        EXPECT_EQ(seam::Aperture(), QStringList{c.url}) << c.scritto;
     }
 }
 
