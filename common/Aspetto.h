@@ -64,7 +64,7 @@ QFont Carattere(int punti, bool grassetto = false, Faccia faccia = Faccia::Verda
 QString TitoloFinestra(const QString& resto);
 inline const QString kNomeProgramma = QStringLiteral("Borvale Negozio 3.0");
 
-// Text of a control drawn in `colore`.
+// Text of a control drawn in `colore` (the colour becomes its whole style sheet).
 void ColoreTesto(QWidget* controllo, const QColor& colore);
 
 // The white panel with a light-blue border that fills a full-screen window.
