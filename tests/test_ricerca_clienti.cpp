@@ -18,33 +18,24 @@ struct Cliente {
 };
 }  // namespace
 
-class RicercaClienti : public Programma {
+class RicercaClienti : public ProvaArchivio {
 protected:
-    void SetUp() override
-    {
-        Programma::SetUp();
-        Accedi();
-        Clic(Controllo<Immagine>(frmAvvio, "imgClienti"));
-    }
+    RicercaClienti() : ProvaArchivio(kVersoClienti) {}
 
     void Archivio(const std::vector<Cliente>& clienti)
     {
-        QByteArray tutto;
+        std::vector<Campi> schede;
         for (const auto& c : clienti)
-            tutto += RecordAtteso(SchedaCliente(),
-                                  {{"Cognome", c.cognome},
-                                   {"Nome", c.nome},
-                                   {"Note", c.note},
-                                   {"ComuneRes", c.comune},
-                                   {"Recapito", c.recapito}});
-        ScriviFile(Percorso("Clienti.pro"), tutto);
+            schede.push_back(
+                {{"Cognome", c.cognome}, {"Nome", c.nome}, {"Note", c.note}, {"ComuneRes", c.comune}, {"Recapito", c.recapito}});
+        ProvaArchivio::Archivio(schede);
     }
 
     // Opens the search from the customer window and runs `azione` on it.
     void Cerca(const std::function<void(TfrmTrovaClienti*)>& azione)
     {
         seam::PreparaDialogo([&](QDialog* d) { azione(static_cast<TfrmTrovaClienti*>(d)); });
-        Clic(Controllo<Immagine>(frmClienti, "cmdTrova"));
+        Comando("cmdTrova");
     }
 
 };
