@@ -60,39 +60,3 @@ TEST_F(ArchivioClienti, FieldsFollowTheirInputRules)
     EXPECT_EQ(provincia->text(), "MI");
     EXPECT_EQ(provincia->count(), 112);
 }
-
-TEST_F(ArchivioClienti, EnterRunsRoundTheFieldsInARing)
-{
-    const std::pair<const char*, const char*> passi[] = {
-        {"txtCognome", "txtNome"}, {"txtTelCel", "txtPec"}, {"txtIban", "txtTipoPat"}, {"txtCodiceDest", "txtCognome"}};
-    for (const auto& [da, a] : passi) {
-        Campo(da)->setFocus();
-        QTest::keyClick(Campo(da), Qt::Key_Return);
-        EXPECT_TRUE(Campo(a)->hasFocus()) << da << " -> " << a;
-    }
-}
-
-TEST_F(ArchivioClienti, TheFiscalCodeButtonChoosesTheCheckByTheFieldsContent)
-{
-    struct Caso {
-        const char* testo;
-        const char* dialogo;
-        const char* campo;
-    } casi[] = {
-        {"", "frmCodFisc", "txtCodFisc"},
-        {" 01234567890 ", "frmPartitaIva", "txtPartitaIva"},
-        {"01234567890X", "frmCodFisc", "txtCodFisc"},
-    };
-    for (const auto& c : casi) {
-        Campo("txtCodFisc")->setText(c.testo);
-        QString aperto, ricevuto;
-        seam::PreparaDialogo([&](QDialog* d) {
-            aperto = d->objectName();
-            ricevuto = Controllo<QLineEdit>(d, c.campo)->text();
-        });
-        Clic(Controllo<Immagine>(Maschera(), "btnCodFisc"));
-        EXPECT_EQ(aperto, c.dialogo);
-        EXPECT_EQ(ricevuto, QString(c.testo).trimmed());
-    }
-}
-

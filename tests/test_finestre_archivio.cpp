@@ -64,6 +64,8 @@ struct ArchivioInProva {
     std::vector<const char*> nonDuplicati;   // fields a duplicate leaves behind
     std::optional<Legato> casella;           // a "Sì"/"No" box
     std::optional<Posta> posta;              // the e-mail button
+    bool controlliFiscali;                   // the check buttons of fiscal code, VAT number, card and IBAN
+    std::vector<std::pair<const char*, const char*>> invio;   // a few steps of the Enter ring, the last closing it
     const char* titoloScheda;
     RigaCarta rigaScheda;
     bool anteprima;   // the window offers the card's preview
@@ -104,6 +106,9 @@ const std::vector<ArchivioInProva> kFinestre = {
         .nonDuplicati = kAllegati,
         .casella = Legato{"chkRicontatta", "Ricontatta"},
         .posta = Posta{"btnEmail", "txtEmail"},
+        .controlliFiscali = true,
+        .invio = {{"txtCognome", "txtNome"}, {"txtTelCel", "txtPec"}, {"txtIban", "txtTipoPat"},
+                  {"txtCodiceDest", "txtCognome"}},
         .titoloScheda = "SCHEDA ANAGRAFICA CLIENTE",
         .rigaScheda = {"txtNote", "txtCampo24"},
         .anteprima = true,
@@ -139,6 +144,12 @@ const std::vector<ArchivioInProva> kFinestre = {
         .nonDuplicati = kAllegati,
         .casella = Legato{"chkRicontatta", "Ricontatta"},
         .posta = Posta{"btnEmail", "txtEmail"},
+        .controlliFiscali = true,
+        .invio = {{"txtDitta", "txtTitolare"},   {"txtIndirizzoRes", "txtProvRes"}, {"txtProvRes", "txtComuneRes"},
+                  {"txtCapRes", "txtPagamento"}, {"txtPagamento", "txtTelCasa"},    {"txtFax", "txtEmail"},
+                  {"txtEmail", "txtCodFisc"},    {"txtCarta", "txtScadeCarta"},     {"txtPartitaIva", "txtIban"},
+                  {"txtIban", "txtArticoli"},    {"txtOrdine", "txtQuestioni"},     {"txtQuestioni", "txtNote"},
+                  {"txtNote", "txtDitta"}},
         .titoloScheda = "SCHEDA ANAGRAFICA FORNITORE",
         .rigaScheda = {"txtNote", "txtCampo24"},
         .anteprima = true,
@@ -179,6 +190,13 @@ const std::vector<ArchivioInProva> kFinestre = {
         .nonDuplicati = {"File01", "File02", "File03", "Desc01", "Desc02", "Desc03", "Cartella", "CartellaDesc"},
         .casella = std::nullopt,
         .posta = std::nullopt,
+        .controlliFiscali = false,
+        .invio = {{"txtCodice", "txtTipologia"},
+                  {"txtOrdine", "txtGiacenza"},
+                  {"txtGiacenza", "txtSottoscorta"},
+                  {"txtPrezzo", "txtPercIva"},
+                  {"txtPrezzo_con_Iva", "txtCollocazione"},
+                  {"txtNote", "txtCodice"}},
         .titoloScheda = "SCHEDA ARTICOLO",
         .rigaScheda = {"txtNote", "txtCampo24"},
         .anteprima = false,
@@ -548,6 +566,17 @@ TEST_P(FinestraArchivioComune, APdfThatCannotBeWrittenIsReportedAndNothingIsOffe
     EXPECT_TRUE(QFileInfo(Percorso(F().filePdf)).isDir());
 }
 
+// Fields.
+
+TEST_P(FinestraArchivioComune, EnterRunsRoundTheFieldsInARing)
+{
+    for (const auto& [da, a] : F().invio) {
+        Tastiera(da)->setFocus();
+        QTest::keyClick(Tastiera(da), Qt::Key_Return);
+        EXPECT_TRUE(Tastiera(a)->hasFocus()) << da << " -> " << a;
+    }
+}
+
 // Dialogs, help and hints.
 
 TEST_P(FinestraArchivioComune, EachCommandOpensItsDialogOverTheWindow)
@@ -679,3 +708,43 @@ TEST_P(PulsantePosta, TheMailButtonHandsTheDesktopTheTrimmedAddressAsOneMailtoUr
 }
 
 INSTANTIATE_TEST_SUITE_P(Archivi, PulsantePosta, ::testing::ValuesIn(Con(&ArchivioInProva::posta)), NomeProva);
+
+// The windows with the check buttons of the fiscal section.
+
+class ControlliFiscali : public FinestraArchivioComune {};
+
+TEST_P(ControlliFiscali, EachCheckButtonOpensItsDialogWithTheTrimmedFieldAndWritesNothingBack)
+{
+    struct Caso {
+        const char* pulsante;
+        const char* campo;
+        const char* testo;
+        const char* dialogo;
+        const char* campoDialogo;
+    } casi[] = {
+        // The fiscal code button checks a VAT number when the field holds one.
+        {"btnCodFisc", "txtCodFisc", "", "frmCodFisc", "txtCodFisc"},
+        {"btnCodFisc", "txtCodFisc", " RSSMRA85T10A562S ", "frmCodFisc", "txtCodFisc"},
+        {"btnCodFisc", "txtCodFisc", " 01234567890 ", "frmPartitaIva", "txtPartitaIva"},
+        {"btnCodFisc", "txtCodFisc", "01234567890X", "frmCodFisc", "txtCodFisc"},
+        {"btnPartitaIva", "txtPartitaIva", " 01234567890 ", "frmPartitaIva", "txtPartitaIva"},
+        {"btnCarta", "txtCarta", " 4111111111111111 ", "frmCarta", "txtNumero"},
+        {"btnIban", "txtIban", " IT60X0542811101000000123456 ", "frmIban", "txtIban"},
+    };
+    for (const auto& c : casi) {
+        Campo(c.campo)->setText(c.testo);
+        QString aperto, ricevuto;
+        seam::PreparaDialogo([&](QDialog* d) {
+            aperto = d->objectName();
+            ricevuto = Controllo<QLineEdit>(d, c.campoDialogo)->text();
+            Controllo<QLineEdit>(d, c.campoDialogo)->setText("cambiato");
+        });
+        Clic(Controllo<QWidget>(Maschera(), c.pulsante));
+        EXPECT_EQ(aperto, c.dialogo) << c.pulsante << " " << c.testo;
+        EXPECT_EQ(ricevuto, QString(c.testo).trimmed()) << c.pulsante << " " << c.testo;
+        EXPECT_EQ(Campo(c.campo)->text(), c.testo) << c.pulsante << " " << c.testo;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Archivi, ControlliFiscali, ::testing::ValuesIn(Con(&ArchivioInProva::controlliFiscali)),
+                         NomeProva);
