@@ -55,6 +55,7 @@ struct Posta {
 // One record window: what the shared behaviour needs to know of it, and its own texts.
 struct ArchivioInProva {
     VersoArchivio verso;
+    const char* titolo;         // the window's title
     const char* titoloErrore;   // the archive error box: "Error" or "Warning"
     const char* primo;          // the field that has the focus on a blank record
     Legato chiave;              // a text field that tells records apart
@@ -82,6 +83,7 @@ const std::vector<const char*> kAllegati = {"File01", "File02", "File03", "Desc0
 const std::vector<ArchivioInProva> kFinestre = {
     {
         .verso = kVersoClienti,
+        .titolo = " Borvale Negozio 3.0 - Anagrafica Clienti",
         .titoloErrore = "Error",
         .primo = "txtCognome",
         .chiave = {"txtCognome", "Cognome"},
@@ -123,6 +125,7 @@ const std::vector<ArchivioInProva> kFinestre = {
     },
     {
         .verso = kVersoFornitori,
+        .titolo = " Borvale Negozio 3.0 - Anagrafica Fornitori",
         .titoloErrore = "Error",
         .primo = "txtDitta",
         .chiave = {"txtDitta", "Ditta"},
@@ -167,6 +170,7 @@ const std::vector<ArchivioInProva> kFinestre = {
     },
     {
         .verso = kVersoMagazzino,
+        .titolo = " Borvale Negozio 3.0 - Magazzino Prodotti e Servizi",
         .titoloErrore = "Warning",
         .primo = "txtCodice",
         .chiave = {"txtCodice", "Codice"},
@@ -606,8 +610,9 @@ TEST_P(FinestraArchivioComune, TheHelpCommandShowsTheWindowsTopic)
     EXPECT_TRUE(testo.contains("Salva"));
 }
 
-TEST_P(FinestraArchivioComune, HintsFollowTheMouse)
+TEST_P(FinestraArchivioComune, TheTitleAndTheHintsThatFollowTheMouseAreTheWindowsOwn)
 {
+    EXPECT_EQ(Maschera()->windowTitle(), F().titolo);
     auto* info = Etichetta("panInfo");
     EXPECT_EQ(info->text(), "Pronto per archiviare una nuova scheda...");
     std::vector<std::pair<const char*, const char*>> casi = {
