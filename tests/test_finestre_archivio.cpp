@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QPlainTextEdit>
 #include <optional>
-#include <sys/stat.h>
 
 namespace {
 
@@ -249,9 +248,7 @@ protected:
     // its key "Scheda<n>".
     Campi Registrata(int n) const
     {
-        Campi c = F().vuota;
-        for (const Obbligatorio& o : F().obbligatori)
-            c[o.campo] = "X";
+        Campi c = SoloObbligatori();
         c[F().chiave.campo] = "Scheda" + QByteArray::number(n);
         return c;
     }
