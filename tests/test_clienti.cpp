@@ -60,3 +60,15 @@ TEST_F(ArchivioClienti, FieldsFollowTheirInputRules)
     EXPECT_EQ(provincia->text(), "MI");
     EXPECT_EQ(provincia->count(), 112);
 }
+
+TEST_F(ArchivioClienti, TheCardShowsSurnameWithNameAndTheCardNumberWithItsExpiry)
+{
+    Campo("txtCognome")->setText("Rossi");
+    Campo("txtCarta")->setText("4111");
+    Comando("cmdStampa");
+    ASSERT_EQ(StampeRegistrate().size(), 1u);
+    const PaginaPreparata& p = StampeRegistrate()[0].report.pagine.at(0);
+    EXPECT_EQ(p.Voce("titCampo01")->righe, QStringList{"Cognome e nome:"});
+    EXPECT_EQ(p.Voce("txtCampo01")->righe, QStringList{"Rossi "});
+    EXPECT_EQ(p.Voce("txtCampo16")->righe, QStringList{"N. 4111  -  Scadenza: "});
+}

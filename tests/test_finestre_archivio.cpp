@@ -546,6 +546,7 @@ TEST_P(FinestraArchivioComune, ThePdfCardIsWrittenAndOpenedOnlyWhenWanted)
     seam::PreparaRisposta(false);
     Comando("cmdPDF");
     EXPECT_TRUE(LeggiFile(pdf).startsWith("%PDF-"));
+    EXPECT_FALSE(LeggiFile(pdf).contains("/FlateDecode")) << "written uncompressed";
     EXPECT_EQ(Boxes(), std::vector<std::string>{kPdfFatto});
     EXPECT_TRUE(seam::Aperture().isEmpty());
     seam::PreparaRisposta(true);
@@ -636,14 +637,17 @@ TEST_P(AnteprimaScheda, ThePreviewShowsTheCardAndPrintsIt)
     ImpostaTesto(F().rigaScheda.controllo, "[in anteprima]");
     QString aperto;
     QWidget* proprietario = nullptr;
+    bool mostrata = false;
     seam::PreparaDialogo([&](QDialog* d) {
         aperto = d->objectName();
         proprietario = d->parentWidget();
+        mostrata = d->isVisible();
         Clic(Controllo<QPushButton>(d, "btnStampa"));
         Clic(Controllo<QPushButton>(d, "btnChiudi"));
     });
     Comando("cmdAnteprima");
     EXPECT_EQ(aperto, "frmAnteprimaReport");
+    EXPECT_TRUE(mostrata);
     EXPECT_EQ(proprietario, Maschera());
     ASSERT_EQ(StampeRegistrate().size(), 2u);
     EXPECT_EQ(StampeRegistrate()[0].tipo, "anteprima");
