@@ -27,6 +27,12 @@ inline const QColor kTestoStato(0x00, 0x00, 0x8B);
 // A grid's header and the light blue of list panels.
 inline const QColor kIntestazione(0x9C, 0xC8, 0xEA);
 
+// The catalogues: the hint band at the foot of a record window and the box of the offer flag.
+inline const QColor kBandaSuggerimenti(0x30, 0x30, 0xDD);
+inline const QColor kOfferta(0x20, 0xDE, 0x20);
+// Light blue strips and frames of the catalogue windows.
+inline const QColor kStriscia(0xDD, 0xEB, 0xF7);
+
 enum class Faccia { Verdana, Tahoma, Arial, CourierNew };
 
 // A face of the program at a size in points.

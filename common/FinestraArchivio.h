@@ -110,6 +110,16 @@ protected:
     void FormShow() override;
     void FormClose() override;
 
+    // Steps a window adds to the shared ones; by default none.
+    // After the required fields: false stops the save before anything is written.
+    virtual bool ConsentiSalvataggio() { return true; }
+    // After a record was written and its confirmation shown.
+    virtual void DopoSalvataggio(bool /*nuova*/) {}
+    // After a browsing command loaded a record, the archive already closed.
+    virtual void DopoCaricamento() {}
+    // At the end of PulisciScheda, before the focus goes to the first field.
+    virtual void DopoPulizia() {}
+
 private:
     struct Legame {
         QWidget* controllo;
@@ -129,4 +139,5 @@ private:
     std::vector<Legame> m_legami;
     std::vector<Obbligatorio> m_obbligatori;
     QWidget* m_primo = nullptr;
+    bool m_caricata = false;   // the work under ConArchivio loaded a record
 };

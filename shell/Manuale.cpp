@@ -7,6 +7,7 @@
 #include "archives/ExpMagazzino.h"
 #include "archives/Fornitori.h"
 #include "archives/Magazzino.h"
+#include "catalogue/Catalogo.h"
 #include "shell/MenuRiepilogo.h"
 #include "shell/Avvio.h"
 
@@ -21,7 +22,7 @@ QList<ArgomentoGuida> ArgomentiManuale()
 {
     return {TfrmAvvio::Guida(),        TfrmClienti::Guida(),      TfrmFornitori::Guida(),
             TfrmMagazzino::Guida(),    TfrmMenuRiepilogo::Guida(), TfrmExpClienti::Guida(),
-            TfrmExpFornitori::Guida(), TfrmExpMagazzino::Guida()};
+            TfrmExpFornitori::Guida(), TfrmExpMagazzino::Guida(), TfrmCatalogo::Guida()};
 }
 
 void ScriviManuale(const QString& percorso)
