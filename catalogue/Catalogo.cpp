@@ -1,7 +1,11 @@
 #include "catalogue/Catalogo.h"
 
 #include "archives/AllegaCartella.h"
+#include "catalogue/ExpCat.h"
+#include "catalogue/OfferteCat.h"
 #include "catalogue/SchedaCatalogo.h"
+#include "catalogue/StampaCat.h"
+#include "catalogue/TrovaCat.h"
 #include "catalogue/Zoom.h"
 #include "common/Aspetto.h"
 #include "common/Convenzioni.h"
@@ -368,13 +372,30 @@ void TfrmCatalogo::btnZoomFotoClick()
 
 void TfrmCatalogo::cmdFileClick() { ApriAllegati(this, m_famiglia.Modo(), lblFile, lblDesc); }
 
-void TfrmCatalogo::cmdTrovaClick() {}
+void TfrmCatalogo::cmdTrovaClick()
+{
+    TfrmTrovaCat trova(this, m_famiglia);
+    trova.lblMemory->setText(m_famiglia.Modo());
+    MostraModale(&trova);
+}
 
-void TfrmCatalogo::cmdOfferteClick() {}
+void TfrmCatalogo::cmdOfferteClick()
+{
+    TfrmOfferteCat offerte(this, m_famiglia);
+    MostraModale(&offerte);
+}
 
-void TfrmCatalogo::cmdEsportaClick() {}
+void TfrmCatalogo::cmdEsportaClick()
+{
+    TfrmExpCat esporta(this, m_famiglia);
+    MostraModale(&esporta);
+}
 
-void TfrmCatalogo::cmdStampaClick() {}
+void TfrmCatalogo::cmdStampaClick()
+{
+    TfrmStampaCat stampa(this, m_famiglia);
+    MostraModale(&stampa);
+}
 
 void TfrmCatalogo::cmdGuidaClick() { MostraGuida(this, Guida()); }
 
