@@ -1,7 +1,10 @@
 // A catalogue of 2,000 items, each with a 1600 x 1200 JPEG photo: Next with its photo
-// shown, and a save that leaves the photo as it was.
+// shown, a save that leaves the photo as it was, the search next to grep -c over the same
+// file, and the export of the whole catalogue.
 // Run: build/bench_catalogo
 #include "catalogue/Catalogo.h"
+#include "catalogue/ExpCat.h"
+#include "catalogue/TrovaCat.h"
 #include "catalogue/SchedaCatalogo.h"
 #include "common/Testo.h"
 #include "platform/Cartella.h"
@@ -14,7 +17,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -110,6 +116,48 @@ int main(int argc, char** argv)
     std::printf("Save leaving the photo unchanged:   %7.3f ms average, %.3f ms worst (goal: under 10 ms)\n",
                 totale / kPassi, peggiore);
     std::printf("  (last message: %s)\n", seam::Boxes().empty() ? "none" : qPrintable(seam::Boxes().back().testo));
+
+    // The search over the whole catalogue, next to grep counting the same word in the same file.
+    const QString archivio = cartella.filePath(famiglia.Archivio());
+    QElapsedTimer t;
+    t.start();
+    QProcess grep;
+    grep.start(QStringLiteral("grep"), {QStringLiteral("-c"), QStringLiteral("-a"), QStringLiteral("Mobilificio 7"), archivio});
+    grep.waitForFinished();
+    const double tempoGrep = ms(t);
+    {
+        TfrmTrovaCat trova(w, famiglia);
+        trova.lblMemory->setText(famiglia.Modo());
+        trova.show();
+        trova.CampoCriterio("txtProduttore")->setText(QStringLiteral("mobilificio 7"));
+        t.restart();
+        trova.btnCercaClick();
+        const double cerca = ms(t);
+        QApplication::processEvents();
+        std::printf("search \"mobilificio 7\" over %d items: %7.2f ms, %d lines (drawn after %.2f ms); grep -c: "
+                    "%.2f ms (goal: no more than twice grep)\n",
+                    kSchede, cerca, trova.lstRecords->count(), ms(t), tempoGrep);
+        trova.CampoCriterio("txtProduttore")->clear();
+    }
+    {
+        TfrmTrovaCat trova(w, famiglia);
+        trova.show();
+        t.restart();
+        trova.btnCercaClick();
+        std::printf("search listing all %d items:       %7.2f ms\n", trova.lstRecords->count(), ms(t));
+    }
+    {
+        TfrmExpCat esporta(w, famiglia);
+        t.restart();
+        esporta.show();
+        const double mostrata = ms(t);
+        seam::PreparaRisposta(true);
+        seam::PreparaRisposta(false);
+        t.restart();
+        esporta.cmdEsportaClick();
+        std::printf("export of the %d items:            %7.2f ms written (%.2f MB), preview shown in %.2f ms\n",
+                    kSchede, ms(t), QFileInfo(cartella.filePath(famiglia.FileExcel())).size() / 1e6, mostrata);
+    }
     DistruggiFinestre();
     return 0;
 }
