@@ -27,35 +27,9 @@
 
 namespace {
 
-using Tasti = FinestraArchivio::Tasti;
-
 const QString kCartellaFoto = QStringLiteral("Catalogo");
 constexpr QSize kFoto(567, 378);
-
-// The twelve fields in the order of the Enter ring, which Tab follows too.
-struct CampoCatalogo {
-    const char* nome;
-    const char* campo;
-    const char* etichetta;
-    int x, y, larghezza;
-    Tasti tasti;
-};
 constexpr int kColonna = 616;   // the column of fields right of the photo
-constexpr int kRiga = 46;
-const CampoCatalogo kCampi[] = {
-    {"txtNome", "Nome", "Nome:", kColonna, 143 + 0 * kRiga, 392, Tasti::Liberi},
-    {"txtCategoria", "Categoria", "Categoria:", kColonna, 143 + 1 * kRiga, 392, Tasti::Liberi},
-    {"txtProduttore", "Produttore", "Produttore:", kColonna, 143 + 2 * kRiga, 392, Tasti::Liberi},
-    {"txtComposizione", "Composizione", "Composizione:", kColonna, 143 + 3 * kRiga, 392, Tasti::Liberi},
-    {"txtVersioni", "Versioni", "Versioni disponibili:", kColonna, 143 + 4 * kRiga, 392, Tasti::Liberi},
-    {"txtMateriali", "Materiali", "Materiali:", kColonna, 143 + 5 * kRiga, 392, Tasti::Liberi},
-    {"txtMisure", "Misure", "Misure:", kColonna, 143 + 6 * kRiga, 392, Tasti::Liberi},
-    {"txtTempi", "Tempi", "Tempi di consegna:", kColonna, 143 + 7 * kRiga, 392, Tasti::Liberi},
-    {"txtServizi", "Servizi", "Servizi inclusi:", kColonna, 143 + 8 * kRiga, 392, Tasti::Liberi},
-    {"txtSpese", "Spese", "Spese accessorie:", kColonna, 143 + 9 * kRiga, 392, Tasti::Liberi},
-    {"txtNote", "Note", "Note:", 16, 557, 583, Tasti::Liberi},
-    {"txtPrezzo", "Prezzo", "Prezzo: \u20AC", 452, 472, 141, Tasti::Importo},
-};
 
 // The command row at the top: control, caption, hint, handler, left edge and width.
 struct ComandoCatalogo {
@@ -169,13 +143,12 @@ TfrmCatalogo::TfrmCatalogo(const FamigliaCatalogo& famiglia)
     imgFoto->ImpostaBitmap(imgBianco->Bitmap());
     SvuotaSuggerimentoSopra(imgFoto, panInfo);
 
-    // The fields, bound to the record; Enter runs round them, the price takes only an amount.
-    std::vector<Passo> anello;
-    for (size_t i = 0; i < std::size(kCampi); ++i) {
-        const CampoCatalogo& c = kCampi[i];
-        txtCampi[i] = CampoTesto(c.nome, c.campo, QString::fromUtf8(c.etichetta), c.x, c.y, c.larghezza);
+    // The fields, bound to the record; Enter runs round the twelve edits, the price takes only an
+    // amount, and Tab goes on from the price to the offer box.
+    CreaCampi(Campi());
+    for (size_t i = 0; i < txtCampi.size(); ++i) {
+        txtCampi[i] = Controllo<QLineEdit>(Campi()[i].nome);
         EvidenziaCampo(txtCampi[i], StileEvidenza::B);
-        anello.push_back({txtCampi[i], c.tasti});
     }
     txtNome = txtCampi[0];
     txtCategoria = txtCampi[1];
@@ -183,10 +156,8 @@ TfrmCatalogo::TfrmCatalogo(const FamigliaCatalogo& famiglia)
     txtPrezzo->setAlignment(Qt::AlignRight);
     txtPrezzo->setFont(Aspetto::Carattere(14, true));
     EvidenziaCampo(txtPrezzo, StileEvidenza::B, Qt::white);
-    AnelloInvio(anello);
     AllUscita(txtPrezzo, [this] { txtPrezzoExit(); });
-    chkOfferta = CampoSiNo("chkOfferta", "Offerta", QStringLiteral("In offerta"), 52, 514);
-    setTabOrder(txtPrezzo, chkOfferta);
+    chkOfferta = Controllo<QCheckBox>(QStringLiteral("chkOfferta"));
     Allegati();
 
     // The commands, the arrows moved into the row and the photo buttons under the photo.
@@ -248,6 +219,28 @@ TfrmCatalogo::TfrmCatalogo(const FamigliaCatalogo& famiglia)
     txtPrezzo->setText(QStringLiteral("0,00"));
 }
 
+const std::vector<FinestraArchivio::Campo>& TfrmCatalogo::Campi()
+{
+    constexpr int riga = 46;
+    static const std::vector<Campo> campi = {
+        //  control          record field    caption                    x         y              width  typing rule
+        {"txtNome", "Nome", "Nome:", kColonna, 143 + 0 * riga, 392},
+        {"txtCategoria", "Categoria", "Categoria:", kColonna, 143 + 1 * riga, 392},
+        {"txtProduttore", "Produttore", "Produttore:", kColonna, 143 + 2 * riga, 392},
+        {"txtComposizione", "Composizione", "Composizione:", kColonna, 143 + 3 * riga, 392},
+        {"txtVersioni", "Versioni", "Versioni disponibili:", kColonna, 143 + 4 * riga, 392},
+        {"txtMateriali", "Materiali", "Materiali:", kColonna, 143 + 5 * riga, 392},
+        {"txtMisure", "Misure", "Misure:", kColonna, 143 + 6 * riga, 392},
+        {"txtTempi", "Tempi", "Tempi di consegna:", kColonna, 143 + 7 * riga, 392},
+        {"txtServizi", "Servizi", "Servizi inclusi:", kColonna, 143 + 8 * riga, 392},
+        {"txtSpese", "Spese", "Spese accessorie:", kColonna, 143 + 9 * riga, 392},
+        {"txtNote", "Note", "Note:", 16, 557, 583},
+        {"txtPrezzo", "Prezzo", QStringLiteral("Prezzo: \u20AC"), 452, 472, 141, Tasti::Importo},
+        {"chkOfferta", "Offerta", "In offerta", 52, 514, 0, Tasti::Liberi, Tipo::SiNo, false},
+    };
+    return campi;
+}
+
 QString TfrmCatalogo::PercorsoFoto() const
 {
     return PercorsoDati(kCartellaFoto + QLatin1Char('/') + m_famiglia.FileFoto(Taglia(lblPosizione->text())));
@@ -291,7 +284,7 @@ bool TfrmCatalogo::ScriviFotoScheda()
     return true;
 }
 
-bool TfrmCatalogo::ConsentiSalvataggio()
+bool TfrmCatalogo::PrimaDiSalvare()
 {
     // The price is left as typed when saved from inside its field, but only a number is stored.
     if (focusWidget() == txtPrezzo && !LeggiNumero(txtPrezzo->text())) {

@@ -49,9 +49,11 @@ public:
 
     // The catalogue topic, the same in the menu and in the ten windows.
     static const ArgomentoGuida& Guida();
+    // The item's fields: the twelve edits in the order of the Enter ring, then the offer box.
+    static const std::vector<Campo>& Campi();
 
 protected:
-    bool ConsentiSalvataggio() override;
+    bool PrimaDiSalvare() override;
     void DopoSalvataggio(bool nuova) override;
     void DopoCaricamento() override;
     void DopoPulizia() override;

@@ -32,31 +32,26 @@ TfrmMenuCatalogo::TfrmMenuCatalogo()
     scritta->setGeometry(52, 38, 877, 44);
     scritta->setAlignment(Qt::AlignCenter);
     scritta->setFont(Aspetto::Carattere(22, true));
-    scritta->setStyleSheet(QStringLiteral("color: ") + Aspetto::kSfondoMenu.name());
+    Aspetto::ColoreTesto(scritta, Aspetto::kSfondoMenu);
 
     auto* istruzioni = new QLabel(QStringLiteral("Fai clic sull'immagine relativa al catalogo da gestire."), pannello);
     istruzioni->setObjectName(QStringLiteral("lblIstruzioni"));
     istruzioni->setGeometry(18, 104, 600, 22);
-    istruzioni->setStyleSheet(QStringLiteral("color: white"));
+    Aspetto::ColoreTesto(istruzioni, Aspetto::kTestoChiaro);
     istruzioni->setFont(Aspetto::Carattere(12));
     for (int riga = 0; riga < 2; ++riga)
         new Rettangolo(pannello, QString(), QRect(16, 128 + riga * 224, 962, 216), Qt::white);
     new Rettangolo(pannello, QString(), QRect(8, 584, 978, 97), Qt::white);
 
-    const QFont carattere = Aspetto::Carattere(12, true);
     for (int i = 0; i < int(kFamiglie.size()); ++i) {
         const FamigliaCatalogo& f = kFamiglie[size_t(i)];
-        const bool arancio = (i / 5 + i % 5) % 2 == 0;
         auto* figura = new Immagine(pannello, QStringLiteral("app") + f.Nome(), f.ImmagineCampione(), kFigure[i]);
-        auto* didascalia = new Immagine(pannello, QStringLiteral("btn") + f.Nome(),
-                                        arancio ? QStringLiteral(":/shell/immagini/didascalia_arancio.svg")
-                                                : QStringLiteral(":/shell/immagini/didascalia_blu.svg"),
-                                        QRect(kDidascalie[i % 5], i < 5 ? 287 : 519, 180, 35));
-        didascalia->ImpostaDidascalia(Maiuscolo(f.Nome()), carattere);
-        for (Immagine* tessera : {figura, didascalia}) {
-            tessera->RendiCliccabile();
+        figura->RendiCliccabile();
+        auto* didascalia = Aspetto::PulsanteDidascalia(pannello, QStringLiteral("btn") + f.Nome(), Maiuscolo(f.Nome()),
+                                                       QRect(kDidascalie[i % 5], i < 5 ? 287 : 519, 180, 35), i / 5,
+                                                       i % 5);
+        for (Immagine* tessera : {figura, didascalia})
             Collega(tessera, &Immagine::clicked, this, [this, &f] { appFamigliaClick(f); });
-        }
     }
 
     imgGuida = new Immagine(pannello, QStringLiteral("imgGuida"), Aspetto::ImmagineComune("comando"),

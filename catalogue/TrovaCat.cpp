@@ -1,25 +1,25 @@
 #include "catalogue/TrovaCat.h"
 
+#include "catalogue/Catalogo.h"
 #include "catalogue/RigaCatalogo.h"
 #include "catalogue/SchedaCatalogo.h"
 
 namespace {
-// In the order they are counted and Enter runs through them.
-const std::vector<FinestraRicerca::Criterio>& criteri()
+// In the order they are counted and Enter runs through them; fields and captions are the window's.
+std::vector<FinestraRicerca::Criterio> criteri()
 {
-    static const std::vector<FinestraRicerca::Criterio> tabella{
-        {"txtNome", "Nome:", "Nome"},
-        {"txtCategoria", "Categoria:", "Categoria"},
-        {"txtProduttore", "Produttore:", "Produttore"},
-        {"txtComposizione", "Composizione:", "Composizione"},
-        {"txtVersioni", "Versioni disponibili:", "Versioni"},
-        {"txtMateriali", "Materiali:", "Materiali"},
-        {"txtMisure", "Misure:", "Misure"},
-        {"txtTempi", "Tempi di consegna:", "Tempi"},
-        {"txtServizi", "Servizi inclusi:", "Servizi"},
-        {"txtNote", "Note:", "Note"},
-    };
-    return tabella;
+    return FinestraRicerca::Criteri(TfrmCatalogo::Campi(), {
+                                                               {"txtNome"},
+                                                               {"txtCategoria"},
+                                                               {"txtProduttore"},
+                                                               {"txtComposizione"},
+                                                               {"txtVersioni"},
+                                                               {"txtMateriali"},
+                                                               {"txtMisure"},
+                                                               {"txtTempi"},
+                                                               {"txtServizi"},
+                                                               {"txtNote"},
+                                                           });
 }
 }  // namespace
 

@@ -1,3 +1,9 @@
 #include "schedule/Scadenzario.h"
 
-TfrmScadenzario::TfrmScadenzario() : ModuloConRitorno(QStringLiteral("frmScadenzario"), QStringLiteral(" Borvale Negozio 3.0 - Scadenzario e appuntamenti")) {}
+#include "common/Aspetto.h"
+
+TfrmScadenzario::TfrmScadenzario()
+    : ModuloConRitorno(QStringLiteral("frmScadenzario"),
+                       Aspetto::TitoloFinestra(QStringLiteral("Scadenzario e appuntamenti")))
+{
+}
