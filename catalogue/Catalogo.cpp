@@ -129,7 +129,7 @@ TfrmCatalogo::TfrmCatalogo(const FamigliaCatalogo& famiglia)
 
     auto* icoTitolo = new Immagine(panContainer, QStringLiteral("icoTitolo"), immagine("titolo_catalogo"),
                                    QRect(kColonna, 60, 344, 43));
-    icoTitolo->ImpostaDidascalia(Maiuscolo(m_famiglia.Nome()), Aspetto::Carattere(16, true), QColor(Qt::yellow));
+    icoTitolo->ImpostaDidascalia(Maiuscolo(m_famiglia.Nome()), Aspetto::Carattere(16, true), Aspetto::kEvidenza);
     auto* icoOfferta = new Immagine(panContainer, QStringLiteral("icoOfferta"), immagine("offerta"),
                                     QRect(22, 513, 24, 24));
     for (QWidget* w : {static_cast<QWidget*>(icoTitolo), static_cast<QWidget*>(icoOfferta)})
@@ -207,7 +207,7 @@ TfrmCatalogo::TfrmCatalogo(const FamigliaCatalogo& famiglia)
     shpInfo->stackUnder(panInfo);
     panInfo->setGeometry(24, 646, 976, 24);
     panInfo->setFont(Aspetto::Carattere(12, false, Aspetto::Faccia::Tahoma));
-    panInfo->setStyleSheet(QStringLiteral("color: white"));
+    Aspetto::ColoreTesto(panInfo, Aspetto::kTestoChiaro);
 
     PrimoCampo(txtNome);
     Obbligatori({
