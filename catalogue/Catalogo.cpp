@@ -19,6 +19,7 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QLineEdit>
@@ -71,6 +72,15 @@ const QString kFotoNonSalvata = QStringLiteral(
     "Attenzione: la scheda è stata salvata in archivio, ma non è stato possibile salvare la sua foto nella cartella "
     "Catalogo.\r\n\r\nAccertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma "
     "e premere di nuovo Salva.");
+
+// The hint line and its band keep the hint the mouse brings over them.
+class TrattieniSuggerimento : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::MouseMove; }
+};
 
 QImage campione(const QString& risorsa)
 {
@@ -206,6 +216,11 @@ TfrmCatalogo::TfrmCatalogo(const FamigliaCatalogo& famiglia)
                                    Aspetto::kBandaSuggerimenti);
     shpInfo->stackUnder(panInfo);
     panInfo->setGeometry(24, 646, 976, 24);
+    for (QWidget* barra : {static_cast<QWidget*>(shpInfo), static_cast<QWidget*>(panInfo)}) {
+        barra->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        barra->setMouseTracking(true);
+        barra->installEventFilter(new TrattieniSuggerimento(barra));
+    }
     panInfo->setFont(Aspetto::Carattere(12, false, Aspetto::Faccia::Tahoma));
     Aspetto::ColoreTesto(panInfo, Aspetto::kTestoChiaro);
 

@@ -505,8 +505,11 @@ TEST_F(PrezzoCatalogo, HintsFollowTheMouseAndTheBackgroundClearsThem)
     EXPECT_EQ(info->text(), "Visualizza il riepilogo degli articoli in offerta.");
     Sorvola(Controllo<Immagine>(W(), "btnZoomFoto"));
     EXPECT_EQ(info->text(), "Visualizza la foto nelle sue dimensioni reali.");
-    Sorvola(Campo("txtNome"));
-    EXPECT_EQ(info->text(), "Visualizza la foto nelle sue dimensioni reali.");
+    for (QWidget* w : {static_cast<QWidget*>(Campo("txtNome")), static_cast<QWidget*>(info),
+                       Controllo<QWidget>(W(), "shpInfo")}) {
+        Sorvola(w);
+        EXPECT_EQ(info->text(), "Visualizza la foto nelle sue dimensioni reali.") << w->objectName().toStdString();
+    }
     Sorvola(W()->imgFoto);
     EXPECT_EQ(info->text(), "");
 }
