@@ -314,7 +314,12 @@ bool TfrmCatalogo::PrimaDiSalvare()
 void TfrmCatalogo::DopoSalvataggio(bool nuova)
 {
     // An unchanged photo is not encoded again: its file, readable or not, stays byte for byte.
-    if (!nuova && !m_fotoCambiata && QFileInfo::exists(PercorsoFoto()))
+    const bool esiste = QFileInfo::exists(PercorsoFoto());
+    if (!nuova && !m_fotoCambiata && esiste)
+        return;
+    // Nor is a file this program cannot read ever replaced by the sample picture.
+    const bool campione = imgFoto->Bitmap().cacheKey() == imgBianco->Bitmap().cacheKey();
+    if (campione && QFileInfo(PercorsoFoto()).isFile() && QImage(PercorsoFoto()).isNull())
         return;
     if (!ScriviFotoScheda())
         MostraAvviso(kFotoNonSalvata, TipoAvviso::Avviso);

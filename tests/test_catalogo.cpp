@@ -254,6 +254,12 @@ TEST_P(FinestraCatalogo, AnUnchangedPhotoIsNeverRewrittenSoAnUnreadableFileSurvi
         EXPECT_EQ(LeggiFile(FileFoto(n)), n == 1 ? jpeg : tronco);
         EXPECT_EQ(Record(n).mid(1710, 9), QByteArray("\x08" "cambiata"));
     }
+    // Nor does clearing the photo put the sample picture over a file that cannot be read.
+    ScriviFoto(2, "rotto");
+    Comando("cmdUltimo");
+    Comando("btnCancFoto");
+    Comando("cmdSalva");
+    EXPECT_EQ(LeggiFile(FileFoto(2)), QByteArray("rotto"));
     // A missing photo is written at the next save, from what the window shows.
     QFile::remove(FileFoto(1));
     Comando("cmdPrimo");
