@@ -345,9 +345,11 @@ void TfrmCatalogo::txtPrezzoExit() { NormalizzaImporto(txtPrezzo, 4, QStringLite
 void TfrmCatalogo::btnCaricaFotoClick()
 {
     const QString scelto = ScegliFileDaAprire(this, QStringLiteral("Selezionare un file di immagine in formato Jpeg o Bitmap."),
-                                              QStringLiteral("Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)"));
+                                              QStringLiteral("Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)"),
+                                              m_ultimaFoto);
     if (scelto.isEmpty())
         return;
+    m_ultimaFoto = scelto;
     QImage foto;
     if (!foto.load(scelto)) {
         MostraAvviso(kFotoIlleggibile, TipoAvviso::Avviso);

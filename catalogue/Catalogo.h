@@ -64,4 +64,6 @@ private:
     const FamigliaCatalogo& m_famiglia;
     // The picture on screen is not the one in the record's photo file: load, clear, new, duplicate.
     bool m_fotoCambiata = true;
+    // The file last chosen for a photo, offered again by the chooser.
+    QString m_ultimaFoto;
 };
