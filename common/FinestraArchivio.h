@@ -196,6 +196,14 @@ protected:
     void FormShow() override;
     void FormClose() override;
 
+    // Steps a window adds to the shared ones; by default none.
+    // After a record was written and its confirmation shown.
+    virtual void DopoSalvataggio(bool /*nuova*/) {}
+    // After a browsing command loaded a record, the archive already closed.
+    virtual void DopoCaricamento() {}
+    // At the end of PulisciScheda, before the focus goes to the first field.
+    virtual void DopoPulizia() {}
+
 private:
     struct Legame {
         QWidget* controllo;
@@ -223,4 +231,5 @@ private:
     std::vector<Obbligatorio> m_obbligatori;
     std::vector<Creato> m_creati;
     QWidget* m_primo = nullptr;
+    bool m_caricata = false;   // the work under ConArchivio loaded a record
 };
