@@ -94,7 +94,7 @@ void FinestraAnagrafica::CreaAnagrafica(const std::vector<Campo>& campi)
 
 void FinestraAnagrafica::btnEmailClick()
 {
-    TMisc::Open(QStringLiteral("\"mailto:") + Valore(QStringLiteral("txtEmail")) + QLatin1Char('"'));
+    TMisc::ApriPosta(Valore(QStringLiteral("txtEmail")));
 }
 
 void FinestraAnagrafica::cmdFileClick() { ApriAllegati(this, m_registro.cartella, lblFile, lblDesc); }

@@ -74,6 +74,10 @@ bool CampoContiene(const TracciatoScheda& tracciato, const char* record, int i, 
 
 // An open record file. Opening creates the file only when it is absent; the file is
 // closed when the object ends. Every failure throws ErroreFile.
+//
+// Several workstations may share the folder: every write holds the archive's lock (see
+// BloccoFile) from the count to the written record, so two appends never take the same
+// number and a rewrite never lands beyond a file that another one shortened.
 class FileArchivio {
 public:
     // `percorso` is a full path; see ApriArchivio for a file of the data folder.
@@ -83,6 +87,9 @@ public:
     Scheda Leggi(int n);
     // Rewrites record n (1..count) or appends it (count + 1).
     void Scrivi(int n, const Scheda& scheda);
+    // Rewrites record n only while it is still within the archive.
+    void Riscrivi(int n, const Scheda& scheda);
+    // Appends the record after the last one and returns its number.
     int Aggiungi(const Scheda& scheda);
 
     // Every record in file order, read in large blocks; `visita` gets the 1-based number
@@ -90,6 +97,9 @@ public:
     void PerOgniScheda(const std::function<bool(int, const char*)>& visita);
 
 private:
+    // Writes at n, which the caller checked under the lock.
+    void ScriviIn(int n, const Scheda& scheda);
+
     const TracciatoScheda& m_tracciato;
     QFile m_file;
 };

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <utility>
 
 namespace {
 constexpr QSize kPannello(1024, 700);
@@ -430,6 +431,7 @@ void FinestraArchivio::PulisciScheda()
             c->setItemIndex(-1);
     }
     lblPosizione->clear();
+    DopoPulizia();
     if (m_primo)
         m_primo->setFocus();
 }
@@ -452,15 +454,24 @@ int FinestraArchivio::Posizione() const
 
 void FinestraArchivio::ConArchivio(const std::function<void(FileArchivio&)>& lavoro)
 {
+    m_caricata = false;
     try {
         FileArchivio file = ApriArchivio(m_file, m_tracciato);
         lavoro(file);
     } catch (const std::exception&) {
         MostraAvviso(kErroreArchivio, m_tipoErrore);
+        return;
     }
+    // What follows a load runs with the archive closed.
+    if (std::exchange(m_caricata, false))
+        DopoCaricamento();
 }
 
-void FinestraArchivio::Vai(FileArchivio& file, int numero) { CaricaScheda(file.Leggi(numero), numero); }
+void FinestraArchivio::Vai(FileArchivio& file, int numero)
+{
+    CaricaScheda(file.Leggi(numero), numero);
+    m_caricata = true;
+}
 
 void FinestraArchivio::cmdNuovoClick() { PulisciScheda(); }
 
@@ -484,14 +495,16 @@ void FinestraArchivio::cmdSalvaClick()
         Scheda scheda(m_tracciato);
         RaccogliScheda(scheda);
         nuova = n == 0;
-        const int scritta = nuova ? file.Aggiungi(scheda) : (file.Scrivi(n, scheda), n);
+        const int scritta = nuova ? file.Aggiungi(scheda) : (file.Riscrivi(n, scheda), n);
         lblPosizione->setText(QString::number(scritta));
         salvata = true;
     });
-    if (salvata)
-        MostraAvviso(nuova ? QStringLiteral("La scheda corrente è stata inserita in archivio.")
-                           : QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."),
-                     TipoAvviso::Informazione);
+    if (!salvata)
+        return;
+    MostraAvviso(nuova ? QStringLiteral("La scheda corrente è stata inserita in archivio.")
+                       : QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."),
+                 TipoAvviso::Informazione);
+    DopoSalvataggio(nuova);
 }
 
 void FinestraArchivio::cmdDuplicaClick()

@@ -209,6 +209,14 @@ protected:
     // Runs file work under the window's guard: a failure shows the archive error.
     void ConArchivio(const std::function<void(FileArchivio&)>& lavoro);
 
+    // Steps a window adds to the shared ones; by default none.
+    // After a record was written and its confirmation shown.
+    virtual void DopoSalvataggio(bool /*nuova*/) {}
+    // After a browsing command loaded a record, the archive already closed.
+    virtual void DopoCaricamento() {}
+    // At the end of PulisciScheda, before the focus goes to the first field.
+    virtual void DopoPulizia() {}
+
 private:
     struct Legame {
         QWidget* controllo;
@@ -237,4 +245,5 @@ private:
     std::vector<Creato> m_creati;
     QWidget* m_primo = nullptr;
     std::optional<StileEvidenza> m_stile = StileEvidenza::A;
+    bool m_caricata = false;   // the work under ConArchivio loaded a record
 };

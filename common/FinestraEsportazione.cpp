@@ -202,6 +202,8 @@ void FinestraEsportazione::FormShow()
     } catch (const std::exception&) {
         m_anteprimaIncompleta = true;
     }
+    if (righe.empty() && !m_anteprimaIncompleta)
+        righe.resize(size_t(m_righeVuote));
     m_griglia->ImpostaRighe(std::move(righe));
     if (m_anteprimaIncompleta)
         MostraMessaggio(kErroreArchivio);

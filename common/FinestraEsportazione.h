@@ -78,6 +78,8 @@ public:
 
 protected:
     void FormShow() override;
+    // The empty rows the preview shows, and the file gets, for an archive without records.
+    void RigheVuote(int quante) { m_righeVuote = quante; }
 
 private:
     QString m_archivio;
@@ -90,4 +92,5 @@ private:
     ModelloGriglia* m_griglia;
     // A preview the archive could not fill completely is never exported.
     bool m_anteprimaIncompleta = false;
+    int m_righeVuote = 0;
 };

@@ -19,6 +19,9 @@ enum class UscitaStampa { Stampa, Anteprima, Pdf };
 void StampaSchedaInformativa(QWidget* finestra, const QString& titolo, const std::vector<RigaScheda>& righe,
                              UscitaStampa uscita, const QString& filePdf = QString());
 
+// The warning of a print that could not be completed.
+extern const QString kStampaFallita;
+
 // Prints a result list on the shared landscape list template.
 void StampaElenco(QWidget* finestra, const QString& titolo, const QStringList& righe);
 

@@ -125,9 +125,11 @@ void TfrmAliquoteIva::btnApplicaClick()
         }
     }
     try {
-        FileIni file(PercorsoDati(kFile));
+        // One write for the three rates: a failure never leaves a mixed set.
+        std::vector<std::pair<QString, QString>> valori;
         for (size_t i = 0; i < campo.size(); ++i)
-            file.ScriviStringa(kSezione, QLatin1String(kAliquote[i].chiave), Taglia(campo[i]->text()));
+            valori.emplace_back(QLatin1String(kAliquote[i].chiave), Taglia(campo[i]->text()));
+        FileIni(PercorsoDati(kFile)).ScriviStringhe(kSezione, valori);
     } catch (const ErroreFile&) {
         AvvisaImpostazioniNonSalvate();
         return;

@@ -6,6 +6,8 @@
 #include "archives/ExpMagazzino.h"
 #include "archives/Fornitori.h"
 #include "archives/Magazzino.h"
+#include "catalogue/Catalogo.h"
+#include "catalogue/ExpCat.h"
 #include "common/Aspetto.h"
 #include "platform/FileAtomico.h"
 #include "sales/FinestraVendita.h"
@@ -21,9 +23,13 @@
 // In the order of the main window's tiles.
 QList<ArgomentoGuida> ArgomentiManuale()
 {
-    return {TfrmAvvio::Guida(),        TfrmClienti::Guida(),      TfrmFornitori::Guida(),
+    QList<ArgomentoGuida> argomenti{TfrmAvvio::Guida(),        TfrmClienti::Guida(),      TfrmFornitori::Guida(),
             TfrmMagazzino::Guida(),    TfrmMenuRiepilogo::Guida(), TfrmExpClienti::Guida(),
-            TfrmExpFornitori::Guida(), TfrmExpMagazzino::Guida(),  FinestraVendita::Guida()};
+            TfrmExpFornitori::Guida(), TfrmExpMagazzino::Guida(), TfrmCatalogo::Guida(),
+            FinestraVendita::Guida()};
+    for (const FamigliaCatalogo& f : kFamiglie)
+        argomenti << TfrmExpCat::Guida(f);
+    return argomenti;
 }
 
 void ScriviManuale(const QString& percorso)

@@ -19,8 +19,9 @@
 QString PasswordMemorizzata(QLabel* memoria)
 {
     const FileIni file(PercorsoDati(QStringLiteral("unins000.dll")));
+    // A missing file is an empty password; one that is there and cannot be read is an error.
     memoria->setText(DecodificaPassword(
-        file.LeggiStringa(QStringLiteral("Accesso"), QStringLiteral("Valore"), QString())));
+        file.LeggiStringaVerificata(QStringLiteral("Accesso"), QStringLiteral("Valore"), QString())));
     const QString password = Taglia(memoria->text());
     // The password in clear stays on screen no longer than the check.
     memoria->clear();
