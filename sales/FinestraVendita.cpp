@@ -218,6 +218,10 @@ QWidget* pannello(QWidget* genitore, const QString& nome, const QRect& r, QLabel
     return p;
 }
 
+// The vendor block shared by contracts and quotes.
+const QString kFileFisco = QStringLiteral("Lunaria_Fisco.ini");
+const QString kDatiVenditore = QStringLiteral("Dati Venditore");
+
 // A whole number in 64 bits: optional minus, digits; nothing when it is not one or does not fit.
 std::optional<qint64> Intero64(const QString& testo)
 {
@@ -559,16 +563,9 @@ void FinestraVendita::btnAvantiClick() { m_pagine->Avanti(); }
 
 void FinestraVendita::VaiAlCampo(QWidget* campo)
 {
-    for (int r = 0; r < kRigheVendita; ++r) {
-        const RigaVendita& riga = righe[r];
-        if (campo->parentWidget() == panLinee[r / kRighePagina] &&
-            (campo == riga.txtQuant || campo == riga.txtPrezzoUni || campo == riga.txtPercSconto ||
-             campo == riga.txtImponibile || campo == riga.txtPercIva || campo == riga.txtPrezzoTot)) {
-            if (panBeni->isHidden() || m_pagine->Pagina() != r / kRighePagina)
-                MostraBeni(r / kRighePagina, false);
-            break;
-        }
-    }
+    for (int p = 0; p < int(panLinee.size()); ++p)
+        if (campo->parentWidget() == panLinee[p] && (panBeni->isHidden() || m_pagine->Pagina() != p))
+            MostraBeni(p, false);
     if (campo->parentWidget() == panCondizioni)
         MostraCondizioni();
     campo->setFocus();
@@ -578,24 +575,30 @@ void FinestraVendita::PulisciScheda()
 {
     MostraCondizioni();
     // The vendor block is kept from document to document.
-    const QString venditore[] = {txtVenditore->text(), txtIndirizzoVen->text(), txtTelVen->text()};
+    std::vector<std::pair<QLineEdit*, QString>> venditore;
+    for (const auto& [chiave, campo] : BloccoVenditore())
+        venditore.emplace_back(campo, campo->text());
     FinestraArchivio::PulisciScheda();
-    txtVenditore->setText(venditore[0]);
-    txtIndirizzoVen->setText(venditore[1]);
-    txtTelVen->setText(venditore[2]);
+    for (const auto& [campo, testo] : venditore)
+        campo->setText(testo);
     for (const char* importo : {"txtPrezzo", "txtAcconto", "txtSaldo"})
         findChild<QLineEdit*>(QLatin1String(importo))->setText(QStringLiteral("0,00"));
     for (QLabel* totale : {lblAllImponibile, lblAllImposta, lblTotFattura})
         totale->setText(QStringLiteral("---"));
 }
 
+std::array<std::pair<QString, QLineEdit*>, 3> FinestraVendita::BloccoVenditore() const
+{
+    return {{{QStringLiteral("Venditore"), txtVenditore},
+             {QStringLiteral("Indirizzo"), txtIndirizzoVen},
+             {QStringLiteral("Telefono"), txtTelVen}}};
+}
+
 void FinestraVendita::FormShow()
 {
-    const FileIni ini(PercorsoDati(QStringLiteral("Lunaria_Fisco.ini")));
-    const QString sezione = QStringLiteral("Dati Venditore");
-    txtVenditore->setText(ini.LeggiStringa(sezione, QStringLiteral("Venditore"), QString()));
-    txtIndirizzoVen->setText(ini.LeggiStringa(sezione, QStringLiteral("Indirizzo"), QString()));
-    txtTelVen->setText(ini.LeggiStringa(sezione, QStringLiteral("Telefono"), QString()));
+    const FileIni ini(PercorsoDati(kFileFisco));
+    for (const auto& [chiave, campo] : BloccoVenditore())
+        campo->setText(ini.LeggiStringa(kDatiVenditore, chiave, QString()));
     const AliquoteIva aliquote = LeggiAliquoteIva();
     for (int i = 0; i < 3; ++i)
         // A rate that is no number counts as unset.
@@ -607,11 +610,9 @@ void FinestraVendita::FormShow()
 void FinestraVendita::FormClose()
 {
     try {
-        FileIni ini(PercorsoDati(QStringLiteral("Lunaria_Fisco.ini")));
-        const QString sezione = QStringLiteral("Dati Venditore");
-        ini.ScriviStringa(sezione, QStringLiteral("Venditore"), Taglia(txtVenditore->text()));
-        ini.ScriviStringa(sezione, QStringLiteral("Indirizzo"), Taglia(txtIndirizzoVen->text()));
-        ini.ScriviStringa(sezione, QStringLiteral("Telefono"), Taglia(txtTelVen->text()));
+        FileIni ini(PercorsoDati(kFileFisco));
+        for (const auto& [chiave, campo] : BloccoVenditore())
+            ini.ScriviStringa(kDatiVenditore, chiave, Taglia(campo->text()));
     } catch (const std::exception&) {
         // The user is never kept in the window: the warning, then the main window.
         AvvisaImpostazioniNonSalvate();
