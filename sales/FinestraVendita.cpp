@@ -568,6 +568,9 @@ void FinestraVendita::VaiAlCampo(QWidget* campo)
             MostraBeni(p, false);
     if (campo->parentWidget() == panCondizioni)
         MostraCondizioni();
+    // The totals are labels of the goods page.
+    if (qobject_cast<QLabel*>(campo) && panBeni->isHidden())
+        MostraBeni(m_pagine->Pagina(), false);
     campo->setFocus();
 }
 
@@ -760,30 +763,24 @@ bool FinestraVendita::PrimaDiSalvare()
     // A number the record would store cut to another value is refused; a cut that keeps the
     // value (trailing zeros) is the stored field's usual way.
     struct Importo {
-        QLineEdit* campo;
-        const char* campoScheda;   // the record field
-        QString nome;              // as the warning names it
-        int riga;                  // 0 for the header
+        QString controllo;
+        QString nome;   // as the warning names it
+        int riga;       // 0 outside the rows
     };
     std::vector<Importo> importi{
-        {findChild<QLineEdit*>(QStringLiteral("txtPrezzo")), "Prezzo", QStringLiteral("Prezzo totale"), 0},
-        {findChild<QLineEdit*>(QStringLiteral("txtAcconto")), "Acconto", QStringLiteral("Acconto"), 0},
-        {findChild<QLineEdit*>(QStringLiteral("txtSaldo")), "Saldo", QStringLiteral("Saldo"), 0},
+        {QStringLiteral("txtPrezzo"), QStringLiteral("Prezzo totale"), 0},
+        {QStringLiteral("txtAcconto"), QStringLiteral("Acconto"), 0},
+        {QStringLiteral("txtSaldo"), QStringLiteral("Saldo"), 0},
     };
-    for (int r = 1; r <= kRigheVendita; ++r) {
-        const RigaVendita& riga = righe[r - 1];
-        const std::pair<CampoRiga, QLineEdit*> colonne[] = {{Quant, riga.txtQuant},
-                                                          {PrezzoUni, riga.txtPrezzoUni},
-                                                          {PercSconto, riga.txtPercSconto},
-                                                          {Imponibile, riga.txtImponibile},
-                                                          {PrezzoTot, riga.txtPrezzoTot}};
-        for (const auto& [c, campo] : colonne)
-            importi.push_back({campo, kColonneVendita[c].campo, NomeColonna(c), r});
-    }
+    for (int r = 1; r <= kRigheVendita; ++r)
+        for (CampoRiga c : {Quant, PrezzoUni, PercSconto, Imponibile, PercIva, PrezzoTot})
+            importi.push_back({QStringLiteral("txt") + CampoRigaVendita(kColonneVendita[c].campo, r), NomeColonna(c), r});
+    importi.insert(importi.end(), {{QStringLiteral("lblAllImponibile"), QStringLiteral("Totale imponibile"), 0},
+                                   {QStringLiteral("lblAllImposta"), QStringLiteral("Totale IVA"), 0},
+                                   {QStringLiteral("lblTotFattura"), QStringLiteral("Totale"), 0}});
     for (const Importo& i : importi) {
-        const QString testo = Taglia(i.campo->text());
-        const int larghezza = SchedaVendita().Larghezza(
-            (QLatin1String(i.campoScheda) + (i.riga ? due(i.riga) : QString())).toLatin1().constData());
+        const QString testo = Valore(i.controllo);
+        const int larghezza = SchedaVendita().Larghezza(RigaCampo(i.controllo).campo);
         if (testo.size() <= larghezza)
             continue;
         const std::optional<double> intero = LeggiNumero(testo);
@@ -794,7 +791,7 @@ bool FinestraVendita::PrimaDiSalvare()
         MostraAvviso(QStringLiteral("Attenzione: il valore del campo \"%1\"%2 è troppo lungo per essere archiviato.")
                          .arg(i.nome, dove),
                      TipoAvviso::Avviso);
-        VaiAlCampo(i.campo);
+        VaiAlCampo(Controllo(i.controllo));
         return false;
     }
     return true;

@@ -271,6 +271,21 @@ TEST_P(Vendite, ANumberCutToAnotherValueIsRefusedAndACutKeepingTheValueIsStored)
     }
 }
 
+TEST_P(Vendite, ATotalTooLongForItsFieldIsRefusedAndShownOnTheGoodsPage)
+{
+    Compila();
+    for (int r : {1, 2}) {
+        F()->righe[r - 1].txtQuant->setText("1");
+        F()->righe[r - 1].txtPrezzoUni->setText("999999999999,99");
+    }
+    Comando("cmdSalva");
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"Warning|Attenzione: il valore del campo \"Totale imponibile\" è "
+                                                "troppo lungo per essere archiviato."});
+    EXPECT_EQ(F()->lblAllImponibile->text(), "1999999999999,98");
+    EXPECT_TRUE(F()->panBeni->isVisible());
+    EXPECT_FALSE(QFile::exists(File()));
+}
+
 TEST_P(Vendite, BrowsingWalksTheArchiveByTheRecordNumber)
 {
     Archivio(3);

@@ -332,7 +332,13 @@ TEST_P(RigheVendita, TheExemptionTableFindsAroundAndPrints)
 {
     TfrmImpEsenzioneIva tabella(F());
     tabella.show();
-    tabella.txtTrova->setText("iva");
+    QApplication::setActiveWindow(&tabella);
+    // Enter in the find text moves to "Trova" and searches nothing.
+    tabella.txtTrova->setFocus();
+    Digita(tabella.txtTrova, "iva");
+    QTest::keyClick(tabella.txtTrova, Qt::Key_Return);
+    EXPECT_TRUE(tabella.btnTrova->hasFocus());
+    EXPECT_EQ(tabella.lstRecords->currentRow(), -1);
     const int attese[] = {4, 6, 4};
     for (int riga : attese) {
         Clic(tabella.btnTrova);
