@@ -95,10 +95,11 @@ void ComboEdit::scegli(int indice)
     if (indice < 0 || indice >= m_voci.size())
         return;
     m_indice = indice;
-    if (m_voci[indice] == m_edit->text())
-        return;
-    m_scelta = true;
-    m_edit->setText(m_voci[indice]);
+    if (m_voci[indice] != m_edit->text()) {
+        m_scelta = true;
+        m_edit->setText(m_voci[indice]);
+    }
+    emit itemChosen(indice);
 }
 
 // A QLineEdit repeats textChanged with its old argument when a slot rewrote the

@@ -39,6 +39,7 @@ signals:
     void textChanged(const QString& testo);     // every change, by code, typing or a choice from the list
     void textEdited(const QString& testo);      // typing and choices from the list only
     void selectionChanged(int indice);          // setItemIndex from code
+    void itemChosen(int indice);                // the user chose an item, also the one already shown
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

@@ -237,6 +237,17 @@ std::optional<qint64> Intero64(const QString& testo)
     return meno ? -n : n;
 }
 
+// A new document's number: the start value of its kind plus the documents already stored, in
+// 64 bits; nothing when the start is no whole number or the sum does not fit.
+std::optional<qint64> ProssimoNumero(const QString& inizio, int conta)
+{
+    const std::optional<qint64> n = Intero64(inizio);
+    qint64 numero = 0;
+    if (!n || __builtin_add_overflow(*n, qint64(conta), &numero))
+        return std::nullopt;
+    return numero;
+}
+
 }  // namespace
 
 FinestraVendita::FinestraVendita(const TipoVendita& tipo)
@@ -483,6 +494,7 @@ void FinestraVendita::CreaRiga(int r)
     AzzeraSelezione(riga.txtPercIva);
     Collega(riga.txtPercIva, &ComboEdit::textChanged, this, [this, r] { txtPercIvaChange(r); });
     Collega(riga.txtPercIva, &ComboEdit::selectionChanged, this, [this, r] { txtPercIvaChange(r); });
+    Collega(riga.txtPercIva, &ComboEdit::itemChosen, this, [this, r] { txtPercIvaChange(r); });
 }
 
 void FinestraVendita::txtPercIvaChange(int r)
@@ -631,13 +643,12 @@ void FinestraVendita::cmdNuovoClick()
     if (conta < 0)
         return;
     PulisciScheda();
-    const std::optional<qint64> inizio = Intero64(lblInizio->text());
-    qint64 numero = 0;
-    if (!inizio || __builtin_add_overflow(*inizio, qint64(conta), &numero)) {
+    const std::optional<qint64> numero = ProssimoNumero(lblInizio->text(), conta);
+    if (!numero) {
         MostraAvviso(kErroreArchivio, TipoAvviso::Errore);
         return;
     }
-    txtNumero->setText(QString::number(numero));
+    txtNumero->setText(QString::number(*numero));
     txtData->setText(ScriviData(QDate::currentDate()));
     txtCognome->setFocus();
 }

@@ -258,6 +258,16 @@ TEST_P(RigheVendita, TheRateIsChosenNeverTypedAndEnteringItMakesTheRowStale)
     EXPECT_TRUE(iva->text().isEmpty());
     iva->setText("10,00");
     EXPECT_TRUE(Riga(6).txtEsenz->text().isEmpty());
+    // Choosing from the list the rate already shown is a change all the same.
+    Riga(6).txtEsenz->setText("N1");
+    Risultati(6);
+    iva->showPopup();
+    QListWidget* elenco = iva->findChild<QListWidget*>();
+    QTest::mouseClick(elenco->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      elenco->visualItemRect(elenco->item(1)).center());
+    EXPECT_EQ(iva->text(), "10,00");
+    EXPECT_TRUE(Riga(6).txtEsenz->text().isEmpty());
+    EXPECT_TRUE(Riga(6).txtPrezzoTot->text().isEmpty());
     Risultati(6);
     QTest::keyClick(iva->lineEdit(), Qt::Key_Delete);
     EXPECT_TRUE(iva->text().isEmpty());
