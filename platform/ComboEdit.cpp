@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QToolButton>
+#include <QWheelEvent>
 
 ComboEdit::ComboEdit(QWidget* genitore) : QWidget(genitore)
 {
@@ -115,6 +116,20 @@ void ComboEdit::testoCambiato()
         return;
     m_ultimo = testo;
     emit textChanged(testo);
+}
+
+void ComboEdit::wheelEvent(QWheelEvent* e)
+{
+    if (!m_rotella) {
+        QWidget::wheelEvent(e);
+        return;
+    }
+    e->accept();
+    const int passo = e->angleDelta().y();
+    if (passo < 0 && m_indice + 1 < m_voci.size())
+        scegli(m_indice + 1);
+    else if (passo > 0 && m_indice > 0)
+        scegli(m_indice - 1);
 }
 
 bool ComboEdit::eventFilter(QObject* o, QEvent* e)

@@ -28,6 +28,10 @@ public:
     int itemIndex() const { return m_indice; }
     void setItemIndex(int indice);
 
+    // Whether the mouse wheel over the combo steps through the list (off unless asked): down
+    // chooses the next item (the first when none is selected), up the previous one, each a choice.
+    void setWheelChoosing(bool attivo) { m_rotella = attivo; }
+
     void showPopup();
     void hidePopup();
     bool isPopupVisible() const;
@@ -43,6 +47,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
 
 private:
     void scegli(int indice);  // the user's choice: text, both change signals
@@ -55,4 +60,5 @@ private:
     int m_indice = -1;
     QString m_ultimo;        // the text last announced by textChanged
     bool m_scelta = false;   // a choice from the list is setting the text
+    bool m_rotella = false;
 };

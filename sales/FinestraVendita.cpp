@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 const TipoVendita kContratti{
     "frmContratti",
@@ -490,8 +491,12 @@ void FinestraVendita::CreaRiga(int r)
     CampoImportoRiga(riga.txtPrezzoUni, 4, invalida);
     CampoImportoRiga(riga.txtPercSconto, 2, invalida);
     AlTasto(riga.txtEsenz, [this, r](TastoPremuto& t) { txtEsenzKeyDown(r, t); });
-    // A rate is chosen, never typed; its change, by code too, invalidates the row's total.
+    // A rate is chosen, never typed; its change, by code too, invalidates the row's total. The
+    // selection is reset on entering the field and on each press of its arrow.
     AzzeraSelezione(riga.txtPercIva);
+    riga.txtPercIva->setWheelChoosing(true);
+    Collega(riga.txtPercIva->findChild<QToolButton*>(), &QToolButton::pressed, this,
+            [combo = riga.txtPercIva] { combo->setItemIndex(-1); });
     Collega(riga.txtPercIva, &ComboEdit::textChanged, this, [this, r] { txtPercIvaChange(r); });
     Collega(riga.txtPercIva, &ComboEdit::selectionChanged, this, [this, r] { txtPercIvaChange(r); });
     Collega(riga.txtPercIva, &ComboEdit::itemChosen, this, [this, r] { txtPercIvaChange(r); });

@@ -6,6 +6,8 @@
 
 #include <QClipboard>
 #include <QListWidget>
+#include <QToolButton>
+#include <QWheelEvent>
 
 // The rows of a sales document: what typing does to them, and the amounts they give.
 class RigheVendita : public Vendite {
@@ -267,6 +269,23 @@ TEST_P(RigheVendita, TheRateIsChosenNeverTypedAndEnteringItMakesTheRowStale)
                       elenco->visualItemRect(elenco->item(1)).center());
     EXPECT_EQ(iva->text(), "10,00");
     EXPECT_TRUE(Riga(6).txtEsenz->text().isEmpty());
+    EXPECT_TRUE(Riga(6).txtPrezzoTot->text().isEmpty());
+    // The wheel steps through the rates from none, each step a choice; up at the first does nothing.
+    iva->setItemIndex(-1);
+    QStringList visti;
+    for (int passo : {-120, -120, 120, 120, 120}) {
+        QWheelEvent rotella(QPointF(5, 5), iva->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, passo), Qt::NoButton,
+                            Qt::NoModifier, Qt::NoScrollPhase, false);
+        Riga(6).txtEsenz->setText("N1");
+        QCoreApplication::sendEvent(iva, &rotella);
+        visti << iva->text() + (Riga(6).txtEsenz->text().isEmpty() ? "" : "|N1");
+    }
+    EXPECT_EQ(visti, (QStringList{"22,00", "10,00", "22,00", "22,00|N1", "22,00|N1"}));
+    // Pressing the arrow, the field already focused, resets the selection: the row is stale again.
+    Risultati(6);
+    QTest::mouseClick(iva->findChild<QToolButton*>(), Qt::LeftButton);
+    iva->hidePopup();
+    EXPECT_EQ(iva->itemIndex(), -1);
     EXPECT_TRUE(Riga(6).txtPrezzoTot->text().isEmpty());
     Risultati(6);
     QTest::keyClick(iva->lineEdit(), Qt::Key_Delete);
