@@ -609,6 +609,9 @@ TEST_P(Vendite, HintsNameTheKindOfDocument)
         Sorvola(Controllo<QWidget>(F(), comando));
         EXPECT_EQ(F()->panInfo->text(), QString::fromUtf8(testo)) << comando;
     }
+    // The background empties the hint line.
+    Sorvola(F()->panCondizioni, QPoint(600, 500));
+    EXPECT_TRUE(F()->panInfo->text().isEmpty());
     // Only the contract window imports a stored quote.
     EXPECT_EQ(F()->findChild<QWidget*>("cmdImporta") != nullptr, Tipo().importa);
 }
