@@ -4,6 +4,9 @@
 #include "archives/SchedaCliente.h"
 #include "common/Registro.h"
 
+#include <QLineEdit>
+#include <vector>
+
 TfrmTrovaClienti::TfrmTrovaClienti(QWidget* proprietario)
     : FinestraRicerca(proprietario, QStringLiteral("frmTrovaClienti"), QStringLiteral(" Trova clienti in archivio"),
                       kFileClienti, SchedaCliente(),
@@ -31,8 +34,51 @@ QString TfrmTrovaClienti::Riga(const Scheda& s, const char* ultimaColonna)
            s.Campo(ultimaColonna);
 }
 
+namespace {
+// The contact block a mode fills in a window of a higher layer, reached by name: each
+// control with its text taken from the customer, written whole.
+struct Contatto {
+    const char* controllo;
+    const char* campo;   // nullptr: surname and name
+};
+struct ModoContatto {
+    const char* modo;
+    const char* finestra;
+    std::vector<Contatto> campi;
+};
+const ModoContatto kModiContatto[] = {
+    {"scadenzario",
+     "frmScadenzario",
+     {{"txtPagatore", nullptr},
+      {"txtCodFisc", "CodFisc"},
+      {"txtNumTessera", "ComuneRes"},
+      {"txtCarica", "Questioni"},
+      {"txtTelCel", "TelCel"},
+      {"txtRecapito", "Recapito"}}},
+    {"chiamate",
+     "frmChiamate",
+     {{"txtCliente", nullptr},
+      {"txtCodFisc", "CodFisc"},
+      {"txtZona", "ComuneRes"},
+      {"txtEmail", "Email"},
+      {"txtTelCel", "TelCel"},
+      {"txtRecapito", "Recapito"}}},
+};
+}  // namespace
+
 void TfrmTrovaClienti::Consegna(const QString& modo, const Scheda& scheda, int numero)
 {
-    if (modo == QLatin1String("clienti"))
+    if (modo == QLatin1String("clienti")) {
         Istanza<TfrmClienti>(QStringLiteral("frmClienti"))->CaricaScheda(scheda, numero);
+        return;
+    }
+    for (const ModoContatto& m : kModiContatto) {
+        if (modo != QLatin1String(m.modo))
+            continue;
+        for (const Contatto& c : m.campi) {
+            const QString testo = c.campo ? scheda.Campo(c.campo)
+                                          : scheda.Campo("Cognome") + QLatin1Char(' ') + scheda.Campo("Nome");
+            IstanzaControllo<QLineEdit>(QLatin1String(m.finestra), QLatin1String(c.controllo))->setText(testo);
+        }
+    }
 }

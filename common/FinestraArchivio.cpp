@@ -2,6 +2,7 @@
 
 #include "common/Convenzioni.h"
 #include "common/Testo.h"
+#include "platform/Cartella.h"
 #include "platform/ComboEdit.h"
 #include "platform/Controlli.h"
 
@@ -156,6 +157,9 @@ void FinestraArchivio::AnelloInvio(const std::vector<Passo>& anello)
         case Tasti::Elenco:
             FiltroSoloElenco(static_cast<ComboEdit*>(campo), successivo);
             break;
+        case Tasti::ElencoBloccato:
+            FiltroSoloElenco(static_cast<ComboEdit*>(campo), successivo, SoloElenco::Bloccato);
+            break;
         }
         if (i > 0)
             setTabOrder(anello[i - 1].campo, campo);
@@ -229,6 +233,12 @@ QLabel* FinestraArchivio::CampoNascosto(const char* nome, const char* campo)
     return etichetta;
 }
 
+QLabel* FinestraArchivio::CampoEtichetta(QLabel* etichetta, const char* campo)
+{
+    m_legami.push_back({etichetta, m_tracciato.Indice(campo), true});
+    return etichetta;
+}
+
 void FinestraArchivio::Allegati()
 {
     const char* file[] = {"File01", "File02", "File03"};
@@ -288,6 +298,8 @@ void FinestraArchivio::RaccogliScheda(Scheda& scheda) const
 void FinestraArchivio::PulisciScheda()
 {
     for (const Legame& l : m_legami) {
+        if (l.conserva)
+            continue;
         if (auto* s = qobject_cast<QCheckBox*>(l.controllo))
             s->setChecked(false);
         else
@@ -296,6 +308,7 @@ void FinestraArchivio::PulisciScheda()
             c->setItemIndex(-1);
     }
     lblPosizione->clear();
+    ValoriIniziali();
     if (m_primo)
         m_primo->setFocus();
 }
@@ -319,12 +332,14 @@ int FinestraArchivio::Posizione() const
 void FinestraArchivio::ConArchivio(const std::function<void(FileArchivio&)>& lavoro)
 {
     try {
-        FileArchivio file = ApriArchivio(m_file, m_tracciato);
+        FileArchivio file(PercorsoArchivio(), m_tracciato);
         lavoro(file);
     } catch (const std::exception&) {
         MostraAvviso(kErroreArchivio, m_tipoErrore);
     }
 }
+
+QString FinestraArchivio::PercorsoArchivio() const { return PercorsoDati(m_file); }
 
 void FinestraArchivio::Vai(FileArchivio& file, int numero) { CaricaScheda(file.Leggi(numero), numero); }
 
@@ -339,6 +354,11 @@ void FinestraArchivio::cmdSalvaClick()
             return;
         }
     }
+    ScriviScheda(QStringLiteral("La scheda corrente è stata inserita in archivio."));
+}
+
+void FinestraArchivio::ScriviScheda(const QString& inserita)
+{
     bool salvata = false;
     bool nuova = false;
     ConArchivio([&](FileArchivio& file) {
@@ -351,7 +371,7 @@ void FinestraArchivio::cmdSalvaClick()
         salvata = true;
     });
     if (salvata)
-        MostraAvviso(nuova ? QStringLiteral("La scheda corrente è stata inserita in archivio.")
+        MostraAvviso(nuova ? inserita
                            : QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."),
                      TipoAvviso::Informazione);
 }
@@ -365,12 +385,15 @@ void FinestraArchivio::cmdDuplicaClick()
         return;
     }
     for (int i = 0; i < 3; ++i) {
-        lblFile[i]->clear();
-        lblDesc[i]->clear();
+        if (lblFile[i])
+            lblFile[i]->clear();
+        if (lblDesc[i])
+            lblDesc[i]->clear();
     }
     lblPosizione->clear();
     bool fatto = false;
     ConArchivio([&](FileArchivio&) {
+        SvuotaDuplicato();
         if (m_primo)
             m_primo->setFocus();
         fatto = true;

@@ -33,7 +33,8 @@ public:
     };
 
     // The typing rule of a field in the Enter ring.
-    enum class Tasti { Liberi, Vietati, VietatiDitta, Cifre, Importo, Elenco };
+    // Elenco: Backspace and Delete empty the combo; ElencoBloccato: no key but Enter acts on it.
+    enum class Tasti { Liberi, Vietati, VietatiDitta, Cifre, Importo, Elenco, ElencoBloccato };
     struct Passo {
         QWidget* campo;
         Tasti tasti = Tasti::Liberi;
@@ -45,8 +46,8 @@ public:
     QWidget* panContainer;
     QLabel* lblPosizione;
     QLabel* panInfo;
-    std::array<QLabel*, 3> lblFile;   // lblFile01..03
-    std::array<QLabel*, 3> lblDesc;   // lblDesc01..03
+    std::array<QLabel*, 3> lblFile{};   // lblFile01..03
+    std::array<QLabel*, 3> lblDesc{};   // lblDesc01..03
 
     void CaricaScheda(const Scheda& scheda, int numero);
     void RaccogliScheda(Scheda& scheda) const;
@@ -74,6 +75,8 @@ public:
 
     const TracciatoScheda& Tracciato() const { return m_tracciato; }
     const QString& NomeFile() const { return m_file; }
+    // The full path of the archive every command opens; a yearly archive names it anew.
+    virtual QString PercorsoArchivio() const;
 
 protected:
     // The record card: its title, its rows and the name of its PDF file.
@@ -89,6 +92,16 @@ protected:
     QCheckBox* CampoSiNo(const char* nome, const char* campo, const QString& testo, int x, int y);
     // A record field the window keeps in a hidden label (written by a dialog, carried along).
     QLabel* CampoNascosto(const char* nome, const char* campo);
+    // A label of the window bound to a record field: loaded with the record, stored with
+    // it, and left as it stands when the window is blanked for a new record.
+    QLabel* CampoEtichetta(QLabel* etichetta, const char* campo);
+    // The values a new record starts from, set after the window is blanked.
+    virtual void ValoriIniziali() {}
+    // What a duplicate clears besides the record number, inside the opened archive.
+    virtual void SvuotaDuplicato() {}
+    // Writes the record on screen at lblPosizione, or appends it, and reports it; the
+    // checks have already run. `inserita` is the message of a new record.
+    void ScriviScheda(const QString& inserita);
     void Sezione(const QRect& r, const QString& immagine);
     void Comandi(const std::vector<Comando>& comandi);
     // A command every archive window has, by its control name ("cmdNuovo", "cmdSalva", ...).
@@ -114,6 +127,7 @@ private:
     struct Legame {
         QWidget* controllo;
         int campo;
+        bool conserva = false;   // PulisciScheda leaves it as it stands
     };
 
     QString Testo(QWidget* controllo) const;

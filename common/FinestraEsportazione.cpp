@@ -182,17 +182,28 @@ FinestraEsportazione::FinestraEsportazione(QWidget* proprietario, const QString&
 
 void FinestraEsportazione::FormShow()
 {
+    if (Riempi(m_archivio) == Esito::Fallito)
+        MostraMessaggio(kErroreArchivio);
+}
+
+FinestraEsportazione::Esito FinestraEsportazione::Riempi(const QString& archivio,
+                                                         const std::function<bool(const Scheda&)>& filtro, int ordine)
+{
     // The rows are built aside and handed over at once: one reset, not a signal per cell.
     m_anteprimaIncompleta = false;
     std::vector<QStringList> righe;
     try {
-        FileArchivio file(m_archivio, m_tracciato);
+        FileArchivio file(archivio, m_tracciato);
+        if (file.Conta() == 0)
+            return Esito::Vuoto;
         righe.reserve(size_t(file.Conta()));
-        file.PerOgniScheda([&](int numero, const char* record) {
+        file.PerOgniScheda([&](int, const char* record) {
             const Scheda scheda(m_tracciato, record);
+            if (filtro && !filtro(scheda))
+                return true;
             QStringList riga;
             riga.reserve(qsizetype(m_colonne.size()) + 1);
-            riga << QString::number(numero);
+            riga << QString::number(righe.size() + 1);
             for (const Colonna& c : m_colonne)
                 riga << c.valore(scheda);
             righe.push_back(std::move(riga));
@@ -203,8 +214,13 @@ void FinestraEsportazione::FormShow()
     }
     m_griglia->ImpostaRighe(std::move(righe));
     if (m_anteprimaIncompleta)
-        MostraMessaggio(kErroreArchivio);
+        return Esito::Fallito;
+    if (ordine >= 0)
+        m_griglia->Ordina(ordine + 1);
+    return Esito::Riempito;
 }
+
+void FinestraEsportazione::RigheVuote(int n) { m_griglia->ImpostaRighe(std::vector<QStringList>(size_t(n))); }
 
 void FinestraEsportazione::cmdEsportaClick()
 {

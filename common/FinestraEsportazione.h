@@ -79,6 +79,16 @@ public:
 protected:
     void FormShow() override;
 
+    enum class Esito { Vuoto, Riempito, Fallito };
+    // Fills the grid with the records of the archive at `archivio` that `filtro` keeps
+    // (all of them without one), numbered 1, 2, 3 in file order, then sorts the rows by
+    // the text of column `ordine` (counted after "N."; -1: file order). An archive without
+    // records leaves the grid as it stands. A failure, a filter's included, keeps the rows
+    // read so far, unsorted, and the grid is not exported.
+    Esito Riempi(const QString& archivio, const std::function<bool(const Scheda&)>& filtro = {}, int ordine = -1);
+    // The grid as a view is built: `n` empty rows.
+    void RigheVuote(int n);
+
 private:
     QString m_archivio;
     const TracciatoScheda& m_tracciato;

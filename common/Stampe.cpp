@@ -3,6 +3,7 @@
 #include "common/Testo.h"
 #include "platform/Cartella.h"
 #include "platform/Messaggi.h"
+#include "platform/Orologio.h"
 #include "platform/Report.h"
 #include "platform/Shell.h"
 
@@ -34,8 +35,8 @@ void StampaSchedaInformativa(QWidget* finestra, const QString& titolo, const std
             report.Testo(QStringLiteral("txtCampo") + nn)->ImpostaTesto(riga.valore);
         }
         report.Testo(QStringLiteral("txtCalce"))
-            ->ImpostaTesto(QStringLiteral("Stampa eseguita in data ") + ScriviData(QDate::currentDate()) +
-                           QStringLiteral(" alle ore ") + QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+            ->ImpostaTesto(QStringLiteral("Stampa eseguita in data ") + ScriviData(Oggi()) +
+                           QStringLiteral(" alle ore ") + Adesso().toString(QStringLiteral("HH:mm:ss")));
         const ReportPreparato preparato = report.Prepara();
         switch (uscita) {
         case UscitaStampa::Stampa:
