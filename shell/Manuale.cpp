@@ -7,6 +7,9 @@
 #include "archives/ExpMagazzino.h"
 #include "archives/Fornitori.h"
 #include "archives/Magazzino.h"
+#include "schedule/ExpScadenzario.h"
+#include "schedule/Scadenzario.h"
+#include "schedule/VistaScadenze.h"
 #include "shell/MenuRiepilogo.h"
 #include "shell/Avvio.h"
 
@@ -21,7 +24,9 @@ QList<ArgomentoGuida> ArgomentiManuale()
 {
     return {TfrmAvvio::Guida(),        TfrmClienti::Guida(),      TfrmFornitori::Guida(),
             TfrmMagazzino::Guida(),    TfrmMenuRiepilogo::Guida(), TfrmExpClienti::Guida(),
-            TfrmExpFornitori::Guida(), TfrmExpMagazzino::Guida()};
+            TfrmExpFornitori::Guida(), TfrmExpMagazzino::Guida(),
+            TfrmScadenzario::Guida(),  TfrmExpScadenzario::Guida(),
+            TfrmVistaScadenze::Guida(VistaScadenze::Imminenti), TfrmVistaScadenze::Guida(VistaScadenze::Giorno)};
 }
 
 void ScriviManuale(const QString& percorso)

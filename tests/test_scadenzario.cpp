@@ -482,3 +482,117 @@ TEST(SuonoAvviso, TheShippedSoundLoadsInTheMediaPlayer)
     EXPECT_GT(lettore.duration(), 800);
     EXPECT_LT(lettore.duration(), 3000);
 }
+
+// The input rules of the entry's fields.
+class CampiScadenzario : public FinestraScadenzario {
+protected:
+    void SetUp() override
+    {
+        FinestraScadenzario::SetUp();
+        ApriAnno("2025");
+    }
+    static QWidget* Riceve(QWidget* campo)
+    {
+        auto* c = qobject_cast<ComboEdit*>(campo);
+        return c ? c->lineEdit() : campo;
+    }
+    // Enters the field, types, leaves it for the notes.
+    void Esci(QWidget* campo)
+    {
+        Riceve(campo)->setFocus();
+        frmScadenzario->txtNote->setFocus();
+    }
+};
+
+TEST_F(CampiScadenzario, NoKeyButEnterActsOnTheDateAndTimeCombos)
+{
+    for (ComboEdit* c : {frmScadenzario->txtGiorno, frmScadenzario->txtMese, frmScadenzario->txtOreApp,
+                         frmScadenzario->txtMinutiApp}) {
+        c->setText("01");
+        c->lineEdit()->setFocus();
+        c->lineEdit()->setCursorPosition(2);
+        for (Qt::Key k : {Qt::Key_5, Qt::Key_A, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left})
+            QTest::keyClick(c->lineEdit(), k);
+        EXPECT_EQ(c->text(), "01") << c->objectName().toStdString();
+    }
+}
+
+TEST_F(CampiScadenzario, LeavingAComboEmptiesATextOutsideItsList)
+{
+    struct Caso {
+        ComboEdit* combo;
+        const char* testo;
+        const char* resta;
+    } casi[] = {
+        {frmScadenzario->txtGiorno, "07", "07"},        {frmScadenzario->txtGiorno, "7", ""},
+        {frmScadenzario->txtGiorno, "32", ""},          {frmScadenzario->txtGiorno, " 31 ", " 31 "},
+        {frmScadenzario->txtMese, "Gennaio", "Gennaio"}, {frmScadenzario->txtMese, "gennaio", ""},
+        {frmScadenzario->txtOreApp, "23", "23"},        {frmScadenzario->txtOreApp, "24", ""},
+        {frmScadenzario->txtMinutiApp, "59", "59"},     {frmScadenzario->txtMinutiApp, "60", ""},
+    };
+    for (const Caso& c : casi) {
+        c.combo->setText(c.testo);
+        Esci(c.combo);
+        EXPECT_EQ(c.combo->text(), c.resta) << c.testo;
+    }
+    // Written by code, a value outside the list stays until the user leaves the combo.
+    frmScadenzario->txtGiorno->setText("5");
+    EXPECT_EQ(frmScadenzario->txtGiorno->text(), "5");
+}
+
+TEST_F(CampiScadenzario, TheAmountIsNormalisedOnLeavingToTwoToFourDecimals)
+{
+    const std::pair<const char*, const char*> casi[] = {
+        {"", "0,00"},        {"7", "7,00"},         {"7,1", "7,10"},         {"1,23456", "1,2346"},
+        {"12,345", "12,345"}, {"0012,300", "12,30"}, {",,", "0,00"},         {"1,2,3", "0,00"},
+        {"999999999999999", "999999999999999,00"},
+    };
+    for (const auto& [testo, atteso] : casi) {
+        frmScadenzario->txtCosto->setText(testo);
+        Esci(frmScadenzario->txtCosto);
+        EXPECT_EQ(frmScadenzario->txtCosto->text(), atteso) << testo;
+    }
+    // Only digits and the comma can be typed.
+    frmScadenzario->txtCosto->clear();
+    frmScadenzario->txtCosto->setFocus();
+    Digita(frmScadenzario->txtCosto, "1a2,.5");
+    EXPECT_EQ(frmScadenzario->txtCosto->text(), "12,5");
+    frmScadenzario->txtAvviso->setFocus();
+    Digita(frmScadenzario->txtAvviso, "1x0");
+    EXPECT_EQ(frmScadenzario->txtAvviso->text(), "10");
+}
+
+TEST_F(CampiScadenzario, TheFiscalCodeIsUpperCasedAtEveryKeyReleaseOnly)
+{
+    frmScadenzario->txtCodFisc->setText(" rss");
+    EXPECT_EQ(frmScadenzario->txtCodFisc->text(), " rss");
+    frmScadenzario->txtCodFisc->setFocus();
+    Digita(frmScadenzario->txtCodFisc, "m ");
+    EXPECT_EQ(frmScadenzario->txtCodFisc->text(), "RSSM");
+}
+
+TEST_F(CampiScadenzario, EnterRunsRoundTheFieldsSkippingTheBoxes)
+{
+    const std::pair<QWidget*, QWidget*> passi[] = {
+        {frmScadenzario->txtNote, frmScadenzario->txtGiorno->lineEdit()},
+        {frmScadenzario->txtMinutiApp->lineEdit(), frmScadenzario->txtAvviso},
+        {frmScadenzario->txtContatto, frmScadenzario->txtNote},
+        {frmScadenzario->txtGiorno->lineEdit(), frmScadenzario->txtMese->lineEdit()},
+    };
+    for (const auto& [da, a] : passi) {
+        da->setFocus();
+        QTest::keyClick(da, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), a) << da->objectName().toStdString();
+    }
+}
+
+TEST_F(FinestraScadenzario, EnterInTheYearGoesToOpenWithoutOpeningAndLettersAreRefused)
+{
+    frmScadenzario->txtAnno->clear();
+    frmScadenzario->txtAnno->setFocus();
+    Digita(frmScadenzario->txtAnno, "2a0245");
+    EXPECT_EQ(frmScadenzario->txtAnno->text(), "2024");
+    QTest::keyClick(frmScadenzario->txtAnno, Qt::Key_Return);
+    EXPECT_TRUE(frmScadenzario->btnApri->hasFocus());
+    EXPECT_TRUE(frmScadenzario->panAvvio->isVisible());
+}
