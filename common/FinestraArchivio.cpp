@@ -365,6 +365,7 @@ void FinestraArchivio::ScriviScheda(const QString& inserita)
         const int n = Posizione();
         Scheda scheda(m_tracciato);
         RaccogliScheda(scheda);
+        CompletaScheda(scheda);
         nuova = n == 0;
         const int scritta = nuova ? file.Aggiungi(scheda) : (file.Scrivi(n, scheda), n);
         lblPosizione->setText(QString::number(scritta));

@@ -97,6 +97,9 @@ protected:
     QLabel* CampoEtichetta(QLabel* etichetta, const char* campo);
     // The values a new record starts from, set after the window is blanked.
     virtual void ValoriIniziali() {}
+    // The record as collected from the screen, completed before it is written (a field the
+    // window builds at saving rather than shows).
+    virtual void CompletaScheda(Scheda&) const {}
     // What a duplicate clears besides the record number, inside the opened archive.
     virtual void SvuotaDuplicato() {}
     // Writes the record on screen at lblPosizione, or appends it, and reports it; the

@@ -27,28 +27,13 @@
 namespace {
 const QString kTitolo = Aspetto::TitoloFinestra(QStringLiteral("Scadenzario e appuntamenti"));
 
-// A dialog of this window: created over it, shown modally, gone when it closes.
-template <typename T, typename... Argomenti>
-void apri(QWidget* proprietario, Argomenti... argomenti)
-{
-    T dialogo(proprietario, argomenti...);
-    MostraModale(&dialogo);
-}
-
 QString immagine(const char* nome) { return QStringLiteral(":/schedule/immagini/") + nome + ".svg"; }
 
-// How a field of the entry is drawn and typed.
-enum class Tipo { Combo, Testo, Cifre, Importo, Etichetta, Nascosta, SiNo };
-
-// The entry's fields in record order: control, record field, caption, place, width.
-struct CampoFinestra {
-    const char* nome;
-    const char* campo;
-    const char* etichetta;
-    int x, y, larghezza;
-    Tipo tipo;
-};
-const CampoFinestra kCampi[] = {
+// The entry's fields in record order: control, record field, caption, place, width, kind.
+using Tipo = FinestraAnnuale::Tipo;
+const std::vector<FinestraAnnuale::CampoFinestra>& campi()
+{
+    static const std::vector<FinestraAnnuale::CampoFinestra> c{
     {"txtGiorno", "Giorno", "Giorno:", 80, 34, 72, Tipo::Combo},
     {"txtMese", "Mese", "Mese:", 160, 34, 130, Tipo::Combo},
     {"lblAnno", "Anno", "", 298, 34, 70, Tipo::Etichetta},
@@ -74,15 +59,14 @@ const CampoFinestra kCampi[] = {
     {"txtNote", "Note", "Note:", 80, 454, 760, Tipo::Testo},
     {"chkDaConfermare", "DaConfermare", "Appuntamento da confermare", 80, 500, 0, Tipo::SiNo},
     {"chkEffettuata", "PagamentoEffettuato", "Pagamento effettuato", 400, 500, 0, Tipo::SiNo},
-};
+    };
+    return c;
+}
 }  // namespace
 
 TfrmScadenzario::TfrmScadenzario()
-    : FinestraArchivio(QStringLiteral("frmScadenzario"), kTitolo, QString(), SchedaScadenza(), TipoAvviso::Errore)
+    : FinestraAnnuale(QStringLiteral("frmScadenzario"), kTitolo, SchedaScadenza(), QStringLiteral("FilePath"))
 {
-    lblFile = new QLabel(QStringLiteral("FilePath"), this);
-    lblFile->setObjectName(QStringLiteral("lblFile"));
-    lblFile->hide();
     CostruisciScheda();
     CostruisciAvvio();
     panContainer->hide();
@@ -95,34 +79,7 @@ void TfrmScadenzario::CostruisciScheda()
     Sezione(QRect(8, 256, 840, 104), QStringLiteral("sez_recapiti"));
     Sezione(QRect(8, 382, 840, 150), QStringLiteral("sez_prezzi"));
 
-    for (const CampoFinestra& c : kCampi) {
-        const QString etichetta = QString::fromUtf8(c.etichetta);
-        QWidget* w = nullptr;
-        switch (c.tipo) {
-        case Tipo::Combo:
-            w = CampoCombinato(c.nome, c.campo, etichetta, c.x, c.y, c.larghezza);
-            break;
-        case Tipo::Testo:
-        case Tipo::Cifre:
-        case Tipo::Importo:
-            w = CampoTesto(c.nome, c.campo, etichetta, c.x, c.y, c.larghezza);
-            break;
-        case Tipo::Etichetta:
-        case Tipo::Nascosta: {
-            auto* l = new QLabel(c.tipo == Tipo::Etichetta ? QStringLiteral("ANNO") : QString(),
-                                 c.tipo == Tipo::Etichetta ? panContainer : static_cast<QWidget*>(this));
-            l->setObjectName(QLatin1String(c.nome));
-            l->setGeometry(c.x, c.y, c.larghezza, 24);
-            l->setFont(Aspetto::Carattere(11, true));
-            l->setVisible(c.tipo == Tipo::Etichetta);
-            w = CampoEtichetta(l, c.campo);
-            break;
-        }
-        case Tipo::SiNo:
-            w = CampoSiNo(c.nome, c.campo, etichetta, c.x, c.y);
-            break;
-        }
-    }
+    Campi(campi(), SoloElenco::Bloccato);
     const auto testo = [this](const char* nome) { return findChild<QLineEdit*>(QLatin1String(nome)); };
     const auto combo = [this](const char* nome) { return findChild<ComboEdit*>(QLatin1String(nome)); };
     const auto etichetta = [this](const char* nome) { return findChild<QLabel*>(QLatin1String(nome)); };
@@ -172,22 +129,10 @@ void TfrmScadenzario::CostruisciScheda()
     AllUscita(txtCosto, [this] { NormalizzaImporto(txtCosto, 4, QStringLiteral("0,00")); });
     ForzaMaiuscolo(txtCodFisc, Momento::Rilascio);
 
-    // The Enter ring skips the two boxes, which Tab takes after the receipt and the notes.
-    std::vector<Passo> anello;
-    for (const CampoFinestra& c : kCampi) {
-        if (c.tipo == Tipo::Etichetta || c.tipo == Tipo::Nascosta || c.tipo == Tipo::SiNo)
-            continue;
-        QWidget* w = findChild<QWidget*>(QLatin1String(c.nome));
-        anello.push_back({w, c.tipo == Tipo::Combo     ? Tasti::ElencoBloccato
-                             : c.tipo == Tipo::Cifre   ? Tasti::Cifre
-                             : c.tipo == Tipo::Importo ? Tasti::Importo
-                                                       : Tasti::Liberi});
-    }
-    AnelloInvio(anello);
+    // Tab takes the two boxes, which Enter skips, after the receipt and the notes.
     setTabOrder(txtContatto, chkDaConfermare);
     setTabOrder(chkDaConfermare, txtNote);
     setTabOrder(txtNote, chkEffettuata);
-    PrimoCampo(txtGiorno);
 
     impPag = PulsanteCampo("impPag", "importa", QRect(396, 110, 24, 24),
                            QStringLiteral("Importa i dati dall'archivio dei clienti."), [this] { impPagClick(); });
@@ -273,8 +218,6 @@ void TfrmScadenzario::CostruisciAvvio()
     Collega(imgGuida, &Immagine::clicked, this, [this] { cmdGuidaClick(); });
     Collega(imgEsci, &Immagine::clicked, this, [this] { imgEsciClick(); });
 }
-
-QString TfrmScadenzario::PercorsoArchivio() const { return Taglia(lblFile->text()); }
 
 void TfrmScadenzario::FormShow()
 {
@@ -400,9 +343,9 @@ std::vector<RigaScheda> TfrmScadenzario::RigheScheda() const
     return righe;
 }
 
-void TfrmScadenzario::btnGiornoClick() { apri<TfrmVistaScadenze>(this, VistaScadenze::Giorno); }
-void TfrmScadenzario::btnMeseClick() { apri<TfrmVistaScadenze>(this, VistaScadenze::Mese); }
-void TfrmScadenzario::btnOKClick() { apri<TfrmVistaScadenze>(this, VistaScadenze::Imminenti); }
+void TfrmScadenzario::btnGiornoClick() { Apri<TfrmVistaScadenze>(VistaScadenze::Giorno); }
+void TfrmScadenzario::btnMeseClick() { Apri<TfrmVistaScadenze>(VistaScadenze::Mese); }
+void TfrmScadenzario::btnOKClick() { Apri<TfrmVistaScadenze>(VistaScadenze::Imminenti); }
 
 void TfrmScadenzario::cmdTrovaClick()
 {
@@ -411,10 +354,10 @@ void TfrmScadenzario::cmdTrovaClick()
     MostraModale(&trova);
 }
 
-void TfrmScadenzario::cmdDaConfermareClick() { apri<TfrmElencoScadenze>(this, ElencoScadenze::DaConfermare); }
-void TfrmScadenzario::cmdDaEffettuareClick() { apri<TfrmElencoScadenze>(this, ElencoScadenze::DaEffettuare); }
-void TfrmScadenzario::cmdEffettuateClick() { apri<TfrmElencoScadenze>(this, ElencoScadenze::Effettuati); }
-void TfrmScadenzario::cmdEsportaClick() { apri<TfrmExpScadenzario>(this); }
+void TfrmScadenzario::cmdDaConfermareClick() { Apri<TfrmElencoScadenze>(ElencoScadenze::DaConfermare); }
+void TfrmScadenzario::cmdDaEffettuareClick() { Apri<TfrmElencoScadenze>(ElencoScadenze::DaEffettuare); }
+void TfrmScadenzario::cmdEffettuateClick() { Apri<TfrmElencoScadenze>(ElencoScadenze::Effettuati); }
+void TfrmScadenzario::cmdEsportaClick() { Apri<TfrmExpScadenzario>(); }
 
 void TfrmScadenzario::impPagClick()
 {

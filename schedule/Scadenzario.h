@@ -1,5 +1,5 @@
 #pragma once
-#include "common/FinestraArchivio.h"
+#include "common/FinestraAnnuale.h"
 
 class ComboEdit;
 class Immagine;
@@ -12,7 +12,7 @@ struct ArgomentoGuida;
 
 // The schedule: the year panel with the deadline warning and the calendar's views, and,
 // once a year is open, one entry of that year's archive <yyyy>.sca.
-class TfrmScadenzario : public FinestraArchivio {
+class TfrmScadenzario : public FinestraAnnuale {
     Q_OBJECT
 public:
     TfrmScadenzario();
@@ -21,7 +21,6 @@ public:
     QWidget* panAvvio;
     QLineEdit* txtAnno;
     QPushButton* btnApri;
-    QLabel* lblFile;   // the open year's archive, "FilePath" until a year is opened
     QCalendarWidget* calAppuntamenti;
     Immagine *btnGiorno, *btnMese, *imgPresenti, *imgAssenti, *imgGuida, *imgEsci;
     QPushButton* btnOK;
@@ -49,7 +48,6 @@ public:
     void cmdGuidaClick() override;
     void impPagClick();
 
-    QString PercorsoArchivio() const override;
     static const ArgomentoGuida& Guida();
 
 protected:
