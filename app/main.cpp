@@ -1,3 +1,5 @@
+#include "common/Aspetto.h"
+#include "platform/Traduzioni.h"
 #include "shell/Istanze.h"
 #include "shell/Password.h"
 
@@ -11,7 +13,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // Only the three exits of the program end it, never the last window hidden.
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/shell/immagini/app.svg")));
+    QApplication::setWindowIcon(QIcon(Aspetto::ImmagineProgramma("app")));
+    // Standard buttons in the desktop's language; the boxes keep the program's own titles.
+    const auto traduzioni = InstallaTraduzioniQt();
 
     CreaFinestre();
     frmPassword->Show();

@@ -1,6 +1,8 @@
 #include "archives/AllegaCartella.h"
 
 #include "archives/SchedaCliente.h"
+#include "common/Allegati.h"
+#include "common/Aspetto.h"
 #include "common/Famiglie.h"
 #include "common/Registro.h"
 #include "common/Testo.h"
@@ -18,6 +20,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -115,9 +118,9 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* proprietario)
                     QSize(634, 534))
 {
     ImpostaFormati();
-    ImpostaSfumatura(QColor(0x46, 0x82, 0xB4), Qt::white);
-    const QFont etichetta(QStringLiteral("Verdana"), 10);
-    const QFont grassetto(QStringLiteral("Verdana"), 12, QFont::Bold);
+    ImpostaSfumatura(Aspetto::kSfondoAlto, Aspetto::kSfondoBasso);
+    const QFont etichetta = Aspetto::Carattere(10);
+    const QFont grassetto = Aspetto::Carattere(12, true);
 
     for (int i = 0; i < 3; ++i) {
         const QString nn = QStringLiteral("0") + QString::number(i + 1);
@@ -129,10 +132,11 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* proprietario)
         txtFile[i]->setObjectName(QStringLiteral("txtFile") + nn);
         txtFile[i]->setReadOnly(true);
         txtFile[i]->setFont(grassetto);
-        txtFile[i]->setStyleSheet(QStringLiteral("QLineEdit { color: #696969; background: #F0F0F0; }"));
+        txtFile[i]->setStyleSheet(QStringLiteral("QLineEdit { color: %1; background: %2; }")
+                                      .arg(Aspetto::kTestoSpento.name(), Aspetto::kFondoSpento.name()));
         txtFile[i]->setGeometry(30, y + 24, 360, 30);
         imgCancella[i] = new Immagine(this, QStringLiteral("imgCancella") + nn,
-                                      QStringLiteral(":/shell/immagini/icona_gomma.svg"), QRect(398, y + 27, 24, 24));
+                                      Aspetto::ImmagineProgramma("icona_gomma"), QRect(398, y + 27, 24, 24));
         imgCancella[i]->RendiCliccabile();
         btnSfoglia[i] = CreaPulsante(this, QStringLiteral("btnSfoglia") + nn, QStringLiteral("Sfoglia..."),
                                  QRect(430, y + 22, 90, 34), 10);
@@ -154,10 +158,8 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* proprietario)
         Collega(imgCancella[i], &Immagine::clicked, this, [this, i] { imgCancellaClick(i); });
     }
 
-    btnApplica = CreaPulsante(this, QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"),
-                          QRect(314, 480, 170, 34), 10);
-    btnAnnulla =
-        CreaPulsante(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), QRect(494, 480, 110, 34), 10);
+    std::tie(btnApplica, btnAnnulla) =
+        Aspetto::ApplicaAnnulla(this, {QRect(314, 480, 170, 34), QRect(494, 480, 110, 34), 10});
     lblMemory = new QLabel(QStringLiteral("lblMemory"), this);
     lblMemory->setObjectName(QStringLiteral("lblMemory"));
     lblMemory->hide();
@@ -221,13 +223,12 @@ void TfrmAllegaCartella::btnApplicaClick()
             continue;
         // Archive and catalogue windows alike keep their slots in lblFile01..03 and lblDesc01..03.
         if (CercaIstanza(d.finestra)) {
-            for (int i = 0; i < 3; ++i) {
-                const QString n = QString::number(i + 1);
+            for (size_t i = 0; i < kSlotAllegati.size(); ++i) {
                 const auto etichetta = [&](const char* nome) {
-                    return IstanzaControllo<QLabel>(d.finestra, QLatin1String(nome) + n);
+                    return IstanzaControllo<QLabel>(d.finestra, QLatin1String(nome));
                 };
-                etichetta("lblFile0")->setText(Taglia(txtFile[i]->text()));
-                etichetta("lblDesc0")->setText(Taglia(txtDesc[i]->text()));
+                etichetta(kSlotAllegati[i].etichettaFile)->setText(Taglia(txtFile[i]->text()));
+                etichetta(kSlotAllegati[i].etichettaDesc)->setText(Taglia(txtDesc[i]->text()));
             }
         }
         Close();

@@ -1,138 +1,91 @@
 #include "archives/Clienti.h"
 
-#include "archives/AllegaCartella.h"
 #include "archives/ExpClienti.h"
 #include "archives/Ricontatta.h"
 #include "archives/SchedaCliente.h"
 #include "archives/TrovaClienti.h"
+#include "common/Aspetto.h"
 #include "common/Convenzioni.h"
 #include "common/Province.h"
 #include "common/Testo.h"
 #include "platform/ComboEdit.h"
 #include "platform/Controlli.h"
-#include "platform/Shell.h"
-#include "shell/ControlloFiscale.h"
 #include "common/Guida.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 
-namespace {
-QString immagineComune(const char* nome) { return QStringLiteral(":/common/immagini/") + nome + ".svg"; }
-}  // namespace
+const std::vector<FinestraArchivio::Campo>& TfrmClienti::Campi()
+{
+    static const std::vector<Campo> campi = Unisci({
+        {
+            {"txtCognome", "Cognome", "Cognome:", 80, 30, 240, Tasti::Vietati},
+            {"txtNome", "Nome", "Nome:", 330, 30, 240, Tasti::Vietati},
+            {"txtDitta", "Ditta", "Denominazione Ditta:", 580, 30, 260, Tasti::VietatiDitta},
+            {"txtSesso", "Sesso", "Sesso:", 80, 76, 40},
+            {"txtRecapito", "Recapito", "Telefono preferenziale:", 130, 76, 200, Tasti::Vietati},
+            {"txtIndirizzoRes", "IndirizzoRes", "Residente in Via / Piazza e numero civico:", 340, 76, 430,
+             Tasti::Vietati},
+            {"txtProvRes", "ProvRes", "Prov.", 780, 76, 60, Tasti::Vietati, Tipo::Combinato},
+            {"txtComuneRes", "ComuneRes", "Comune di residenza:", 80, 122, 240, Tasti::Vietati},
+            {"txtCapRes", "CapRes", "CAP:", 330, 122, 70, Tasti::Cifre},
+            {"txtDataNasc", "DataNasc", "Data di nascita:", 410, 122, 110},
+            {"txtComuneNasc", "ComuneNasc", "Comune di nascita:", 530, 122, 240},
+            {"txtProvNasc", "ProvNasc", "Prov.", 780, 122, 60, Tasti::Liberi, Tipo::Combinato},
+        },
+        Recapiti({"txtPec", "Pec", "Indirizzo PEC:", 80, 230, 330, Tasti::Vietati}, Tasti::Vietati),
+        {
+            {"txtTipoPat", "TipoDoc", "Tipo documento:", 80, 408, 240},
+            {"txtNumPat", "NumDoc", "Numero:", 330, 408, 240},
+            {"txtEnteRil", "EnteRil", "Ente di rilascio:", 580, 408, 260},
+            {"txtDataRil", "DataRil", "Data di rilascio:", 80, 454, 120},
+            {"txtDataSca", "DataSca", "Data di scadenza:", 210, 454, 120},
+            {"txtConducente", "ProdottiInteresse", "Prodotti e servizi di interesse:", 340, 454, 500},
+        },
+        Questioni(),
+        {
+            {"txtNote", "Note", "Note:", 80, 566, 560},
+            {"txtCodiceDest", "CodiceDest", "Codice Destinatario (attribuito da SdI):", 650, 566, 120,
+             Tasti::Vietati},
+        },
+    });
+    return campi;
+}
 
 TfrmClienti::TfrmClienti()
-    : FinestraArchivio(QStringLiteral("frmClienti"), QStringLiteral(" Borvale Negozio 3.0 - Anagrafica Clienti"),
-                       kFileClienti, SchedaCliente(), TipoAvviso::Errore)
+    : FinestraAnagrafica(QStringLiteral("frmClienti"), Aspetto::TitoloFinestra(QStringLiteral("Anagrafica Clienti")),
+                         kFileClienti, SchedaCliente(),
+                         {QStringLiteral("clienti"), "Visualizza l'elenco dei Clienti da ricontattare.",
+                          "Annota che il cliente è da ricontattare per questioni in sospeso."})
 {
     Sezione(QRect(8, 8, 840, 148), QStringLiteral("sez_anagrafica"));
-    txtCognome = CampoTesto("txtCognome", "Cognome", "Cognome:", 80, 30, 240);
-    txtNome = CampoTesto("txtNome", "Nome", "Nome:", 330, 30, 240);
-    txtDitta = CampoTesto("txtDitta", "Ditta", "Denominazione Ditta:", 580, 30, 260);
-    txtSesso = CampoTesto("txtSesso", "Sesso", "Sesso:", 80, 76, 40);
-    txtSesso->setAlignment(Qt::AlignCenter);
-    txtRecapito = CampoTesto("txtRecapito", "Recapito", "Telefono preferenziale:", 130, 76, 200);
-    txtIndirizzoRes = CampoTesto("txtIndirizzoRes", "IndirizzoRes", "Residente in Via / Piazza e numero civico:", 340,
-                                 76, 430);
-    txtProvRes = CampoCombinato("txtProvRes", "ProvRes", "Prov.", 780, 76, 60);
-    txtComuneRes = CampoTesto("txtComuneRes", "ComuneRes", "Comune di residenza:", 80, 122, 240);
-    txtCapRes = CampoTesto("txtCapRes", "CapRes", "CAP:", 330, 122, 70);
-    txtDataNasc = CampoTesto("txtDataNasc", "DataNasc", "Data di nascita:", 410, 122, 110);
-    txtDataNasc->setAlignment(Qt::AlignCenter);
-    txtComuneNasc = CampoTesto("txtComuneNasc", "ComuneNasc", "Comune di nascita:", 530, 122, 240);
-    txtProvNasc = CampoCombinato("txtProvNasc", "ProvNasc", "Prov.", 780, 122, 60);
-
-    Sezione(QRect(8, 162, 840, 104), QStringLiteral("sez_recapiti"));
-    txtTelCasa = CampoTesto("txtTelCasa", "TelCasa", "Tel. casa:", 80, 184, 240);
-    txtTelUff = CampoTesto("txtTelUff", "TelUff", "Tel. ufficio:", 330, 184, 240);
-    txtTelCel = CampoTesto("txtTelCel", "TelCel", "Tel. cellulare:", 580, 184, 260);
-    txtPec = CampoTesto("txtPec", "Pec", "Indirizzo PEC:", 80, 230, 330);
-    new Immagine(panContainer, QString(), immagineComune("email_campo"), QRect(420, 234, 20, 16));
-    txtEmail = CampoTesto("txtEmail", "Email", "E-mail:", 446, 230, 360);
-
-    Sezione(QRect(8, 274, 840, 104), QStringLiteral("sez_fiscale"));
-    txtCodFisc = CampoTesto("txtCodFisc", "CodFisc", "Codice fiscale:", 80, 296, 200);
-    txtCarta = CampoTesto("txtCarta", "Carta", "Carta di credito n.", 320, 296, 260);
-    txtScadeCarta = CampoTesto("txtScadeCarta", "ScadeCarta", "Scadenza:", 620, 296, 220);
-    txtPartitaIva = CampoTesto("txtPartitaIva", "PartitaIva", "Partita IVA:", 80, 342, 200);
-    txtIban = CampoTesto("txtIban", "Iban", "IBAN:", 320, 342, 330);
-
     Sezione(QRect(8, 386, 840, 104), QStringLiteral("sez_documento"));
-    txtTipoPat = CampoTesto("txtTipoPat", "TipoDoc", "Tipo documento:", 80, 408, 240);
-    txtNumPat = CampoTesto("txtNumPat", "NumDoc", "Numero:", 330, 408, 240);
-    txtEnteRil = CampoTesto("txtEnteRil", "EnteRil", "Ente di rilascio:", 580, 408, 260);
-    txtDataRil = CampoTesto("txtDataRil", "DataRil", "Data di rilascio:", 80, 454, 120);
-    txtDataSca = CampoTesto("txtDataSca", "DataSca", "Data di scadenza:", 210, 454, 120);
-    txtConducente = CampoTesto("txtConducente", "ProdottiInteresse", "Prodotti e servizi di interesse:", 340, 454, 500);
+    CreaAnagrafica(Campi());
+    txtCognome = Controllo<QLineEdit>("txtCognome");
+    txtNome = Controllo<QLineEdit>("txtNome");
+    txtCarta = Controllo<QLineEdit>("txtCarta");
+    txtNote = Controllo<QLineEdit>("txtNote");
 
-    Sezione(QRect(8, 498, 840, 104), QStringLiteral("sez_note"));
-    txtQuestioni = CampoTesto("txtQuestioni", "Questioni", "Questioni in sospeso:", 80, 520, 560);
-    chkRicontatta = CampoSiNo("chkRicontatta", "Ricontatta", "Da ricontattare", 650, 522);
-    txtNote = CampoTesto("txtNote", "Note", "Note:", 80, 566, 560);
-    txtCodiceDest =
-        CampoTesto("txtCodiceDest", "CodiceDest", "Codice Destinatario (attribuito da SdI):", 650, 566, 120);
-    Allegati();
-
-    // The small buttons beside their fields.
-    btnEmail = PulsanteCampo("btnEmail", "email", QRect(814, 230, 24, 24),
-                             QStringLiteral("Invia una e-mail all'indirizzo indicato."), [this] { btnEmailClick(); });
-    btnCodFisc = PulsanteCampo("btnCodFisc", "controlla", QRect(286, 296, 24, 24),
-                               QStringLiteral("Controlla il codice fiscale."),
-                               [this] { ApriControlloFiscale(this, txtCodFisc); });
-    btnCarta = PulsanteCampo("btnCarta", "controlla", QRect(586, 296, 24, 24),
-                             QStringLiteral("Controlla il numero di carta di credito."),
-                             [this] { ApriControlloCarta(this, txtCarta); });
-    btnPartitaIva = PulsanteCampo("btnPartitaIva", "controlla", QRect(286, 342, 24, 24),
-                                  QStringLiteral("Controlla il numero di partita IVA."),
-                                  [this] { ApriControlloPartitaIva(this, txtPartitaIva); });
-    btnIban = PulsanteCampo("btnIban", "controlla", QRect(656, 342, 24, 24), QStringLiteral("Controlla l'IBAN."),
-                            [this] { ApriControlloIban(this, txtIban); });
-    Suggerimento(chkRicontatta, QStringLiteral("Annota che il cliente è da ricontattare per questioni in sospeso."));
-
-    Comandi(ComandiAnagrafica("Visualizza l'elenco dei Clienti da ricontattare."));
-
-    // Enter runs round the fields in this order, each with the keys it refuses.
-    AnelloInvio({
-        {txtCognome, Tasti::Vietati},     {txtNome, Tasti::Vietati},      {txtDitta, Tasti::VietatiDitta},
-        {txtSesso},                       {txtRecapito, Tasti::Vietati},  {txtIndirizzoRes, Tasti::Vietati},
-        {txtProvRes, Tasti::Vietati},     {txtComuneRes, Tasti::Vietati}, {txtCapRes, Tasti::Cifre},
-        {txtDataNasc},                    {txtComuneNasc},                {txtProvNasc},
-        {txtTelCasa},                     {txtTelUff},                    {txtTelCel},
-        {txtPec, Tasti::Vietati},         {txtEmail},                     {txtCodFisc, Tasti::Vietati},
-        {txtCarta, Tasti::Cifre},         {txtScadeCarta},                {txtPartitaIva, Tasti::Cifre},
-        {txtIban, Tasti::Vietati},        {txtTipoPat},                   {txtNumPat},
-        {txtEnteRil},                     {txtDataRil},                   {txtDataSca},
-        {txtConducente},                  {txtQuestioni},                 {txtNote},
-        {txtCodiceDest, Tasti::Vietati},
-    });
-    // Tab takes the call-back box after the open questions.
-    setTabOrder(txtQuestioni, chkRicontatta);
-    ForzaMaiuscolo(txtSesso, Momento::Rilascio, false);
-    for (ComboEdit* provincia : {txtProvRes, txtProvNasc}) {
+    for (const char* campo : {"txtSesso", "txtDataNasc"})
+        Controllo<QLineEdit>(QLatin1String(campo))->setAlignment(Qt::AlignCenter);
+    ForzaMaiuscolo(Controllo<QLineEdit>("txtSesso"), Momento::Rilascio, false);
+    for (const char* nome : {"txtProvRes", "txtProvNasc"}) {
+        auto* provincia = Controllo<ComboEdit>(QLatin1String(nome));
         for (const QString& sigla : Province())
             provincia->addItem(sigla);
         ForzaMaiuscolo(provincia, Momento::Digitazione | Momento::Uscita);
         AzzeraSelezione(provincia);
     }
-    for (QLineEdit* campo : {txtCapRes, txtCodFisc, txtIban, txtCodiceDest})
-        ForzaMaiuscolo(campo, Momento::Digitazione);
-    TogliSpazi(txtPec, Momento::Digitazione);
-    TogliSpazi(txtEmail, Momento::Digitazione | Momento::Uscita);
+    for (const char* campo : {"txtCapRes", "txtCodiceDest"})
+        ForzaMaiuscolo(Controllo<QLineEdit>(QLatin1String(campo)), Momento::Digitazione);
+    TogliSpazi(Controllo<QLineEdit>("txtPec"), Momento::Digitazione);
 
-    PrimoCampo(txtCognome);
     Obbligatori({
         {txtCognome, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il cognome del cliente.")},
         {txtNome, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome del cliente.")},
     });
 }
-
-void TfrmClienti::btnEmailClick()
-{
-    TMisc::Open(QStringLiteral("\"mailto:") + Taglia(txtEmail->text()) + QLatin1Char('"'));
-}
-
-void TfrmClienti::cmdFileClick() { ApriAllegati(this, QStringLiteral("clienti"), lblFile, lblDesc); }
 
 void TfrmClienti::cmdTrovaClick()
 {
@@ -155,33 +108,32 @@ void TfrmClienti::cmdEsportaClick()
 
 std::vector<RigaScheda> TfrmClienti::RigheScheda() const
 {
-    const auto t = [](const QLineEdit* e) { return Taglia(e->text()); };
-    return {
-        {"Cognome e nome:", t(txtCognome) + " " + t(txtNome)},
-        {"Data di nascita:", t(txtDataNasc)},
-        {"Comune di nascita:", t(txtComuneNasc) + " " + Taglia(txtProvNasc->text())},
-        {"Codice Destinatario:", t(txtCodiceDest)},
-        {"Telefono preferenziale:", t(txtRecapito)},
-        {"Indirizzo di residenza:", t(txtIndirizzoRes)},
-        {"Comune di residenza:", t(txtComuneRes) + " " + Taglia(txtProvRes->text())},
-        {"Denominazione Ditta:", t(txtDitta)},
-        {"Tel. casa:", t(txtTelCasa)},
-        {"Tel. ufficio:", t(txtTelUff)},
-        {"Tel. cellulare:", t(txtTelCel)},
-        {"Indirizzo PEC:", t(txtPec)},
-        {"E-mail:", t(txtEmail)},
-        {"Codice fiscale:", t(txtCodFisc)},
-        {"Partita IVA:", t(txtPartitaIva)},
-        {"Carta di credito:", "N. " + t(txtCarta) + "  -  Scadenza: " + t(txtScadeCarta)},
-        {"IBAN:", t(txtIban)},
-        {"Tipo documento:", t(txtTipoPat)},
-        {"Numero documento:", t(txtNumPat)},
-        {"Ente di rilascio:", t(txtEnteRil)},
-        {"Data di rilascio:", t(txtDataRil) + "  -  Scadenza: " + t(txtDataSca)},
-        {"Prodotti e servizi:", t(txtConducente)},
-        {"Questioni in sospeso:", t(txtQuestioni)},
-        {"Note:", t(txtNote)},
-    };
+    return CompilaScheda({
+        {"Cognome e nome:", "{txtCognome} {txtNome}"},
+        {{}, "{txtDataNasc}"},
+        {{}, "{txtComuneNasc} {txtProvNasc}"},
+        {"Codice Destinatario:", "{txtCodiceDest}"},
+        {{}, "{txtRecapito}"},
+        {"Indirizzo di residenza:", "{txtIndirizzoRes}"},
+        {{}, "{txtComuneRes} {txtProvRes}"},
+        {{}, "{txtDitta}"},
+        {{}, "{txtTelCasa}"},
+        {{}, "{txtTelUff}"},
+        {{}, "{txtTelCel}"},
+        {{}, "{txtPec}"},
+        {{}, "{txtEmail}"},
+        {{}, "{txtCodFisc}"},
+        {{}, "{txtPartitaIva}"},
+        {"Carta di credito:", "N. {txtCarta}  -  Scadenza: {txtScadeCarta}"},
+        {{}, "{txtIban}"},
+        {{}, "{txtTipoPat}"},
+        {"Numero documento:", "{txtNumPat}"},
+        {{}, "{txtEnteRil}"},
+        {{}, "{txtDataRil}  -  Scadenza: {txtDataSca}"},
+        {"Prodotti e servizi:", "{txtConducente}"},
+        {{}, "{txtQuestioni}"},
+        {{}, "{txtNote}"},
+    });
 }
 
 void TfrmClienti::cmdGuidaClick() { MostraGuida(this, Guida()); }

@@ -1,34 +1,24 @@
 #pragma once
-#include "common/FinestraArchivio.h"
+#include "archives/Anagrafica.h"
 
-class ComboEdit;
-class Immagine;
-class QCheckBox;
 class QLineEdit;
 struct ArgomentoGuida;
 
 // The customer archive.
-class TfrmClienti : public FinestraArchivio {
+class TfrmClienti : public FinestraAnagrafica {
     Q_OBJECT
 public:
     TfrmClienti();
 
-    QLineEdit *txtCognome, *txtNome, *txtDitta, *txtSesso, *txtRecapito, *txtIndirizzoRes;
-    ComboEdit* txtProvRes;
-    QLineEdit *txtComuneRes, *txtCapRes, *txtDataNasc, *txtComuneNasc;
-    ComboEdit* txtProvNasc;
-    QLineEdit *txtTelCasa, *txtTelUff, *txtTelCel, *txtPec, *txtEmail, *txtCodFisc, *txtCarta, *txtScadeCarta;
-    QLineEdit *txtPartitaIva, *txtIban, *txtTipoPat, *txtNumPat, *txtEnteRil, *txtDataRil, *txtDataSca;
-    QLineEdit *txtConducente, *txtQuestioni, *txtNote, *txtCodiceDest;
-    QCheckBox* chkRicontatta;
-    Immagine *btnEmail, *btnCodFisc, *btnPartitaIva, *btnCarta, *btnIban;
+    // The window's fields, also the rows its search and card refer to.
+    static const std::vector<Campo>& Campi();
 
-    void cmdFileClick() override;
+    QLineEdit *txtCognome, *txtNome, *txtCarta, *txtNote;
+
     void cmdTrovaClick() override;
     void cmdRicontattaClick() override;
     void cmdEsportaClick() override;
     void cmdGuidaClick() override;
-    void btnEmailClick();
 
     static const ArgomentoGuida& Guida();
 

@@ -1,32 +1,24 @@
 #pragma once
-#include "common/FinestraArchivio.h"
+#include "archives/Anagrafica.h"
 
-class ComboEdit;
-class Immagine;
-class QCheckBox;
 class QLineEdit;
 struct ArgomentoGuida;
 
 // The supplier archive.
-class TfrmFornitori : public FinestraArchivio {
+class TfrmFornitori : public FinestraAnagrafica {
     Q_OBJECT
 public:
     TfrmFornitori();
 
-    QLineEdit *txtDitta, *txtTitolare, *txtRecapito, *txtIndirizzoRes;
-    ComboEdit* txtProvRes;
-    QLineEdit *txtComuneRes, *txtCapRes, *txtPagamento, *txtTelCasa, *txtTelUff, *txtTelCel, *txtFax, *txtEmail;
-    QLineEdit *txtCodFisc, *txtCarta, *txtScadeCarta, *txtPartitaIva, *txtIban;
-    QLineEdit *txtArticoli, *txtOfferte, *txtOrdine, *txtQuestioni, *txtNote;
-    QCheckBox* chkRicontatta;
-    Immagine *btnEmail, *btnCodFisc, *btnPartitaIva, *btnCarta, *btnIban;
+    // The window's fields, also the rows its search and card refer to.
+    static const std::vector<Campo>& Campi();
 
-    void cmdFileClick() override;
+    QLineEdit* txtDitta;
+
     void cmdTrovaClick() override;
     void cmdRicontattaClick() override;
     void cmdEsportaClick() override;
     void cmdGuidaClick() override;
-    void btnEmailClick();
 
     static const ArgomentoGuida& Guida();
 

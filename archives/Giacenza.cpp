@@ -2,9 +2,11 @@
 
 #include "archives/Magazzino.h"
 #include "archives/SchedaArticolo.h"
+#include "common/Aspetto.h"
 #include "common/Convenzioni.h"
 #include "common/Registro.h"
 #include "common/Testo.h"
+#include "platform/Controlli.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -31,9 +33,9 @@ TfrmGiacenza::TfrmGiacenza(QWidget* proprietario)
     : DialogoModale(proprietario, QStringLiteral("frmGiacenza"), QStringLiteral(" Aggiornamento giacenza"),
                     QSize(390, 250))
 {
-    ImpostaSfumatura(QColor(0x46, 0x82, 0xB4), Qt::white);
-    const QFont carattere(QStringLiteral("Verdana"), 10);
-    const QFont grassetto(QStringLiteral("Verdana"), 12, QFont::Bold);
+    ImpostaSfumatura(Aspetto::kSfondoAlto, Aspetto::kSfondoBasso);
+    const QFont carattere = Aspetto::Carattere(10);
+    const QFont grassetto = Aspetto::Carattere(12, true);
     const auto campo = [&](const char* nome, int y) {
         auto* e = new QLineEdit(kZero, this);
         e->setObjectName(QLatin1String(nome));
@@ -51,20 +53,14 @@ TfrmGiacenza::TfrmGiacenza(QWidget* proprietario)
     lblAggiunta->setFont(carattere);
     lblAggiunta->setGeometry(24, 68, 200, 24);
     txtAggiunta = campo("txtAggiunta", 64);
-    btnTotale = new QPushButton(QStringLiteral("Calcola totale"), this);
-    btnTotale->setObjectName(QStringLiteral("btnTotale"));
-    btnTotale->setGeometry(24, 110, 190, 30);
+    btnTotale =
+        CreaPulsante(this, QStringLiteral("btnTotale"), QStringLiteral("Calcola totale"), QRect(24, 110, 190, 30));
     txtTotale = campo("txtTotale", 110);
     txtTotale->setReadOnly(true);
-    txtTotale->setStyleSheet(QStringLiteral("color: #DC143C"));
-    btnAggiorna = new QPushButton(QStringLiteral("Applica e chiudi"), this);
-    btnAggiorna->setObjectName(QStringLiteral("btnAggiorna"));
-    btnAggiorna->setGeometry(24, 196, 165, 34);
-    btnChiudi = new QPushButton(QStringLiteral("Annulla"), this);
-    btnChiudi->setObjectName(QStringLiteral("btnChiudi"));
-    btnChiudi->setGeometry(201, 196, 165, 34);
-    for (QPushButton* b : {btnTotale, btnAggiorna, btnChiudi})
-        b->setAutoDefault(false);
+    Aspetto::ColoreTesto(txtTotale, Aspetto::kTestoRisalto);
+    std::tie(btnAggiorna, btnChiudi) = Aspetto::ApplicaAnnulla(
+        this, {QRect(24, 196, 165, 34), QRect(201, 196, 165, 34), 0, QStringLiteral("btnAggiorna"),
+               QStringLiteral("btnChiudi")});
 
     // The quantity is what the user comes to type: it has the focus first.
     setTabOrder(txtAggiunta, btnTotale);

@@ -10,6 +10,7 @@
 #include "archives/TrovaFornitori.h"
 #include "archives/TrovaMagazzino.h"
 #include "archives/ValoreTotale.h"
+#include "common/Aspetto.h"
 #include "common/Convenzioni.h"
 #include "common/Testo.h"
 #include "platform/ComboEdit.h"
@@ -31,8 +32,6 @@ const QString kScorporaNonValido = QStringLiteral(
     "premere il pulsante Scorpora.");
 const QString kZeroImporto = QStringLiteral("0,00");
 const QString kZero = QStringLiteral("0");
-
-QString immagineComune(const char* nome) { return QStringLiteral(":/common/immagini/") + nome + ".svg"; }
 
 // A command of this window's own in the shared command column.
 using Gestore = void (FinestraArchivio::*)();
@@ -60,59 +59,94 @@ std::optional<QString> importo(double valore)
 }
 }  // namespace
 
-TfrmMagazzino::TfrmMagazzino()
-    : FinestraArchivio(QStringLiteral("frmMagazzino"), QStringLiteral(" Borvale Negozio 3.0 - Magazzino Prodotti e Servizi"),
-                       kFileMagazzino, SchedaArticolo(), TipoAvviso::Avviso)
+const std::vector<FinestraArchivio::Campo>& TfrmMagazzino::Campi()
 {
-    Sezione(QRect(8, 8, 840, 148), QStringLiteral("sez_articolo"));
-    txtCodice = CampoTesto("txtCodice", "Codice", "Codice articolo:", 80, 30, 220);
-    txtTipologia = CampoTesto("txtTipologia", "Tipologia", "Tipologia:", 310, 30, 250);
-    txtMarca = CampoTesto("txtMarca", "Marca", "Marca:", 570, 30, 270);
-    txtModello = CampoTesto("txtModello", "Modello", "Modello:", 80, 76, 300);
-    txtDescrizione = CampoTesto("txtDescrizione", "Descrizione", "Descrizione:", 390, 76, 450);
-    txtAccessori = CampoTesto("txtAccessori", "Accessori", "Accessori:", 80, 122, 560);
-    btnPneumatici = new QPushButton(QStringLiteral("Altre informazioni"), panContainer);
-    btnPneumatici->setObjectName(QStringLiteral("btnPneumatici"));
-    btnPneumatici->setGeometry(650, 120, 190, 28);
+    static const std::vector<Campo> campi = {
+        {"txtCodice", "Codice", "Codice articolo:", 80, 30, 220},
+        {"txtTipologia", "Tipologia", "Tipologia:", 310, 30, 250},
+        {"txtMarca", "Marca", "Marca:", 570, 30, 270},
+        {"txtModello", "Modello", "Modello:", 80, 76, 300},
+        {"txtDescrizione", "Descrizione", "Descrizione:", 390, 76, 450, Tasti::Vietati},
+        {"txtAccessori", "Accessori", "Accessori:", 80, 122, 560},
+        {"txtFornitore", "Fornitore", "Fornitore:", 80, 184, 330},
+        {"txtRecapiti", "Recapiti", "Telefono preferenziale:", 440, 184, 200},
+        {"txtData", "Data", "Data di acquisto:", 650, 184, 190},
+        {"txtDocumento", "Documento", "Estremi documento di acquisto:", 80, 230, 370},
+        {"txtOrdine", "Ordine", "Modalità di ordine merce:", 460, 230, 380},
+        {"txtGiacenza", "Giacenza", "Giacenza:", 80, 300, 100, Tasti::Cifre},
+        {"txtSottoscorta", "Sottoscorta", "Avviso sottoscorta n.", 266, 300, 80, Tasti::Cifre},
+        {"txtCosto", "Costo", "Costo:", 460, 300, 120, Tasti::Importo},
+        {"txtValore", "Valore", "Valore (costo x giacenza):", 590, 300, 130, Tasti::Importo},
+        {"txtPrezzo", "Prezzo", "Prezzo:", 80, 356, 130, Tasti::Importo},
+        {"txtPercIva", "PercIva", "Perc. IVA:", 220, 356, 90, Tasti::Elenco, Tipo::Combinato},
+        {"txtPrezzo_con_Iva", "Prezzo_con_Iva", "Prezzo con IVA:", 340, 356, 130, Tasti::Importo},
+        {"txtCollocazione", "Collocazione", "Collocazione in magazzino:", 80, 434, 760},
+        {"txtNote", "Note", "Note:", 80, 480, 760},
+        // Record fields with no control of their own on screen: the four "Altre informazioni"
+        // and the carried folder fields.
+        Campo::Nascosto("memConsumo", "Altezza"),
+        Campo::Nascosto("memAderenza", "Larghezza"),
+        Campo::Nascosto("memRumore", "Lunghezza"),
+        Campo::Nascosto("memOnde", "Scadenza"),
+        Campo::Nascosto("lblCartella", "Cartella"),
+        Campo::Nascosto("lblCartellaDesc", "CartellaDesc"),
+    };
+    return campi;
+}
 
-    Sezione(QRect(8, 162, 840, 104), QStringLiteral("sez_acquisto"));
-    txtFornitore = CampoTesto("txtFornitore", "Fornitore", "Fornitore:", 80, 184, 330);
-    impFornitore = new Immagine(panContainer, QStringLiteral("impFornitore"), immagineComune("importa"),
+TfrmMagazzino::TfrmMagazzino()
+    : FinestraArchivio(QStringLiteral("frmMagazzino"),
+                       Aspetto::TitoloFinestra(QStringLiteral("Magazzino Prodotti e Servizi")), kFileMagazzino,
+                       SchedaArticolo(), TipoAvviso::Avviso)
+{
+    const std::pair<QRect, const char*> sezioni[] = {
+        {QRect(8, 8, 840, 148), "sez_articolo"},   {QRect(8, 162, 840, 104), "sez_acquisto"},
+        {QRect(8, 274, 840, 130), "sez_prezzi"},   {QRect(8, 412, 840, 104), "sez_magazzino"},
+    };
+    for (const auto& [rettangolo, immagine] : sezioni)
+        Sezione(rettangolo, QLatin1String(immagine));
+    CreaCampi(Campi());
+    Allegati();
+    const std::pair<QLineEdit**, const char*> testi[] = {
+        {&txtCodice, "txtCodice"},           {&txtDescrizione, "txtDescrizione"}, {&txtGiacenza, "txtGiacenza"},
+        {&txtSottoscorta, "txtSottoscorta"}, {&txtCosto, "txtCosto"},             {&txtValore, "txtValore"},
+        {&txtPrezzo, "txtPrezzo"},           {&txtPrezzo_con_Iva, "txtPrezzo_con_Iva"}, {&txtNote, "txtNote"},
+    };
+    for (const auto& [campo, nome] : testi)
+        *campo = Controllo<QLineEdit>(QLatin1String(nome));
+    txtPercIva = Controllo<ComboEdit>("txtPercIva");
+    const std::pair<QLabel**, const char*> nascosti[] = {
+        {&memConsumo, "memConsumo"}, {&memAderenza, "memAderenza"}, {&memRumore, "memRumore"},
+        {&memOnde, "memOnde"},       {&lblCartella, "lblCartella"}, {&lblCartellaDesc, "lblCartellaDesc"},
+    };
+    for (const auto& [campo, nome] : nascosti)
+        *campo = Controllo<QLabel>(QLatin1String(nome));
+
+    impFornitore = new Immagine(panContainer, QStringLiteral("impFornitore"), Aspetto::ImmagineComune("importa"),
                                 QRect(414, 186, 22, 20));
-    txtRecapiti = CampoTesto("txtRecapiti", "Recapiti", "Telefono preferenziale:", 440, 184, 200);
-    txtData = CampoTesto("txtData", "Data", "Data di acquisto:", 650, 184, 190);
-    txtDocumento = CampoTesto("txtDocumento", "Documento", "Estremi documento di acquisto:", 80, 230, 370);
-    txtOrdine = CampoTesto("txtOrdine", "Ordine", QStringLiteral("Modalità di ordine merce:"), 460, 230, 380);
-
-    Sezione(QRect(8, 274, 840, 130), QStringLiteral("sez_prezzi"));
-    txtGiacenza = CampoTesto("txtGiacenza", "Giacenza", "Giacenza:", 80, 300, 100);
-    btnAggiungi = new QPushButton(QStringLiteral("+"), panContainer);
-    btnAggiungi->setObjectName(QStringLiteral("btnAggiungi"));
-    btnAggiungi->setGeometry(186, 300, 28, 24);
-    btnSottrai = new QPushButton(QStringLiteral("-"), panContainer);
-    btnSottrai->setObjectName(QStringLiteral("btnSottrai"));
-    btnSottrai->setGeometry(218, 300, 28, 24);
-    txtSottoscorta = CampoTesto("txtSottoscorta", "Sottoscorta", "Avviso sottoscorta n.", 266, 300, 80);
+    const struct {
+        QPushButton** pulsante;
+        const char* nome;
+        const char* testo;
+        QRect posizione;
+    } pulsanti[] = {
+        {&btnPneumatici, "btnPneumatici", "Altre informazioni", QRect(650, 120, 190, 28)},
+        {&btnAggiungi, "btnAggiungi", "+", QRect(186, 300, 28, 24)},
+        {&btnSottrai, "btnSottrai", "-", QRect(218, 300, 28, 24)},
+        {&btnValore, "btnValore", "Calcola valore", QRect(726, 300, 114, 24)},
+        {&btnCalcola, "btnCalcola", "Calcola", QRect(480, 356, 100, 24)},
+        {&btnScorpora, "btnScorpora", "Scorpora", QRect(590, 356, 100, 24)},
+    };
+    for (const auto& p : pulsanti) {
+        *p.pulsante = CreaPulsante(panContainer, QLatin1String(p.nome), QLatin1String(p.testo), p.posizione);
+        (*p.pulsante)->setFont(Aspetto::Carattere(9, true));
+    }
     auto* pezzi = new QLabel(QStringLiteral("pezzi rimasti."), panContainer);
-    pezzi->setFont(QFont(QStringLiteral("Verdana"), 8));
+    pezzi->setFont(Aspetto::Carattere(8));
     pezzi->setGeometry(352, 304, 100, 16);
-    txtCosto = CampoTesto("txtCosto", "Costo", "Costo:", 460, 300, 120);
-    txtValore = CampoTesto("txtValore", "Valore", "Valore (costo x giacenza):", 590, 300, 130);
-    btnValore = new QPushButton(QStringLiteral("Calcola valore"), panContainer);
-    btnValore->setObjectName(QStringLiteral("btnValore"));
-    btnValore->setGeometry(726, 300, 114, 24);
-    txtPrezzo = CampoTesto("txtPrezzo", "Prezzo", "Prezzo:", 80, 356, 130);
-    txtPercIva = CampoCombinato("txtPercIva", "PercIva", "Perc. IVA:", 220, 356, 90);
     auto* percento = new QLabel(QStringLiteral("%"), panContainer);
-    percento->setFont(QFont(QStringLiteral("Verdana"), 11, QFont::Bold));
+    percento->setFont(Aspetto::Carattere(11, true));
     percento->setGeometry(314, 358, 20, 20);
-    txtPrezzo_con_Iva = CampoTesto("txtPrezzo_con_Iva", "Prezzo_con_Iva", "Prezzo con IVA:", 340, 356, 130);
-    btnCalcola = new QPushButton(QStringLiteral("Calcola"), panContainer);
-    btnCalcola->setObjectName(QStringLiteral("btnCalcola"));
-    btnCalcola->setGeometry(480, 356, 100, 24);
-    btnScorpora = new QPushButton(QStringLiteral("Scorpora"), panContainer);
-    btnScorpora->setObjectName(QStringLiteral("btnScorpora"));
-    btnScorpora->setGeometry(590, 356, 100, 24);
     for (QLineEdit* campo : {txtGiacenza, txtSottoscorta})
         campo->setAlignment(Qt::AlignCenter);
     for (QLineEdit* campo : {txtCosto, txtValore, txtPrezzo, txtPrezzo_con_Iva})
@@ -120,19 +154,6 @@ TfrmMagazzino::TfrmMagazzino()
     // The rate comes from the list; only its stored text has a width.
     LunghezzaMassima(txtPercIva, -1);
 
-    Sezione(QRect(8, 412, 840, 104), QStringLiteral("sez_magazzino"));
-    txtCollocazione = CampoTesto("txtCollocazione", "Collocazione", "Collocazione in magazzino:", 80, 434, 760);
-    txtNote = CampoTesto("txtNote", "Note", "Note:", 80, 480, 760);
-
-    // Record fields with no control of their own on screen.
-    const std::pair<QLabel**, std::pair<const char*, const char*>> nascosti[] = {
-        {&memConsumo, {"memConsumo", "Altezza"}},         {&memAderenza, {"memAderenza", "Larghezza"}},
-        {&memRumore, {"memRumore", "Lunghezza"}},         {&memOnde, {"memOnde", "Scadenza"}},
-        {&lblCartella, {"lblCartella", "Cartella"}},      {&lblCartellaDesc, {"lblCartellaDesc", "CartellaDesc"}},
-    };
-    for (const auto& [campo, nomi] : nascosti)
-        *campo = CampoNascosto(nomi.first, nomi.second);
-    Allegati();
     QLabel** aliquote[] = {&memIva01, &memIva02, &memIva03};
     for (int i = 0; i < 3; ++i) {
         *aliquote[i] = new QLabel(kZeroImporto, this);
@@ -140,16 +161,12 @@ TfrmMagazzino::TfrmMagazzino()
         (*aliquote[i])->hide();
     }
 
-    for (QPushButton* b : {btnPneumatici, btnAggiungi, btnSottrai, btnValore, btnCalcola, btnScorpora}) {
-        b->setAutoDefault(false);
-        b->setFont(QFont(QStringLiteral("Verdana"), 9, QFont::Bold));
-    }
     impFornitore->RendiCliccabile();
     const struct {
         QWidget* controllo;
         const char* suggerimento;
         std::function<void()> azione;
-    } pulsanti[] = {
+    } azioni[] = {
         {impFornitore, "Importa i dati dall'archivio anagrafico dei fornitori.", [this] { impFornitoreClick(); }},
         {btnPneumatici, "Registra ulteriori informazioni sul prodotto corrente.", [this] { btnPneumaticiClick(); }},
         {btnAggiungi, "Aggiorna la giacenza aggiungendo una certa quantità.", [this] { btnAggiungiClick(); }},
@@ -162,12 +179,12 @@ TfrmMagazzino::TfrmMagazzino()
          "Scorpora il prezzo lordo dell'articolo corrente calcolando l'imponibile in base all'aliquota IVA indicata.",
          [this] { btnScorporaClick(); }},
     };
-    for (const auto& p : pulsanti) {
-        Suggerimento(p.controllo, QString::fromUtf8(p.suggerimento));
-        if (auto* immagine = qobject_cast<Immagine*>(p.controllo))
-            Collega(immagine, &Immagine::clicked, this, p.azione);
+    for (const auto& a : azioni) {
+        Suggerimento(a.controllo, QString::fromUtf8(a.suggerimento));
+        if (auto* immagine = qobject_cast<Immagine*>(a.controllo))
+            Collega(immagine, &Immagine::clicked, this, a.azione);
         else
-            Collega(static_cast<QPushButton*>(p.controllo), &QPushButton::clicked, this, p.azione);
+            Collega(static_cast<QPushButton*>(a.controllo), &QPushButton::clicked, this, a.azione);
     }
 
     Comandi({
@@ -188,22 +205,16 @@ TfrmMagazzino::TfrmMagazzino()
         ComandoArchivio("cmdEsci"),
     });
 
-    // Enter runs round the fields in this order, a closed ring; each field with its typing rule.
-    AnelloInvio({
-        {txtCodice},                      {txtTipologia},                     {txtMarca},
-        {txtModello},                     {txtDescrizione, Tasti::Vietati},   {txtAccessori},
-        {txtFornitore},                   {txtRecapiti},                      {txtData},
-        {txtDocumento},                   {txtOrdine},                        {txtGiacenza, Tasti::Cifre},
-        {txtSottoscorta, Tasti::Cifre},   {txtCosto, Tasti::Importo},         {txtValore, Tasti::Importo},
-        {txtPrezzo, Tasti::Importo},      {txtPercIva, Tasti::Elenco},        {txtPrezzo_con_Iva, Tasti::Importo},
-        {txtCollocazione},                {txtNote},
-    });
     AzzeraSelezione(txtPercIva);
     for (QLineEdit* campo : {txtGiacenza, txtSottoscorta})
         AllUscita(campo, [campo] { NormalizzaIntero(campo, kZero); });
     for (QLineEdit* campo : {txtCosto, txtValore, txtPrezzo, txtPrezzo_con_Iva})
         AllUscita(campo, [campo] { NormalizzaImporto(campo, 2, kZeroImporto); });
-    PrimoCampo(txtCodice);
+    Obbligatori({
+        {txtCodice, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il codice articolo.")},
+        {txtDescrizione,
+         QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la descrizione dell'articolo.")},
+    });
 }
 
 void TfrmMagazzino::FormShow()
@@ -242,20 +253,8 @@ void TfrmMagazzino::cmdDuplicaClick()
     FinestraArchivio::cmdDuplicaClick();
 }
 
-void TfrmMagazzino::cmdSalvaClick()
+bool TfrmMagazzino::PrimaDiSalvare()
 {
-    const std::pair<QLineEdit*, QString> obbligatori[] = {
-        {txtCodice, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il codice articolo.")},
-        {txtDescrizione,
-         QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la descrizione dell'articolo.")},
-    };
-    for (const auto& [campo, avviso] : obbligatori) {
-        if (Taglia(campo->text()).isEmpty()) {
-            MostraAvviso(avviso, TipoAvviso::Avviso);
-            campo->setFocus();
-            return;
-        }
-    }
     for (QLineEdit* campo : {txtGiacenza, txtSottoscorta})
         seVuoto(campo, kZero);
     for (QLineEdit* campo : {txtCosto, txtValore, txtPrezzo, txtPrezzo_con_Iva})
@@ -266,7 +265,7 @@ void TfrmMagazzino::cmdSalvaClick()
         const auto v = LeggiNumero(campo->text());
         if (!v) {
             MostraAvviso(kErroreArchivio, TipoAvviso::Avviso);
-            return;
+            return false;
         }
         campo->setText(TestoNumero(Arrotonda(*v, 0)));
     }
@@ -276,17 +275,17 @@ void TfrmMagazzino::cmdSalvaClick()
     if (!prezzoConIva) {
         MostraAvviso(kCalcolaNonValido, TipoAvviso::Avviso);
         txtPrezzo_con_Iva->setFocus();
-        return;
+        return false;
     }
     const auto valore = ValoreMerce();
     if (!valore) {
         MostraAvviso(kErroreArchivio, TipoAvviso::Avviso);
         txtCosto->setFocus();
-        return;
+        return false;
     }
     txtPrezzo_con_Iva->setText(*prezzoConIva);
     txtValore->setText(*valore);
-    FinestraArchivio::cmdSalvaClick();
+    return true;
 }
 
 std::optional<QString> TfrmMagazzino::PrezzoConIva() const
@@ -425,33 +424,32 @@ void TfrmMagazzino::btnPneumaticiClick()
 
 std::vector<RigaScheda> TfrmMagazzino::RigheScheda() const
 {
-    const auto t = [](const auto* e) { return Taglia(e->text()); };
-    return {
-        {"Codice articolo:", t(txtCodice)},
-        {"Tipologia:", t(txtTipologia)},
-        {"Marca:", t(txtMarca)},
-        {"Modello:", t(txtModello)},
-        {"Descrizione:", t(txtDescrizione)},
-        {"Accessori:", t(txtAccessori)},
-        {"Fornitore:", t(txtFornitore)},
-        {"Telefono preferenziale:", t(txtRecapiti)},
-        {"Data acquisto:", t(txtData)},
-        {"Documento acquisto:", t(txtDocumento)},
-        {QStringLiteral("Modalità ordine merce:"), t(txtOrdine)},
-        {"Giacenza:", t(txtGiacenza)},
-        {"Costo:", t(txtCosto)},
-        {"Valore (costo x giacenza):", t(txtValore)},
-        {"Preavviso sottoscorta:", t(txtSottoscorta) + QStringLiteral(" pezzi rimasti")},
-        {"Prezzo:", t(txtPrezzo)},
-        {"Aliquota IVA:", Taglia(txtPercIva->text())},
-        {"Prezzo con IVA:", t(txtPrezzo_con_Iva)},
-        {"Collocazione in magazzino:", t(txtCollocazione)},
-        {"Altezza:", t(memConsumo)},
-        {"Larghezza:", t(memAderenza)},
-        {"Lunghezza:", t(memRumore)},
-        {"Scadenza:", t(memOnde)},
-        {"Note:", t(txtNote)},
-    };
+    return CompilaScheda({
+        {{}, "{txtCodice}"},
+        {{}, "{txtTipologia}"},
+        {{}, "{txtMarca}"},
+        {{}, "{txtModello}"},
+        {{}, "{txtDescrizione}"},
+        {{}, "{txtAccessori}"},
+        {{}, "{txtFornitore}"},
+        {{}, "{txtRecapiti}"},
+        {"Data acquisto:", "{txtData}"},
+        {"Documento acquisto:", "{txtDocumento}"},
+        {"Modalità ordine merce:", "{txtOrdine}"},
+        {{}, "{txtGiacenza}"},
+        {{}, "{txtCosto}"},
+        {{}, "{txtValore}"},
+        {"Preavviso sottoscorta:", "{txtSottoscorta} pezzi rimasti"},
+        {{}, "{txtPrezzo}"},
+        {"Aliquota IVA:", "{txtPercIva}"},
+        {{}, "{txtPrezzo_con_Iva}"},
+        {{}, "{txtCollocazione}"},
+        {"Altezza:", "{memConsumo}"},
+        {"Larghezza:", "{memAderenza}"},
+        {"Lunghezza:", "{memRumore}"},
+        {"Scadenza:", "{memOnde}"},
+        {{}, "{txtNote}"},
+    });
 }
 
 void TfrmMagazzino::cmdGuidaClick() { MostraGuida(this, Guida()); }

@@ -16,11 +16,13 @@ class TfrmMagazzino : public FinestraArchivio {
 public:
     TfrmMagazzino();
 
-    QLineEdit *txtCodice, *txtTipologia, *txtMarca, *txtModello, *txtDescrizione, *txtAccessori;
-    QLineEdit *txtFornitore, *txtRecapiti, *txtData, *txtDocumento, *txtOrdine;
-    QLineEdit *txtGiacenza, *txtSottoscorta, *txtCosto, *txtValore, *txtPrezzo;
+    // The window's fields, also the rows its search and card refer to.
+    static const std::vector<Campo>& Campi();
+
+    // The fields the window works its figures with.
+    QLineEdit *txtCodice, *txtDescrizione, *txtGiacenza, *txtSottoscorta, *txtCosto, *txtValore, *txtPrezzo;
     ComboEdit* txtPercIva;
-    QLineEdit *txtPrezzo_con_Iva, *txtCollocazione, *txtNote;
+    QLineEdit *txtPrezzo_con_Iva, *txtNote;
     // Hidden holders of record fields: the four "Altre informazioni" and the carried folder fields.
     QLabel *memConsumo, *memAderenza, *memRumore, *memOnde, *lblCartella, *lblCartellaDesc;
     // The three VAT rates of the settings, as the pick list was filled.
@@ -31,7 +33,6 @@ public:
     // Commands in which products differ from the other archives.
     void cmdNuovoClick() override;
     void cmdDuplicaClick() override;
-    void cmdSalvaClick() override;
     void cmdTrovaClick() override;
     void cmdFileClick() override;
     void cmdEsportaClick() override;
@@ -56,6 +57,8 @@ protected:
     QString FilePdf() const override { return QStringLiteral("Articolo.pdf"); }
 
     void FormShow() override;
+    // Stock and threshold made whole, price with VAT and value worked out again.
+    bool PrimaDiSalvare() override;
 
 private:
     void CaricaAliquote();

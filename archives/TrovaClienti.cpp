@@ -10,18 +10,19 @@
 TfrmTrovaClienti::TfrmTrovaClienti(QWidget* proprietario)
     : FinestraRicerca(proprietario, QStringLiteral("frmTrovaClienti"), QStringLiteral(" Trova clienti in archivio"),
                       kFileClienti, SchedaCliente(),
-                      {
-                          {"txtCognome", "Cognome cliente:", "Cognome"},
-                          {"txtDitta", "Denominazione Ditta:", "Ditta"},
-                          {"txtPartitaIva", "Partita IVA:", "PartitaIva"},
-                          {"txtCodFisc", "Codice fiscale:", "CodFisc"},
-                          {"txtComuneRes", "Comune di residenza:", "ComuneRes"},
-                          {"txtTelCel", "Tel. cellulare:", "TelCel"},
-                          {"txtConducente", "Prodotti e servizi di interesse:", "ProdottiInteresse"},
-                          {"txtCodiceDest", "Codice Destinatario:", "CodiceDest"},
-                          {"txtQuestioni", "Questioni in sospeso:", "Questioni"},
-                          {"txtNote", "Note:", "Note"},
-                      },
+                      Criteri(TfrmClienti::Campi(),
+                              {
+                                  {"txtCognome", "Cognome cliente:"},
+                                  {"txtDitta"},
+                                  {"txtPartitaIva"},
+                                  {"txtCodFisc"},
+                                  {"txtComuneRes"},
+                                  {"txtTelCel"},
+                                  {"txtConducente"},
+                                  {"txtCodiceDest", "Codice Destinatario:"},
+                                  {"txtQuestioni"},
+                                  {"txtNote"},
+                              }),
                       QStringLiteral("Riepilogo clienti"))
 {
 }
@@ -29,7 +30,7 @@ TfrmTrovaClienti::TfrmTrovaClienti(QWidget* proprietario)
 QString TfrmTrovaClienti::Riga(const Scheda& s, const char* ultimaColonna)
 {
     return Colonna(s.Campo("Cognome") + QLatin1Char(' ') + s.Campo("Nome"), 30) + QStringLiteral("  Tel. ") +
-           Colonna(s.Campo("Recapito"), 16) + QStringLiteral("  C.F. ") + Colonna(s.Campo("CodFisc"), 16) +
+           Colonna(s.Campo("Recapito"), 16) + QStringLiteral("  C.F. ") + Colonna(s.Campo("CodFisc"), SchedaCliente().Larghezza("CodFisc")) +
            QStringLiteral("  Città: ") + Colonna(s.Campo("ComuneRes"), 28) + QStringLiteral("  ") +
            s.Campo(ultimaColonna);
 }

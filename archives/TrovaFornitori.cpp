@@ -10,18 +10,10 @@
 TfrmTrovaFornitori::TfrmTrovaFornitori(QWidget* proprietario)
     : FinestraRicerca(proprietario, QStringLiteral("frmTrovaFornitori"),
                       QStringLiteral(" Trova fornitori in archivio"), kFileFornitori, SchedaFornitore(),
-                      {
-                          {"txtDitta", "Denominazione Ditta:", "Ditta"},
-                          {"txtTitolare", "Titolare o responsabile:", "Titolare"},
-                          {"txtPartitaIva", "Partita IVA:", "PartitaIva"},
-                          {"txtCodFisc", "Codice fiscale:", "CodFisc"},
-                          {"txtIndirizzoRes", "Via / Piazza e numero civico:", "IndirizzoRes"},
-                          {"txtComuneRes", "Città:", "ComuneRes"},
-                          {"txtArticoli", "Articoli forniti:", "Articoli"},
-                          {"txtOfferte", "Offerte e sconti:", "Offerte"},
-                          {"txtQuestioni", "Questioni in sospeso:", "Questioni"},
-                          {"txtNote", "Note:", "Note"},
-                      },
+                      Criteri(TfrmFornitori::Campi(),
+                              {{"txtDitta"}, {"txtTitolare"}, {"txtPartitaIva"}, {"txtCodFisc"},
+                               {"txtIndirizzoRes"}, {"txtComuneRes"}, {"txtArticoli"}, {"txtOfferte"},
+                               {"txtQuestioni"}, {"txtNote"}}),
                       QStringLiteral("Riepilogo fornitori"))
 {
 }
@@ -40,8 +32,9 @@ void TfrmTrovaFornitori::Consegna(const QString& modo, const Scheda& scheda, int
     } else if (modo == QLatin1String("magazzino")) {
         // The product keeps its own record number: only its supplier block changes.
         auto* magazzino = Istanza<TfrmMagazzino>(QStringLiteral("frmMagazzino"));
-        magazzino->txtFornitore->setText(scheda.Campo("Ditta"));
-        magazzino->txtRecapiti->setText(scheda.Campo("Recapito"));
-        magazzino->txtOrdine->setText(scheda.Campo("Ordine"));
+        const std::pair<const char*, const char*> blocco[] = {
+            {"txtFornitore", "Ditta"}, {"txtRecapiti", "Recapito"}, {"txtOrdine", "Ordine"}};
+        for (const auto& [campo, fornitore] : blocco)
+            magazzino->Controllo<QLineEdit>(QLatin1String(campo))->setText(scheda.Campo(fornitore));
     }
 }

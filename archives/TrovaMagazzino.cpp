@@ -11,18 +11,10 @@
 TfrmTrovaMagazzino::TfrmTrovaMagazzino(QWidget* proprietario)
     : FinestraRicerca(proprietario, QStringLiteral("frmTrovaMagazzino"),
                       QStringLiteral(" Trova articoli in magazzino"), kFileMagazzino, SchedaArticolo(),
-                      {
-                          {"txtCodice", "Codice articolo:", "Codice"},
-                          {"txtTipologia", "Tipologia:", "Tipologia"},
-                          {"txtMarca", "Marca:", "Marca"},
-                          {"txtModello", "Modello:", "Modello"},
-                          {"txtDescrizione", "Descrizione:", "Descrizione"},
-                          {"txtAccessori", "Accessori:", "Accessori"},
-                          {"txtFornitore", "Fornitore:", "Fornitore"},
-                          {"txtDocumento", "Estremi documento di acquisto:", "Documento"},
-                          {"txtCollocazione", "Collocazione in magazzino:", "Collocazione"},
-                          {"txtNote", "Note:", "Note"},
-                      },
+                      Criteri(TfrmMagazzino::Campi(),
+                              {{"txtCodice"}, {"txtTipologia"}, {"txtMarca"}, {"txtModello"}, {"txtDescrizione"},
+                               {"txtAccessori"}, {"txtFornitore"}, {"txtDocumento"}, {"txtCollocazione"},
+                               {"txtNote"}}),
                       QStringLiteral("Riepilogo articoli in magazzino"), QStringLiteral("Il presente elenco contiene "))
 {
 }

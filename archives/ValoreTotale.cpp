@@ -1,5 +1,6 @@
 #include "archives/ValoreTotale.h"
 
+#include "common/Aspetto.h"
 #include "common/FinestraRicerca.h"
 #include "common/Testo.h"
 #include "platform/Messaggi.h"
@@ -17,11 +18,11 @@ TfrmValoreTotale::TfrmValoreTotale(QWidget* proprietario)
                      QStringLiteral(" Inventario articoli in magazzino"))
 {
     auto* titolo = new QLabel(QStringLiteral("VALORE TOTALE:"), this);
-    titolo->setFont(QFont(QStringLiteral("Verdana"), 12, QFont::Bold));
+    titolo->setFont(Aspetto::Carattere(12, true));
     titolo->setGeometry(20, 518, 170, 26);
     lblTotale = new QLabel(QStringLiteral("0,00"), this);
     lblTotale->setObjectName(QStringLiteral("lblTotale"));
-    lblTotale->setFont(QFont(QStringLiteral("Verdana"), 12, QFont::Bold));
+    lblTotale->setFont(Aspetto::Carattere(12, true));
     lblTotale->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblTotale->setGeometry(190, 518, 220, 26);
 }

@@ -1,8 +1,12 @@
 #include "calls/Chiamate.h"
 
+#include "common/Aspetto.h"
+
 #include <QLabel>
 
-TfrmChiamate::TfrmChiamate() : ModuloConRitorno(QStringLiteral("frmChiamate"), QStringLiteral(" Borvale Negozio 3.0 - Registro Chiamate"))
+TfrmChiamate::TfrmChiamate()
+    : ModuloConRitorno(QStringLiteral("frmChiamate"),
+                       Aspetto::TitoloFinestra(QStringLiteral("Registro Chiamate")))
 {
     lblFile = new QLabel(this);
     lblFile->setObjectName(QStringLiteral("lblFile"));

@@ -1,13 +1,14 @@
 #include "calls/MenuChiamate.h"
 
 #include "calls/Chiamate.h"
+#include "common/Aspetto.h"
 #include "common/Registro.h"
 #include "platform/Cartella.h"
 
 #include <QLabel>
 
 TfrmMenuChiamate::TfrmMenuChiamate()
-    : MenuAnno(QStringLiteral("frmMenuChiamate"), QStringLiteral(" Borvale Negozio 3.0 - Registro Chiamate"),
+    : MenuAnno(QStringLiteral("frmMenuChiamate"), Aspetto::TitoloFinestra(QStringLiteral("Registro Chiamate")),
                QStringLiteral("chiamate"))
 {
 }
@@ -16,7 +17,7 @@ void TfrmMenuChiamate::ConsegnaAnno(const QString& anno)
 {
     auto* chiamate = Istanza<TfrmChiamate>(QStringLiteral("frmChiamate"));
     chiamate->lblFile->setText(CartellaDati() + anno + QStringLiteral(".tel"));
-    chiamate->setWindowTitle(QStringLiteral(" Borvale Negozio 3.0 - Registro chiamate anno ") + anno);
+    chiamate->setWindowTitle(Aspetto::TitoloFinestra(QStringLiteral("Registro chiamate anno ") + anno));
     chiamate->lblAnnoRit->setText(anno);
 }
 

@@ -1,6 +1,7 @@
 #include "catalogue/MenuCatalogo.h"
 
 #include "catalogue/Catalogo.h"
+#include "common/Aspetto.h"
 #include "common/Registro.h"
 #include "common/Testo.h"
 #include "platform/Controlli.h"
@@ -9,38 +10,32 @@
 
 TfrmMenuCatalogo::TfrmMenuCatalogo()
     : FinestraModulo(QStringLiteral("frmMenuCatalogo"),
-                     QStringLiteral(" Borvale Negozio 3.0 - Zuzuzudo zidudu r evod av ezizor"), Cornice::Massimizzata,
+                     Aspetto::TitoloFinestra(QStringLiteral("Zuzuzudo zidudu r evod av ezizor")), Cornice::Massimizzata,
                      QSize(1016, 713))
 {
     ImpostaFormati();
-    ImpostaSfumatura(QColor(0x42, 0x7A, 0xA8), Qt::white);
+    ImpostaSfumatura(Aspetto::kSfondoMenu, Aspetto::kSfondoBasso);
     auto* pannello = new PannelloCentrato(this, QStringLiteral("panContainer"), QSize(996, 692));
 
     auto* istruzioni = new QLabel(QStringLiteral("Fai clic sull'immagine relativa al catalogo da gestire."), pannello);
     istruzioni->setObjectName(QStringLiteral("lblIstruzioni"));
     istruzioni->setGeometry(18, 100, 600, 24);
-    istruzioni->setStyleSheet(QStringLiteral("color: white"));
-    istruzioni->setFont(QFont(QStringLiteral("Verdana"), 12));
+    Aspetto::ColoreTesto(istruzioni, Aspetto::kTestoChiaro);
+    istruzioni->setFont(Aspetto::Carattere(12));
 
-    const QFont carattere(QStringLiteral("DejaVu Sans"), 12, QFont::Bold);
     const int xs[5] = {36, 222, 408, 594, 780};
     for (int i = 0; i < int(kFamiglie.size()); ++i) {
         const FamigliaCatalogo& f = kFamiglie[i];
         const QString nome = QString::fromLatin1(f.nome);
-        const bool arancio = (i / 5 + i % 5) % 2 == 0;
-        auto* pulsante = new Immagine(pannello, QStringLiteral("btn") + nome,
-                                      arancio ? QStringLiteral(":/shell/immagini/didascalia_arancio.svg")
-                                              : QStringLiteral(":/shell/immagini/didascalia_blu.svg"),
-                                      QRect(xs[i % 5], i < 5 ? 287 : 519, 180, 35));
-        pulsante->ImpostaDidascalia(Maiuscolo(nome), carattere);
-        pulsante->RendiCliccabile();
+        auto* pulsante = Aspetto::PulsanteDidascalia(pannello, QStringLiteral("btn") + nome, Maiuscolo(nome),
+                                                     QRect(xs[i % 5], i < 5 ? 287 : 519, 180, 35), i / 5, i % 5);
         Collega(pulsante, &Immagine::clicked, this, [this, &f] {
             lblMemory->setText(QLatin1String(f.chiave));
             Close();
         });
     }
 
-    imgEsci = new Immagine(pannello, QStringLiteral("imgEsci"), QStringLiteral(":/shell/immagini/icona_esci.svg"),
+    imgEsci = new Immagine(pannello, QStringLiteral("imgEsci"), Aspetto::ImmagineProgramma("icona_esci"),
                            QRect(940, 630, 17, 18));
     imgEsci->RendiCliccabile();
     Collega(imgEsci, &Immagine::clicked, this, [this] { imgEsciClick(); });

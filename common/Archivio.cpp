@@ -1,6 +1,7 @@
 #include "common/Archivio.h"
 
 #include "common/Testo.h"
+#include "platform/Blocco.h"
 #include "platform/Cartella.h"
 #include "platform/Cp1252.h"
 #include "platform/ErroreFile.h"
@@ -13,9 +14,35 @@ const QString kErroreArchivio = QStringLiteral(
     "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di possedere i privilegi di "
     "scrittura nella cartella di installazione del programma.");
 
-TracciatoScheda::TracciatoScheda(std::initializer_list<CampoScheda> campi) : m_campi(campi)
+TracciatoScheda::TracciatoScheda(std::initializer_list<CampoScheda> campi)
 {
-    for (const CampoScheda& c : m_campi) {
+    for (const CampoScheda& c : campi) {
+        m_nomi.emplace_back(c.nome);
+        m_campi.push_back({nullptr, c.larghezza});
+    }
+    Componi();
+}
+
+TracciatoScheda::TracciatoScheda(const std::vector<std::pair<QString, int>>& campi)
+{
+    for (const auto& [nome, larghezza] : campi) {
+        m_nomi.push_back(nome.toLatin1());
+        m_campi.push_back({nullptr, larghezza});
+    }
+    Componi();
+}
+
+void TracciatoScheda::Componi()
+{
+    for (size_t i = 0; i < m_campi.size(); ++i) {
+        CampoScheda& c = m_campi[i];
+        c.nome = m_nomi[i].constData();
+        if (c.larghezza < 1 || c.larghezza > 255)
+            throw std::invalid_argument("record field " + m_nomi[i].toStdString() + " has width " +
+                                        std::to_string(c.larghezza) + ", outside 1-255");
+        for (size_t j = 0; j < i; ++j)
+            if (m_nomi[j] == m_nomi[i])
+                throw std::invalid_argument("record field " + m_nomi[i].toStdString() + " declared twice");
         m_posizioni.push_back(m_dimensione);
         m_dimensione += c.larghezza + 1;
     }
@@ -28,6 +55,8 @@ int TracciatoScheda::Indice(const char* nome) const
             return int(i);
     throw std::out_of_range(std::string("unknown record field ") + nome);
 }
+
+int TracciatoScheda::Indice(const QString& nome) const { return Indice(nome.toLatin1().constData()); }
 
 Scheda::Scheda(const TracciatoScheda& tracciato) : m_tracciato(&tracciato), m_byte(tracciato.Dimensione(), '\0') {}
 
@@ -91,15 +120,21 @@ namespace {
     throw ErroreFile(std::string("Impossibile ") + cosa + " l'archivio \"" + file.fileName().toStdString() +
                      "\": " + file.errorString().toStdString());
 }
+
+[[noreturn]] void fuori(int n) { throw ErroreFile("Numero di scheda fuori dall'archivio: " + std::to_string(n)); }
 }  // namespace
 
 FileArchivio::FileArchivio(const QString& percorso, const TracciatoScheda& tracciato)
     : m_tracciato(tracciato), m_file(TrovaPercorso(percorso))
 {
     // An existing archive that cannot be opened is an error: it is never replaced by an empty one.
-    const QIODevice::OpenMode modo =
-        m_file.exists() ? QIODevice::ReadWrite : QIODevice::ReadWrite | QIODevice::NewOnly;
-    if (!m_file.open(modo))
+    // Unbuffered: another workstation may change the file between two reads.
+    const QIODevice::OpenMode modo = QIODevice::ReadWrite | QIODevice::Unbuffered;
+    const bool esiste = m_file.exists();
+    if (m_file.open(esiste ? modo : modo | QIODevice::NewOnly))
+        return;
+    // Another workstation may have created it in the meantime.
+    if (esiste || !m_file.exists() || !m_file.open(modo))
         errore(m_file, "aprire");
 }
 
@@ -108,7 +143,7 @@ int FileArchivio::Conta() const { return int(m_file.size() / m_tracciato.Dimensi
 Scheda FileArchivio::Leggi(int n)
 {
     if (n < 1 || n > Conta())
-        throw ErroreFile("Numero di scheda fuori dall'archivio: " + std::to_string(n));
+        fuori(n);
     const qint64 dimensione = m_tracciato.Dimensione();
     Scheda scheda(m_tracciato);
     if (!m_file.seek((n - 1) * dimensione) || m_file.read(scheda.Byte().data(), dimensione) != dimensione)
@@ -116,20 +151,36 @@ Scheda FileArchivio::Leggi(int n)
     return scheda;
 }
 
-void FileArchivio::Scrivi(int n, const Scheda& scheda)
+void FileArchivio::ScriviIn(int n, const Scheda& scheda)
 {
-    const int conta = Conta();
-    if (n < 1 || n > conta + 1 || scheda.Byte().size() != m_tracciato.Dimensione())
-        throw ErroreFile("Numero di scheda fuori dall'archivio: " + std::to_string(n));
     const qint64 dimensione = m_tracciato.Dimensione();
+    if (scheda.Byte().size() != dimensione)
+        fuori(n);
     if (!m_file.seek((n - 1) * dimensione) || m_file.write(scheda.Byte()) != dimensione || !m_file.flush())
         errore(m_file, "scrivere");
 }
 
+void FileArchivio::Scrivi(int n, const Scheda& scheda)
+{
+    const BloccoFile blocco(m_file);
+    if (n < 1 || n > Conta() + 1)
+        fuori(n);
+    ScriviIn(n, scheda);
+}
+
+void FileArchivio::Riscrivi(int n, const Scheda& scheda)
+{
+    const BloccoFile blocco(m_file);
+    if (n < 1 || n > Conta())
+        fuori(n);
+    ScriviIn(n, scheda);
+}
+
 int FileArchivio::Aggiungi(const Scheda& scheda)
 {
+    const BloccoFile blocco(m_file);
     const int n = Conta() + 1;
-    Scrivi(n, scheda);
+    ScriviIn(n, scheda);
     return n;
 }
 

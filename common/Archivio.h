@@ -14,19 +14,30 @@ struct CampoScheda {
 };
 
 // The layout of a record, declared once as its table of fields; sizes and offsets follow.
+// A width outside 1-255 (one length byte) or a name given twice throws std::invalid_argument
+// when the layout is built. The names are copied, so a layout may be built from names made
+// in a loop ("Quant01".."Quant50").
 class TracciatoScheda {
 public:
     TracciatoScheda(std::initializer_list<CampoScheda> campi);
+    explicit TracciatoScheda(const std::vector<std::pair<QString, int>>& campi);
+    TracciatoScheda(const TracciatoScheda&) = delete;
+    TracciatoScheda& operator=(const TracciatoScheda&) = delete;
 
     int Dimensione() const { return m_dimensione; }
     int NumeroCampi() const { return int(m_campi.size()); }
     int Indice(const char* nome) const;   // throws std::out_of_range for an unknown name
+    int Indice(const QString& nome) const;
     const CampoScheda& Campo(int i) const { return m_campi[i]; }
     int Posizione(int i) const { return m_posizioni[i]; }
     int Larghezza(int i) const { return m_campi[i].larghezza; }
     int Larghezza(const char* nome) const { return Larghezza(Indice(nome)); }
+    int Larghezza(const QString& nome) const { return Larghezza(Indice(nome)); }
 
 private:
+    void Componi();
+
+    std::vector<QByteArray> m_nomi;
     std::vector<CampoScheda> m_campi;
     std::vector<int> m_posizioni;
     int m_dimensione = 0;
@@ -63,6 +74,10 @@ bool CampoContiene(const TracciatoScheda& tracciato, const char* record, int i, 
 
 // An open record file. Opening creates the file only when it is absent; the file is
 // closed when the object ends. Every failure throws ErroreFile.
+//
+// Several workstations may share the folder: every write holds the archive's lock (see
+// BloccoFile) from the count to the written record, so two appends never take the same
+// number and a rewrite never lands beyond a file that another one shortened.
 class FileArchivio {
 public:
     // `percorso` is a full path; see ApriArchivio for a file of the data folder.
@@ -72,6 +87,9 @@ public:
     Scheda Leggi(int n);
     // Rewrites record n (1..count) or appends it (count + 1).
     void Scrivi(int n, const Scheda& scheda);
+    // Rewrites record n only while it is still within the archive.
+    void Riscrivi(int n, const Scheda& scheda);
+    // Appends the record after the last one and returns its number.
     int Aggiungi(const Scheda& scheda);
 
     // Every record in file order, read in large blocks; `visita` gets the 1-based number
@@ -79,6 +97,9 @@ public:
     void PerOgniScheda(const std::function<bool(int, const char*)>& visita);
 
 private:
+    // Writes at n, which the caller checked under the lock.
+    void ScriviIn(int n, const Scheda& scheda);
+
     const TracciatoScheda& m_tracciato;
     QFile m_file;
 };

@@ -1,5 +1,6 @@
 #include "common/Convenzioni.h"
 
+#include "common/Aspetto.h"
 #include "common/Testo.h"
 #include "platform/ComboEdit.h"
 #include "platform/Finestre.h"
@@ -94,10 +95,10 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.fillRect(rect(), Qt::yellow);
+        p.fillRect(rect(), Aspetto::kEvidenza);
         QLinearGradient sfumatura(0, 0, 0, height());
-        sfumatura.setColorAt(0, Qt::yellow);
-        sfumatura.setColorAt(1, Qt::white);
+        sfumatura.setColorAt(0, Aspetto::kEvidenza);
+        sfumatura.setColorAt(1, Aspetto::kSfondoBasso);
         p.setPen(QPen(QBrush(sfumatura), 1));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
@@ -447,9 +448,10 @@ void StatoCampo::ApplicaEvidenza(bool acceso)
         return;
     }
     QWidget* w = edit ? static_cast<QWidget*>(edit) : campo.data();
-    const QColor fondo = acceso ? QColor(Qt::yellow) : riposo;
-    w->setStyleSheet(foglioBase + QStringLiteral("%1 { background-color: %2; border: 1px solid #87ceeb; }")
-                                      .arg(QString::fromLatin1(w->metaObject()->className()), fondo.name()));
+    const QColor fondo = acceso ? Aspetto::kEvidenza : riposo;
+    w->setStyleSheet(foglioBase + QStringLiteral("%1 { background-color: %2; border: 1px solid %3; }")
+                                      .arg(QString::fromLatin1(w->metaObject()->className()), fondo.name(),
+                                           Aspetto::kBordoCampo.name()));
 }
 
 }  // namespace convenzioni

@@ -29,6 +29,8 @@
 // Rewrites made while the user types happen inside the field's textEdited: a plain
 // QLineEdit then repeats textChanged with the typed text, so handlers read the field's
 // text() rather than the signal's argument (a ComboEdit announces each text once).
+#include "common/Aspetto.h"
+
 #include <QColor>
 #include <QFlags>
 #include <QString>
@@ -113,7 +115,7 @@ void AzzeraSelezione(ComboEdit* campo);
 // B: the field's own background, yellow while focused and `riposo` otherwise (from
 // the start), inside a sky-blue border.
 enum class StileEvidenza { A, B };
-void EvidenziaCampo(QWidget* campo, StileEvidenza stile, const QColor& riposo = QColor(0xF0, 0xF8, 0xFF));
+void EvidenziaCampo(QWidget* campo, StileEvidenza stile, const QColor& riposo = Aspetto::kFondoCampo);
 
 // The field's own enter, exit, key-down and key-release handlers.
 void AllIngresso(QWidget* campo, Azione azione);

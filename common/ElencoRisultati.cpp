@@ -1,5 +1,6 @@
 #include "common/ElencoRisultati.h"
 
+#include "common/Aspetto.h"
 #include "common/Testo.h"
 #include "platform/Messaggi.h"
 
@@ -15,7 +16,7 @@ QListWidget* CreaElencoRisultati(QWidget* genitore, const QRect& geometria)
     auto* elenco = new QListWidget(genitore);
     elenco->setObjectName(QStringLiteral("lstRecords"));
     elenco->setGeometry(geometria);
-    elenco->setFont(QFont(QStringLiteral("Courier New"), 12));
+    elenco->setFont(Aspetto::Carattere(12, false, Aspetto::Faccia::CourierNew));
     elenco->setUniformItemSizes(true);
     elenco->setStyleSheet(QStringLiteral("QListWidget { color: black; background: white; }"));
     elenco->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -1,5 +1,6 @@
 #include "common/FinestraArchivio.h"
 
+#include "common/Aspetto.h"
 #include "common/Convenzioni.h"
 #include "common/Testo.h"
 #include "platform/Cartella.h"
@@ -9,14 +10,13 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 
 namespace {
 constexpr QSize kPannello(1024, 700);
 constexpr int kColonna = 862;          // the command column's left edge
-const QFont kCaratteCampo(QStringLiteral("Verdana"), 11, QFont::Bold);
-const QFont kCarattereEtichetta(QStringLiteral("Verdana"), 8);
 
-QString immagineComune(const char* nome) { return QStringLiteral(":/common/immagini/") + nome + ".svg"; }
+using Aspetto::ImmagineComune;
 }  // namespace
 
 FinestraArchivio::FinestraArchivio(const QString& nome, const QString& titolo, const QString& file,
@@ -25,21 +25,21 @@ FinestraArchivio::FinestraArchivio(const QString& nome, const QString& titolo, c
       m_tipoErrore(tipoErrore)
 {
     ImpostaFormati();
-    ImpostaSfumatura(QColor(0x46, 0x82, 0xB4), Qt::white);
+    ImpostaSfumatura(Aspetto::kSfondoAlto, Aspetto::kSfondoBasso);
     panContainer = new PannelloCentrato(this, QStringLiteral("panContainer"), kPannello);
     panContainer->setMouseTracking(true);
 
     panInfo = new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda..."), panContainer);
     panInfo->setObjectName(QStringLiteral("panInfo"));
     panInfo->setGeometry(10, 670, 800, 22);
-    panInfo->setFont(QFont(QStringLiteral("Verdana"), 9, QFont::Bold));
-    panInfo->setStyleSheet(QStringLiteral("color: #00008B"));
+    panInfo->setFont(Aspetto::Carattere(9, true));
+    panInfo->setStyleSheet(QStringLiteral("color: ") + Aspetto::kTestoStato.name());
 
     lblPosizione = new QLabel(panContainer);
     lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
     lblPosizione->setGeometry(kColonna + 54, 630, 46, 28);
     lblPosizione->setAlignment(Qt::AlignCenter);
-    lblPosizione->setFont(QFont(QStringLiteral("Verdana"), 12, QFont::Bold));
+    lblPosizione->setFont(Aspetto::Carattere(12, true));
     lblPosizione->setMouseTracking(true);
     SvuotaSuggerimentoSopra(panContainer, panInfo);
     SvuotaSuggerimentoSopra(lblPosizione, panInfo);
@@ -55,7 +55,7 @@ FinestraArchivio::FinestraArchivio(const QString& nome, const QString& titolo, c
     // The four arrows under the column, the record number between the second and the third.
     const int xs[] = {kColonna - 6, kColonna + 24, kColonna + 102, kColonna + 132};
     for (int i = 0; i < 4; ++i) {
-        auto* freccia = new Immagine(panContainer, QLatin1String(frecce[i].nome), immagineComune(frecce[i].didascalia),
+        auto* freccia = new Immagine(panContainer, QLatin1String(frecce[i].nome), ImmagineComune(frecce[i].didascalia),
                                      QRect(xs[i], 630, 28, 28));
         freccia->RendiCliccabile();
         Suggerimento(freccia, QString::fromUtf8(frecce[i].suggerimento));
@@ -70,10 +70,10 @@ void FinestraArchivio::Suggerimento(QWidget* comando, const QString& testo)
 
 void FinestraArchivio::Comandi(const std::vector<Comando>& comandi)
 {
-    const QFont carattere(QStringLiteral("Verdana"), 10, QFont::Bold);
+    const QFont carattere = Aspetto::Carattere(10, true);
     int y = 16;
     for (const Comando& c : comandi) {
-        auto* comando = new Immagine(panContainer, QLatin1String(c.nome), immagineComune("comando"),
+        auto* comando = new Immagine(panContainer, QLatin1String(c.nome), ImmagineComune("comando"),
                                      QRect(kColonna, y, 148, 32));
         comando->ImpostaDidascalia(QString::fromUtf8(c.didascalia), carattere);
         comando->RendiCliccabile();
@@ -125,7 +125,7 @@ std::vector<FinestraArchivio::Comando> FinestraArchivio::ComandiAnagrafica(const
 Immagine* FinestraArchivio::PulsanteCampo(const char* nome, const char* immagine, const QRect& posizione,
                                           const QString& suggerimento, std::function<void()> azione)
 {
-    auto* pulsante = new Immagine(panContainer, QLatin1String(nome), immagineComune(immagine), posizione);
+    auto* pulsante = new Immagine(panContainer, QLatin1String(nome), ImmagineComune(immagine), posizione);
     pulsante->RendiCliccabile();
     Suggerimento(pulsante, suggerimento);
     Collega(pulsante, &Immagine::clicked, this, std::move(azione));
@@ -168,25 +168,33 @@ void FinestraArchivio::AnelloInvio(const std::vector<Passo>& anello)
 
 void FinestraArchivio::Sezione(const QRect& r, const QString& immagine)
 {
-    auto* sezione = new Rettangolo(panContainer, QString(), r, QColor(0xE6, 0xE9, 0xEE), QColor(0xB8, 0xC4, 0xD0));
+    auto* sezione = new Rettangolo(panContainer, QString(), r, Aspetto::kSezione, Aspetto::kBordoSezione);
     sezione->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     sezione->setMouseTracking(true);
     SvuotaSuggerimentoSopra(sezione, panInfo);
     sezione->lower();
-    new Immagine(panContainer, QString(), immagineComune(immagine.toLatin1().constData()),
+    new Immagine(panContainer, QString(), ImmagineComune(immagine.toLatin1().constData()),
                  QRect(r.x() + 8, r.y() + 10, 56, 56));
 }
 
-QLineEdit* FinestraArchivio::CampoTesto(const char* nome, const char* campo, const QString& etichetta, int x, int y,
-                                        int larghezza)
+namespace {
+QLabel* etichettaCampo(QWidget* genitore, const QString& testo, int x, int y)
 {
-    auto* titolo = new QLabel(etichetta, panContainer);
-    titolo->setFont(kCarattereEtichetta);
+    auto* titolo = new QLabel(testo, genitore);
+    titolo->setFont(Aspetto::Carattere(8));
     titolo->move(x, y - 17);
     titolo->adjustSize();
+    return titolo;
+}
+}  // namespace
+
+QLineEdit* FinestraArchivio::CampoTesto(const QString& nome, const QString& campo, const QString& etichetta, int x,
+                                        int y, int larghezza)
+{
+    etichettaCampo(panContainer, etichetta, x, y);
     auto* edit = new QLineEdit(panContainer);
-    edit->setObjectName(QLatin1String(nome));
-    edit->setFont(kCaratteCampo);
+    edit->setObjectName(nome);
+    edit->setFont(Aspetto::Carattere(11, true));
     edit->setGeometry(x, y, larghezza, 24);
     const int indice = m_tracciato.Indice(campo);
     m_legami.push_back({edit, indice});
@@ -195,16 +203,13 @@ QLineEdit* FinestraArchivio::CampoTesto(const char* nome, const char* campo, con
     return edit;
 }
 
-ComboEdit* FinestraArchivio::CampoCombinato(const char* nome, const char* campo, const QString& etichetta, int x,
-                                            int y, int larghezza)
+ComboEdit* FinestraArchivio::CampoCombinato(const QString& nome, const QString& campo, const QString& etichetta,
+                                            int x, int y, int larghezza)
 {
-    auto* titolo = new QLabel(etichetta, panContainer);
-    titolo->setFont(kCarattereEtichetta);
-    titolo->move(x, y - 17);
-    titolo->adjustSize();
+    etichettaCampo(panContainer, etichetta, x, y);
     auto* combo = new ComboEdit(panContainer);
-    combo->setObjectName(QLatin1String(nome));
-    combo->setFont(kCaratteCampo);
+    combo->setObjectName(nome);
+    combo->setFont(Aspetto::Carattere(11, true));
     combo->setGeometry(x, y, larghezza, 24);
     const int indice = m_tracciato.Indice(campo);
     m_legami.push_back({combo, indice});
@@ -213,30 +218,137 @@ ComboEdit* FinestraArchivio::CampoCombinato(const char* nome, const char* campo,
     return combo;
 }
 
-QCheckBox* FinestraArchivio::CampoSiNo(const char* nome, const char* campo, const QString& testo, int x, int y)
+QCheckBox* FinestraArchivio::CampoSiNo(const QString& nome, const QString& campo, const QString& testo, int x, int y)
 {
     auto* casella = new QCheckBox(testo, panContainer);
-    casella->setObjectName(QLatin1String(nome));
-    casella->setFont(QFont(QStringLiteral("Verdana"), 10, QFont::Bold));
+    casella->setObjectName(nome);
+    casella->setFont(Aspetto::Carattere(10, true));
     casella->move(x, y);
     casella->adjustSize();
     m_legami.push_back({casella, m_tracciato.Indice(campo)});
     return casella;
 }
 
-QLabel* FinestraArchivio::CampoNascosto(const char* nome, const char* campo)
+QLabel* FinestraArchivio::CampoNascosto(const QString& nome, const QString& campo)
 {
     auto* etichetta = new QLabel(this);
-    etichetta->setObjectName(QLatin1String(nome));
+    etichetta->setObjectName(nome);
     etichetta->hide();
     m_legami.push_back({etichetta, m_tracciato.Indice(campo)});
     return etichetta;
 }
 
-QLabel* FinestraArchivio::CampoEtichetta(QLabel* etichetta, const char* campo)
+QLabel* FinestraArchivio::CampoEtichetta(QLabel* etichetta, const QString& campo)
 {
     m_legami.push_back({etichetta, m_tracciato.Indice(campo), true});
     return etichetta;
+}
+
+const FinestraArchivio::Campo& FinestraArchivio::CercaCampo(const std::vector<Campo>& campi, const QString& nome)
+{
+    for (const Campo& r : campi)
+        if (r.nome == nome)
+            return r;
+    throw std::out_of_range("no field " + nome.toStdString());
+}
+
+std::vector<FinestraArchivio::Campo> FinestraArchivio::Unisci(std::initializer_list<std::vector<Campo>> parti)
+{
+    std::vector<Campo> campi;
+    for (const std::vector<Campo>& parte : parti)
+        campi.insert(campi.end(), parte.begin(), parte.end());
+    return campi;
+}
+
+QString FinestraArchivio::Numerato(const QString& radice, int numero, int cifre)
+{
+    return radice + QStringLiteral("%1").arg(numero, cifre, 10, QLatin1Char('0'));
+}
+
+QWidget* FinestraArchivio::CreaCampo(const Campo& r)
+{
+    switch (r.tipo) {
+    case Tipo::Testo:
+        return CampoTesto(r.nome, r.campo, r.etichetta, r.x, r.y, r.larghezza);
+    case Tipo::Combinato:
+        return CampoCombinato(r.nome, r.campo, r.etichetta, r.x, r.y, r.larghezza);
+    case Tipo::SiNo:
+        return CampoSiNo(r.nome, r.campo, r.etichetta, r.x, r.y);
+    case Tipo::Nascosto:
+        break;
+    }
+    return CampoNascosto(r.nome, r.campo);
+}
+
+void FinestraArchivio::CreaCampi(const std::vector<Campo>& campi)
+{
+    std::vector<Passo> anello;
+    for (const Campo& r : campi) {
+        if (CampoCreato(r.nome) || findChild<QWidget*>(r.nome))
+            throw std::invalid_argument("field " + r.nome.toStdString() + " declared twice");
+        QWidget* controllo = CreaCampo(r);
+        m_creati.push_back({r, controllo});
+        if (r.tipo == Tipo::Nascosto)
+            continue;
+        if (r.invio)
+            anello.push_back({controllo, r.tasti});
+    }
+    AnelloInvio(anello);
+    // The Tab order is the table's, boxes out of the Enter ring included.
+    QWidget* precedente = nullptr;
+    for (const Creato& c : m_creati) {
+        if (c.riga.tipo == Tipo::Nascosto)
+            continue;
+        if (precedente)
+            setTabOrder(precedente, c.controllo);
+        precedente = c.controllo;
+    }
+    if (!m_primo && !anello.empty())
+        m_primo = anello.front().campo;
+}
+
+QWidget* FinestraArchivio::CampoCreato(const QString& nome) const
+{
+    for (const Creato& c : m_creati)
+        if (c.riga.nome == nome)
+            return c.controllo;
+    return nullptr;
+}
+
+const FinestraArchivio::Campo& FinestraArchivio::RigaCampo(const QString& nome) const
+{
+    for (const Creato& c : m_creati)
+        if (c.riga.nome == nome)
+            return c.riga;
+    throw std::out_of_range("no field " + nome.toStdString());
+}
+
+QString FinestraArchivio::Valore(const QString& nome) const
+{
+    const Campo& riga = RigaCampo(nome);
+    return Taglia(Testo(CampoCreato(riga.nome)));
+}
+
+std::vector<RigaScheda> FinestraArchivio::CompilaScheda(const std::vector<VoceScheda>& voci) const
+{
+    static const QRegularExpression segnaposto(QStringLiteral("\\{(\\w+)\\}"));
+    std::vector<RigaScheda> righe;
+    righe.reserve(voci.size());
+    for (const VoceScheda& v : voci) {
+        QString valore;
+        QString etichetta = v.etichetta;
+        qsizetype da = 0;
+        for (auto m = segnaposto.globalMatch(v.modello); m.hasNext();) {
+            const auto trovato = m.next();
+            const QString nome = trovato.captured(1);
+            if (etichetta.isEmpty())
+                etichetta = RigaCampo(nome).etichetta;
+            valore += v.modello.mid(da, trovato.capturedStart() - da) + Valore(nome);
+            da = trovato.capturedEnd();
+        }
+        righe.push_back({etichetta, valore + v.modello.mid(da)});
+    }
+    return righe;
 }
 
 void FinestraArchivio::Allegati()
@@ -354,6 +466,8 @@ void FinestraArchivio::cmdSalvaClick()
             return;
         }
     }
+    if (!PrimaDiSalvare())
+        return;
     ScriviScheda(QStringLiteral("La scheda corrente è stata inserita in archivio."));
 }
 
@@ -367,7 +481,7 @@ void FinestraArchivio::ScriviScheda(const QString& inserita)
         RaccogliScheda(scheda);
         CompletaScheda(scheda);
         nuova = n == 0;
-        const int scritta = nuova ? file.Aggiungi(scheda) : (file.Scrivi(n, scheda), n);
+        const int scritta = nuova ? file.Aggiungi(scheda) : (file.Riscrivi(n, scheda), n);
         lblPosizione->setText(QString::number(scritta));
         salvata = true;
     });

@@ -2,12 +2,38 @@
 // The record window: one record of an archive on screen, its number in lblPosizione,
 // the command column and the navigation arrows. Each archive's window states only
 // its fields, required fields, commands and texts.
+//
+// A window declares its fields as one table, a row per field, and hands it to CreaCampi():
+//
+//     static const std::vector<Campo> campi = {
+//         //  control       record field  caption        x   y    width  typing rule
+//         {"txtCognome",   "Cognome",    "Cognome:",    80, 30,  240,   Tasti::Vietati},
+//         {"txtProvRes",   "ProvRes",    "Prov.",       780, 76, 60,    Tasti::Vietati, Tipo::Combinato},
+//         {"chkRicontatta", "Ricontatta", "Da ricontattare", 650, 522, 0, Tasti::Liberi, Tipo::SiNo, false},
+//         Campo::Nascosto("memConsumo", "Altezza"),
+//     };
+//     CreaCampi(campi);
+//     Controllo<QLineEdit>("txtCognome")->setAlignment(Qt::AlignCenter);
+//
+// CreaCampi() creates each control, binds it to its record field (typing is held to the field's
+// width in the layout) and chains the rows, in table order, in the Enter ring and in the Tab
+// order; a row with `invio` false takes Tab but Enter passes it by; hidden labels take
+// neither. A misspelt record field or control name throws when the window is built.
+// Rows made in a loop name their controls and fields with Numerato():
+//
+//     for (int i = 1; i <= 50; ++i)
+//         campi.push_back({Numerato("txtQuant", i), Numerato("Quant", i), {}, 600, 40 + 22 * i, 60,
+//                          Tasti::Importo});
+//
+// The record card is a table too (CompilaScheda()), and search dialogs take their criteria from
+// the rows of the window they search.
 #include "common/Archivio.h"
 #include "common/Stampe.h"
 #include "platform/Finestre.h"
 #include "platform/Messaggi.h"
 
 #include <array>
+#include <stdexcept>
 #include <vector>
 
 class ComboEdit;
@@ -38,6 +64,41 @@ public:
     struct Passo {
         QWidget* campo;
         Tasti tasti = Tasti::Liberi;
+    };
+
+    // The control a field row makes: an edit, an edit with a pick list, a yes/no box (its
+    // caption is the box's own text, its width is the text's) or a hidden label that carries
+    // a record field no control shows (written by a dialog, kept along).
+    enum class Tipo { Testo, Combinato, SiNo, Nascosto };
+    struct Campo {
+        QString nome;        // control name, "txtCognome"
+        QString campo;       // record field, "Cognome"
+        QString etichetta;   // caption above the control
+        int x = 0;
+        int y = 0;
+        int larghezza = 0;
+        Tasti tasti = Tasti::Liberi;
+        Tipo tipo = Tipo::Testo;
+        bool invio = true;   // false: out of the Enter ring, still in the Tab order
+
+        static Campo Nascosto(const QString& nome, const QString& campo)
+        {
+            return {nome, campo, {}, 0, 0, 0, Tasti::Liberi, Tipo::Nascosto};
+        }
+    };
+    // The row of a table by its control name; throws std::out_of_range when it has none.
+    static const Campo& CercaCampo(const std::vector<Campo>& campi, const QString& nome);
+    // A table made of parts (a shared section among a window's own rows), in their order.
+    static std::vector<Campo> Unisci(std::initializer_list<std::vector<Campo>> parti);
+    // A name of a numbered family: ("txtQuant", 7) is "txtQuant07".
+    static QString Numerato(const QString& radice, int numero, int cifre = 2);
+
+    // A row of the record card: its caption and a pattern in which each {control} stands for
+    // that control's trimmed text ("N. {txtCarta}  -  Scadenza: {txtScadeCarta}"). A blank
+    // caption takes the caption of the first control named.
+    struct VoceScheda {
+        QString etichetta;
+        QString modello;
     };
 
     FinestraArchivio(const QString& nome, const QString& titolo, const QString& file,
@@ -73,6 +134,21 @@ public:
     virtual void cmdEsportaClick() {}
     virtual void cmdGuidaClick() {}
 
+    // A control the field table made, by its name; throws std::out_of_range for a name the
+    // table does not hold or a control of another type.
+    template <typename T = QWidget>
+    T* Controllo(const QString& nome) const
+    {
+        T* controllo = qobject_cast<T*>(CampoCreato(nome));
+        if (!controllo)
+            throw std::out_of_range("field " + nome.toStdString() + " is not of the type asked");
+        return controllo;
+    }
+    // The row a control was made from.
+    const Campo& RigaCampo(const QString& nome) const;
+    // What a bound control shows, trimmed; a yes/no box reads "Sì" or "No".
+    QString Valore(const QString& nome) const;
+
     const TracciatoScheda& Tracciato() const { return m_tracciato; }
     const QString& NomeFile() const { return m_file; }
     // The full path of the archive every command opens; a yearly archive names it anew.
@@ -84,17 +160,27 @@ protected:
     virtual std::vector<RigaScheda> RigheScheda() const { return {}; }
     virtual QString FilePdf() const { return QString(); }
     void StampaScheda(UscitaStampa uscita) { StampaSchedaInformativa(this, TitoloScheda(), RigheScheda(), uscita, FilePdf()); }
+    // The card rows of a table of VoceScheda, filled from what the window shows.
+    std::vector<RigaScheda> CompilaScheda(const std::vector<VoceScheda>& voci) const;
+
+    // Saving: after the required fields, before the record is written. A window that puts its
+    // figures in order here returns false to stop the save (it has said why).
+    virtual bool PrimaDiSalvare() { return true; }
+
+    // Builds the fields of the table; see the top of this file.
+    void CreaCampi(const std::vector<Campo>& campi);
 
     // Building the window: fields bound to the record, the command column, the arrows.
-    QLineEdit* CampoTesto(const char* nome, const char* campo, const QString& etichetta, int x, int y, int larghezza);
-    ComboEdit* CampoCombinato(const char* nome, const char* campo, const QString& etichetta, int x, int y,
+    QLineEdit* CampoTesto(const QString& nome, const QString& campo, const QString& etichetta, int x, int y,
+                          int larghezza);
+    ComboEdit* CampoCombinato(const QString& nome, const QString& campo, const QString& etichetta, int x, int y,
                               int larghezza);
-    QCheckBox* CampoSiNo(const char* nome, const char* campo, const QString& testo, int x, int y);
+    QCheckBox* CampoSiNo(const QString& nome, const QString& campo, const QString& testo, int x, int y);
     // A record field the window keeps in a hidden label (written by a dialog, carried along).
-    QLabel* CampoNascosto(const char* nome, const char* campo);
+    QLabel* CampoNascosto(const QString& nome, const QString& campo);
     // A label of the window bound to a record field: loaded with the record, stored with
     // it, and left as it stands when the window is blanked for a new record.
-    QLabel* CampoEtichetta(QLabel* etichetta, const char* campo);
+    QLabel* CampoEtichetta(QLabel* etichetta, const QString& campo);
     // The values a new record starts from, set after the window is blanked.
     virtual void ValoriIniziali() {}
     // The record as collected from the screen, completed before it is written (a field the
@@ -132,6 +218,13 @@ private:
         int campo;
         bool conserva = false;   // PulisciScheda leaves it as it stands
     };
+    struct Creato {
+        Campo riga;
+        QWidget* controllo;
+    };
+
+    QWidget* CampoCreato(const QString& nome) const;
+    QWidget* CreaCampo(const Campo& riga);
 
     QString Testo(QWidget* controllo) const;
     void Mostra(QWidget* controllo, const QString& testo);
@@ -145,5 +238,6 @@ private:
     TipoAvviso m_tipoErrore;
     std::vector<Legame> m_legami;
     std::vector<Obbligatorio> m_obbligatori;
+    std::vector<Creato> m_creati;
     QWidget* m_primo = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "common/FinestraElenco.h"
 
+#include "common/Aspetto.h"
 #include "common/Convenzioni.h"
 #include "common/Stampe.h"
 #include "common/Testo.h"
@@ -27,8 +28,8 @@ FinestraElenco::FinestraElenco(QWidget* proprietario, const QString& nome, const
       m_titoloStampa(titoloStampa)
 {
     ImpostaFormati();
-    ImpostaSfumatura(QColor(0x46, 0x82, 0xB4), Qt::white);
-    const QFont grassetto(QStringLiteral("Verdana"), 12, QFont::Bold);
+    ImpostaSfumatura(Aspetto::kSfondoAlto, Aspetto::kSfondoBasso);
+    const QFont grassetto = Aspetto::Carattere(12, true);
 
     panContainer = new QWidget(this);
     panContainer->setObjectName(QStringLiteral("panContainer"));
@@ -42,7 +43,7 @@ FinestraElenco::FinestraElenco(QWidget* proprietario, const QString& nome, const
     lblRigo03 = EtichettaElenco(panContainer, "lblRigo03", istruzione, QRect(20, 484, 822, 22));
     lblRigo03->setAlignment(Qt::AlignCenter);
     lblRigo03->setFont(grassetto);
-    lblRigo03->setStyleSheet(QStringLiteral("color: #DC143C"));
+    Aspetto::ColoreTesto(lblRigo03, Aspetto::kTestoRisalto);
     btnStampa = CreaPulsante(panContainer, QStringLiteral("btnStampa"), QStringLiteral("Stampa"),
                              QRect(560, 514, 130, 34), 11);
     btnChiudi = CreaPulsante(panContainer, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"),

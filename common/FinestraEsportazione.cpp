@@ -1,5 +1,6 @@
 #include "common/FinestraEsportazione.h"
 
+#include "common/Aspetto.h"
 #include "common/Convenzioni.h"
 #include "common/ModelloGriglia.h"
 #include "common/Testo.h"
@@ -41,7 +42,6 @@ QString html(const QString& testo)
     return r;
 }
 
-QString immagineComune(const char* nome) { return QStringLiteral(":/common/immagini/") + nome + ".svg"; }
 }  // namespace
 
 QByteArray DocumentoExcel(const QString& foglio, const std::vector<IntestazioneExcel>& intestazioni,
@@ -115,20 +115,21 @@ FinestraEsportazione::FinestraEsportazione(QWidget* proprietario, const QString&
       m_fileExcel(fileExcel), m_foglio(foglio), m_guida(guida), m_colonne(std::move(colonne))
 {
     ImpostaFormati();
-    ImpostaSfumatura(QColor(0x46, 0x82, 0xB4), Qt::white);
+    ImpostaSfumatura(Aspetto::kSfondoAlto, Aspetto::kSfondoBasso);
     panContainer = new QWidget(this);
     panContainer->setObjectName(QStringLiteral("panContainer"));
     panContainer->setGeometry(0, 0, 862, 560);
 
-    auto* shpSfondo = new Rettangolo(panContainer, QStringLiteral("shpSfondo"), QRect(8, 8, 846, 64), Qt::white,
-                                     QColor(0xB0, 0xC4, 0xDE), 2);
-    cmdEsporta = new Immagine(panContainer, QStringLiteral("cmdEsporta"), immagineComune("excel"),
+    auto* shpSfondo = new Rettangolo(panContainer, QStringLiteral("shpSfondo"), QRect(8, 8, 846, 64),
+                                     Aspetto::kSfondoBasso,
+                                     Aspetto::kBordoComandi, 2);
+    cmdEsporta = new Immagine(panContainer, QStringLiteral("cmdEsporta"), Aspetto::ImmagineComune("excel"),
                               QRect(20, 16, 48, 48));
-    cmdGuida = new Immagine(panContainer, QStringLiteral("cmdGuida"), immagineComune("comando"),
+    cmdGuida = new Immagine(panContainer, QStringLiteral("cmdGuida"), Aspetto::ImmagineComune("comando"),
                             QRect(536, 24, 148, 32));
-    cmdEsci = new Immagine(panContainer, QStringLiteral("cmdEsci"), immagineComune("comando"),
+    cmdEsci = new Immagine(panContainer, QStringLiteral("cmdEsci"), Aspetto::ImmagineComune("comando"),
                            QRect(694, 24, 148, 32));
-    const QFont didascalia(QStringLiteral("Verdana"), 10, QFont::Bold);
+    const QFont didascalia = Aspetto::Carattere(10, true);
     cmdGuida->ImpostaDidascalia(QStringLiteral("Guida"), didascalia);
     cmdEsci->ImpostaDidascalia(QStringLiteral("Esci"), didascalia);
 
@@ -156,12 +157,12 @@ FinestraEsportazione::FinestraEsportazione(QWidget* proprietario, const QString&
                                 QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
 
     auto* shpInfo = new Rettangolo(panContainer, QStringLiteral("shpInfo"), QRect(8, 516, 846, 36),
-                                   QColor(0x6A, 0x5A, 0xCD));
+                                   Aspetto::kBarraSuggerimenti);
     panInfo = new QLabel(QStringLiteral("Esportazione archivio in Microsoft Excel."), panContainer);
     panInfo->setObjectName(QStringLiteral("panInfo"));
     panInfo->setGeometry(18, 518, 826, 32);
-    panInfo->setFont(QFont(QStringLiteral("Tahoma"), 12));
-    panInfo->setStyleSheet(QStringLiteral("color: white"));
+    panInfo->setFont(Aspetto::Carattere(12, false, Aspetto::Faccia::Tahoma));
+    Aspetto::ColoreTesto(panInfo, Aspetto::kTestoChiaro);
     panInfo->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     MostraSuggerimento(cmdEsporta, panInfo, QStringLiteral("Esporta l'archivio in formato Microsoft Excel."));

@@ -1,5 +1,6 @@
 #include "common/FinestraRicerca.h"
 
+#include "common/Aspetto.h"
 #include "common/Convenzioni.h"
 #include "common/Testo.h"
 #include "platform/Controlli.h"
@@ -44,19 +45,19 @@ FinestraRicerca::FinestraRicerca(QWidget* proprietario, const QString& nome, con
                      QStringLiteral("Fare doppio clic sulla voce in elenco per richiamare la scheda")),
       m_testoConteggio(testoConteggio)
 {
-    const QFont carattere(QStringLiteral("Verdana"), 12);
-    const QFont grassetto(QStringLiteral("Verdana"), 12, QFont::Bold);
+    const QFont carattere = Aspetto::Carattere(12);
+    const QFont grassetto = Aspetto::Carattere(12, true);
 
     panAvvio = new QWidget(this);
     panAvvio->setObjectName(QStringLiteral("panAvvio"));
     panAvvio->setGeometry(0, 0, 862, 560);
     for (size_t i = 0; i < criteri.size(); ++i) {
         const int x = i < 5 ? 30 : 450, y = 30 + int(i % 5) * 84;
-        auto* l = new QLabel(QString::fromUtf8(criteri[i].etichetta), panAvvio);
+        auto* l = new QLabel(criteri[i].etichetta, panAvvio);
         l->setFont(carattere);
         l->setGeometry(x, y, 380, 22);
         auto* e = new QLineEdit(panAvvio);
-        e->setObjectName(QLatin1String(criteri[i].nome));
+        e->setObjectName(criteri[i].nome);
         e->setFont(grassetto);
         e->setGeometry(x, y + 26, 380, 30);
         EvidenziaCampo(e, StileEvidenza::A);
@@ -73,7 +74,7 @@ FinestraRicerca::FinestraRicerca(QWidget* proprietario, const QString& nome, con
     lblAttendere = EtichettaElenco(panAvvio, "lblAttendere", QStringLiteral("Ricerca schede in corso. Attendere..."),
                                    QRect(30, 505, 500, 24));
     lblAttendere->setFont(grassetto);
-    lblAttendere->setStyleSheet(QStringLiteral("color: #008B8B"));
+    Aspetto::ColoreTesto(lblAttendere, Aspetto::kTestoAttesa);
     for (QLabel* nascosta : {lblMemory, lblConta, lblAttendere})
         nascosta->hide();
 
@@ -85,11 +86,23 @@ FinestraRicerca::FinestraRicerca(QWidget* proprietario, const QString& nome, con
                                  QRect(20, 484, 822, 22));
     lblTrovate->setAlignment(Qt::AlignCenter);
     lblTrovate->setFont(grassetto);
-    lblTrovate->setStyleSheet(QStringLiteral("color: #008B8B"));
+    Aspetto::ColoreTesto(lblTrovate, Aspetto::kTestoAttesa);
 
     Collega(btnCerca, &QPushButton::pressed, this, [this] { lblAttendere->show(); });
     Collega(btnCerca, &QPushButton::clicked, this, [this] { btnCercaClick(); });
     Collega(btnAnnulla, &QPushButton::clicked, this, [this] { btnChiudiClick(); });
+}
+
+std::vector<FinestraRicerca::Criterio> FinestraRicerca::Criteri(const std::vector<FinestraArchivio::Campo>& campi,
+                                                                std::vector<Criterio> criteri)
+{
+    for (Criterio& c : criteri) {
+        const FinestraArchivio::Campo& riga = FinestraArchivio::CercaCampo(campi, c.nome);
+        c.campo = riga.campo;
+        if (c.etichetta.isEmpty())
+            c.etichetta = riga.etichetta;
+    }
+    return criteri;
 }
 
 QLineEdit* FinestraRicerca::CampoCriterio(const char* nome) const

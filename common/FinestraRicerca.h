@@ -5,6 +5,7 @@
 // criteria, its result line and what each mode writes.
 #include "common/Archivio.h"
 #include "common/ElencoRisultati.h"
+#include "common/FinestraArchivio.h"
 #include "common/FinestraElenco.h"
 
 #include <vector>
@@ -25,10 +26,14 @@ class FinestraRicerca : public FinestraElenco {
     Q_OBJECT
 public:
     struct Criterio {
-        const char* nome;       // the edit, e.g. "txtCognome"
-        const char* etichetta;
-        const char* campo;      // the record field it searches
+        QString nome;        // the edit, e.g. "txtCognome"
+        QString etichetta;
+        QString campo;       // the record field it searches
     };
+    // Criteria named after the field rows of the record window they search: a criterion's
+    // record field is its row's, its caption the row's unless it gives one.
+    static std::vector<Criterio> Criteri(const std::vector<FinestraArchivio::Campo>& campi,
+                                         std::vector<Criterio> criteri);
 
     FinestraRicerca(QWidget* proprietario, const QString& nome, const QString& titolo, const QString& file,
                     const TracciatoScheda& tracciato, const std::vector<Criterio>& criteri,

@@ -1,5 +1,6 @@
 #include "common/Guida.h"
 
+#include "common/Aspetto.h"
 #include "platform/Cartella.h"
 #include "platform/Controlli.h"
 #include "platform/Shell.h"
@@ -20,35 +21,33 @@ TfrmGuida::TfrmGuida(QWidget* proprietario)
     : DialogoModale(proprietario, QStringLiteral("frmGuida"), QStringLiteral(" Guida all'utilizzo del software"),
                     QSize(670, 572))
 {
-    ImpostaSfumatura(Qt::white, QColor(0xBF, 0xD8, 0xEF));
+    ImpostaSfumatura(Aspetto::kSfondoBasso, Aspetto::kSfondoGuida);
     auto* pannello = new PannelloCentrato(this, QStringLiteral("panContainer"), QSize(642, 540));
-    new Rettangolo(pannello, QStringLiteral("shpTitolo"), QRect(8, 8, 625, 89), Qt::white, QColor(0xF5, 0xDE, 0xB3), 2);
-    new Immagine(pannello, QStringLiteral("imgTitolo"), QStringLiteral(":/shell/immagini/guida_titolo.svg"),
+    new Rettangolo(pannello, QStringLiteral("shpTitolo"), QRect(8, 8, 625, 89), Aspetto::kSfondoBasso,
+                   Aspetto::kBordoTitoloGuida, 2);
+    new Immagine(pannello, QStringLiteral("imgTitolo"), Aspetto::ImmagineProgramma("guida_titolo"),
                  QRect(24, 16, 587, 69));
 
     lblTitolo = new QLabel(QStringLiteral("Argomento della guida."), pannello);
     lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
-    lblTitolo->setFont(QFont(QStringLiteral("Arial"), 16, QFont::Bold));
-    lblTitolo->setStyleSheet(QStringLiteral("color: #DC143C"));
+    lblTitolo->setFont(Aspetto::Carattere(16, true, Aspetto::Faccia::Arial));
+    Aspetto::ColoreTesto(lblTitolo, Aspetto::kTestoRisalto);
     lblTitolo->setGeometry(8, 100, 625, 26);
 
     txtGuida = new QPlainTextEdit(pannello);
     txtGuida->setObjectName(QStringLiteral("txtGuida"));
     txtGuida->setReadOnly(true);
-    txtGuida->setFont(QFont(QStringLiteral("Verdana"), 12, QFont::Bold));
+    txtGuida->setFont(Aspetto::Carattere(12, true));
     txtGuida->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     txtGuida->setGeometry(8, 128, 625, 350);
 
-    imgPDF = new Immagine(pannello, QStringLiteral("imgPDF"), QStringLiteral(":/shell/immagini/icona_pdf.svg"),
+    imgPDF = new Immagine(pannello, QStringLiteral("imgPDF"), Aspetto::ImmagineProgramma("icona_pdf"),
                           QRect(8, 496, 27, 27));
     imgPDF->RendiCliccabile();
     lnkWeb = new Collegamento(pannello, QStringLiteral("lnkWeb"), QStringLiteral("Visualizza guida in formato PDF"),
-                              QPoint(44, 498), QFont(QStringLiteral("Tahoma"), 14));
+                              QPoint(44, 498), Aspetto::Carattere(14, false, Aspetto::Faccia::Tahoma));
 
-    btnChiudi = new QPushButton(QStringLiteral("Chiudi"), pannello);
-    btnChiudi->setObjectName(QStringLiteral("btnChiudi"));
-    btnChiudi->setGeometry(472, 490, 161, 38);
-    btnChiudi->setAutoDefault(false);
+    btnChiudi = CreaPulsante(pannello, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), QRect(472, 490, 161, 38));
 
     Collega(btnChiudi, &QPushButton::clicked, this, [this] { btnChiudiClick(); });
     Collega(lnkWeb, &Collegamento::clicked, this, [this] { lnkWebClick(); });

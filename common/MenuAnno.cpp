@@ -1,5 +1,6 @@
 #include "common/MenuAnno.h"
 
+#include "common/Aspetto.h"
 #include "common/Convenzioni.h"
 #include "common/Testo.h"
 #include "platform/Controlli.h"
@@ -14,25 +15,23 @@ MenuAnno::MenuAnno(const QString& nome, const QString& titolo, const QString& sc
     : FinestraModulo(nome, titolo, Cornice::Massimizzata), m_scelta(scelta)
 {
     ImpostaFormati();
-    ImpostaSfumatura(QColor(0x46, 0x82, 0xB4), Qt::white);
+    ImpostaSfumatura(Aspetto::kSfondoAlto, Aspetto::kSfondoBasso);
     auto* pannello = new PannelloCentrato(this, QStringLiteral("panContainer"), QSize(995, 692));
-    new Rettangolo(pannello, QStringLiteral("shpSfondo"), QRect(4, 4, 986, 684), Qt::white, QColor(0x9C, 0xC8, 0xEA), 2);
+    Aspetto::SfondoPannello(pannello);
 
     auto* etichetta = new QLabel(QStringLiteral("Anno:"), pannello);
     etichetta->setGeometry(380, 300, 80, 32);
-    etichetta->setFont(QFont(QStringLiteral("Verdana"), 14, QFont::Bold));
+    etichetta->setFont(Aspetto::Carattere(14, true));
 
     txtAnnoPreventivi = new QLineEdit(pannello);
     txtAnnoPreventivi->setObjectName(QStringLiteral("txtAnnoPreventivi"));
     txtAnnoPreventivi->setGeometry(460, 300, 100, 32);
-    txtAnnoPreventivi->setFont(QFont(QStringLiteral("Verdana"), 14, QFont::Bold));
+    txtAnnoPreventivi->setFont(Aspetto::Carattere(14, true));
 
-    btnApriPreventivi = new QPushButton(QStringLiteral("Apri"), pannello);
-    btnApriPreventivi->setObjectName(QStringLiteral("btnApriPreventivi"));
-    btnApriPreventivi->setGeometry(570, 300, 80, 32);
-    btnApriPreventivi->setAutoDefault(false);
+    btnApriPreventivi =
+        CreaPulsante(pannello, QStringLiteral("btnApriPreventivi"), QStringLiteral("Apri"), QRect(570, 300, 80, 32));
 
-    imgEsci = new Immagine(pannello, QStringLiteral("imgEsci"), QStringLiteral(":/shell/immagini/icona_esci.svg"),
+    imgEsci = new Immagine(pannello, QStringLiteral("imgEsci"), Aspetto::ImmagineProgramma("icona_esci"),
                            QRect(960, 662, 17, 18));
     imgEsci->RendiCliccabile();
 

@@ -1,9 +1,13 @@
 #include "ddt/DDT.h"
 
+#include "common/Aspetto.h"
+
 #include <QLabel>
 #include <QLineEdit>
 
-TfrmDDT::TfrmDDT() : ModuloConRitorno(QStringLiteral("frmDDT"), QStringLiteral(" Borvale Negozio 3.0 - Archivio Documenti di Trasporto"))
+TfrmDDT::TfrmDDT()
+    : ModuloConRitorno(QStringLiteral("frmDDT"),
+                       Aspetto::TitoloFinestra(QStringLiteral("Archivio Documenti di Trasporto")))
 {
     lblFile = new QLabel(this);
     lblFile->setObjectName(QStringLiteral("lblFile"));

@@ -1,5 +1,6 @@
 #include "ddt/MenuDDT.h"
 
+#include "common/Aspetto.h"
 #include "common/Registro.h"
 #include "ddt/DDT.h"
 #include "platform/Cartella.h"
@@ -7,7 +8,8 @@
 #include <QLabel>
 
 TfrmMenuDDT::TfrmMenuDDT()
-    : MenuAnno(QStringLiteral("frmMenuDDT"), QStringLiteral(" Borvale Negozio 3.0 - Emissione DDT"), QStringLiteral("ddt"))
+    : MenuAnno(QStringLiteral("frmMenuDDT"), Aspetto::TitoloFinestra(QStringLiteral("Emissione DDT")),
+               QStringLiteral("ddt"))
 {
 }
 
@@ -15,7 +17,7 @@ void TfrmMenuDDT::ConsegnaAnno(const QString& anno)
 {
     auto* ddt = Istanza<TfrmDDT>(QStringLiteral("frmDDT"));
     ddt->lblFile->setText(CartellaDati() + anno + QStringLiteral(".ddt"));
-    ddt->setWindowTitle(QStringLiteral(" Borvale Negozio 3.0 - Emissione DDT anno ") + anno);
+    ddt->setWindowTitle(Aspetto::TitoloFinestra(QStringLiteral("Emissione DDT anno ") + anno));
 }
 
 FinestraModulo* TfrmMenuDDT::Destinazione() { return Istanza<TfrmDDT>(QStringLiteral("frmDDT")); }

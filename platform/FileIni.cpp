@@ -1,9 +1,12 @@
 #include "platform/FileIni.h"
 
+#include "platform/Blocco.h"
 #include "platform/Cp1252.h"
-
-#include <QFile>
 #include "platform/FileAtomico.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <vector>
 
@@ -83,10 +86,15 @@ Contenuto Dividi(QByteArray dati)
         c.bom = kBom;
         dati.remove(0, kBom.size());
     }
+    // A line ends in CRLF, LF or a lone CR, as old editors wrote them.
     qsizetype inizio = 0;
-    while (inizio < dati.size()) {
-        qsizetype fine = dati.indexOf('\n', inizio);
-        fine = fine < 0 ? dati.size() : fine + 1;
+    const qsizetype n = dati.size();
+    while (inizio < n) {
+        qsizetype fine = inizio;
+        while (fine < n && dati[fine] != '\r' && dati[fine] != '\n')
+            ++fine;
+        if (fine < n)
+            fine += dati[fine] == '\r' && fine + 1 < n && dati[fine + 1] == '\n' ? 2 : 1;
         c.righe.push_back(dati.mid(inizio, fine - inizio));
         inizio = fine;
     }
@@ -137,8 +145,38 @@ QString TogliVirgolette(const QString& v)
 
 void ChiudiRiga(QByteArray& riga)
 {
-    if (!riga.endsWith('\n'))
+    if (!riga.endsWith('\n') && !riga.endsWith('\r'))
         riga += kFineRiga;
+}
+
+[[noreturn]] void Errore(const char* cosa, const QString& percorso, const QString& motivo)
+{
+    throw ErroreFile(QStringLiteral("Impossibile %1 il file \"%2\": %3")
+                         .arg(QLatin1String(cosa), percorso, motivo)
+                         .toStdString());
+}
+
+// The file's bytes; none for a missing file. One that is there and cannot be read throws.
+QByteArray LeggiTutto(const QString& percorso)
+{
+    QFile f(percorso);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (!f.exists())
+            return {};
+        Errore("leggere", percorso, f.errorString());
+    }
+    QByteArray dati = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        Errore("leggere", percorso, f.errorString());
+    return dati;
+}
+
+// The companion file whose lock the writers of `percorso` take in turn; the INI file itself
+// cannot carry it, as every write replaces it with a new file.
+QString PercorsoBlocco(const QString& percorso)
+{
+    const QFileInfo info(percorso);
+    return info.dir().filePath(u'.' + info.fileName() + QStringLiteral(".lock"));
 }
 
 } // namespace
@@ -155,41 +193,51 @@ const QString& FileIni::Percorso() const
 
 QString FileIni::LeggiStringa(const QString& sezione, const QString& chiave, const QString& predefinito) const
 {
-    QFile f(m_percorso);
-    if (!f.open(QIODevice::ReadOnly))
+    try {
+        return LeggiStringaVerificata(sezione, chiave, predefinito);
+    } catch (const ErroreFile&) {
         return predefinito;
-    const Posizione p = Cerca(Dividi(f.readAll()), sezione, chiave);
+    }
+}
+
+QString FileIni::LeggiStringaVerificata(const QString& sezione, const QString& chiave,
+                                        const QString& predefinito) const
+{
+    const Posizione p = Cerca(Dividi(LeggiTutto(m_percorso)), sezione, chiave);
     return p.chiave < 0 ? predefinito : TogliVirgolette(p.valore);
 }
 
 void FileIni::ScriviStringa(const QString& sezione, const QString& chiave, const QString& valore)
 {
-    Contenuto c;
-    QFile vecchio(m_percorso);
-    if (vecchio.exists()) {
-        // A file that is there but cannot be read must not be replaced by a file of one key.
-        if (!vecchio.open(QIODevice::ReadOnly))
-            throw ErroreFile(QStringLiteral("Impossibile leggere il file \"%1\": %2")
-                                 .arg(m_percorso, vecchio.errorString()).toStdString());
-        c = Dividi(vecchio.readAll());
-        vecchio.close();
-    }
+    ScriviStringhe(sezione, {{chiave, valore}});
+}
 
-    const QByteArray nuova = ACp1252(chiave + u'=' + valore) + kFineRiga;
-    const Posizione p = Cerca(c, sezione, chiave);
-    if (p.chiave >= 0) {
-        c.righe[p.chiave] = nuova;
-    } else if (p.sezione >= 0) {
-        ChiudiRiga(c.righe[p.ultimaPiena]);
-        c.righe.insert(c.righe.begin() + p.ultimaPiena + 1, nuova);
-    } else {
-        if (!c.righe.empty()) {
-            ChiudiRiga(c.righe.back());
-            if (!Analizza(c.righe.back()).vuota)
-                c.righe.push_back(kFineRiga);
+void FileIni::ScriviStringhe(const QString& sezione, const std::vector<std::pair<QString, QString>>& valori)
+{
+    QFile fileBlocco(PercorsoBlocco(m_percorso));
+    if (!fileBlocco.open(QIODevice::ReadWrite))
+        Errore("scrivere", m_percorso, fileBlocco.errorString());
+    const BloccoFile blocco(fileBlocco);
+
+    // A file that is there but cannot be read must not be replaced by a file of these keys alone.
+    Contenuto c = Dividi(LeggiTutto(m_percorso));
+    for (const auto& [chiave, valore] : valori) {
+        const QByteArray nuova = ACp1252(chiave + u'=' + valore) + kFineRiga;
+        const Posizione p = Cerca(c, sezione, chiave);
+        if (p.chiave >= 0) {
+            c.righe[p.chiave] = nuova;
+        } else if (p.sezione >= 0) {
+            ChiudiRiga(c.righe[p.ultimaPiena]);
+            c.righe.insert(c.righe.begin() + p.ultimaPiena + 1, nuova);
+        } else {
+            if (!c.righe.empty()) {
+                ChiudiRiga(c.righe.back());
+                if (!Analizza(c.righe.back()).vuota)
+                    c.righe.push_back(kFineRiga);
+            }
+            c.righe.push_back(ACp1252(u'[' + sezione + u']') + kFineRiga);
+            c.righe.push_back(nuova);
         }
-        c.righe.push_back(ACp1252(u'[' + sezione + u']') + kFineRiga);
-        c.righe.push_back(nuova);
     }
 
     QByteArray dati = c.bom;

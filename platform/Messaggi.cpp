@@ -66,46 +66,51 @@ QString perSchermo(QString testo)
     return testo;
 }
 
+// Every box is built whole, seams on or off, so that tests see what the user would read.
+// With the seams on it is recorded instead of shown.
+bool registrato(const QMessageBox& box, const QString& titolo, const QString& testo)
+{
+    if (!seam::Attivo())
+        return false;
+    QStringList pulsanti;
+    for (QAbstractButton* b : box.buttons())
+        pulsanti << b->text().remove(QLatin1Char('&'));
+    seam::Boxes().push_back({titolo, testo, pulsanti, box.windowTitle()});
+    return true;
+}
+
 }  // namespace
 
 void MostraAvviso(const QString& testo, TipoAvviso tipo)
 {
-    if (seam::Attivo()) {
-        seam::Boxes().push_back({titoloDi(tipo), testo});
-        return;
-    }
     QMessageBox box(iconaDi(tipo), titoloDi(tipo), perSchermo(testo), QMessageBox::Ok | QMessageBox::Cancel,
                     QApplication::activeWindow());
     box.setDefaultButton(QMessageBox::Ok);
-    box.exec();
+    if (!registrato(box, titoloDi(tipo), testo))
+        box.exec();
 }
 
 bool ChiediConferma(const QString& testo)
 {
-    if (seam::Attivo()) {
-        seam::Boxes().push_back({QStringLiteral("Confirm"), testo});
-        bool si = true;
-        if (!seam::PrendiRisposta(testo, si))
-            return false;
-        return si;
-    }
     BoxObbligato box(QMessageBox::Question, QStringLiteral("Confirm"), perSchermo(testo),
                      QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
     // QMessageBox adds a close button of its own; the flags are set again without it.
     box.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(static_cast<QAbstractButton*>(nullptr));
+    if (registrato(box, QStringLiteral("Confirm"), testo)) {
+        bool si = true;
+        return seam::PrendiRisposta(testo, si) && si;
+    }
     box.exec();
     return box.clickedButton() != box.button(QMessageBox::No);
 }
 
 void MostraMessaggio(const QString& testo)
 {
-    if (seam::Attivo()) {
-        seam::Boxes().push_back({QString(), testo});
-        return;
-    }
-    QMessageBox box(QMessageBox::NoIcon, QString(), perSchermo(testo), QMessageBox::Ok,
+    // The desktop shows an empty title as the program's name; a blank keeps the title bar empty.
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral(" "), perSchermo(testo), QMessageBox::Ok,
                     QApplication::activeWindow());
-    box.exec();
+    if (!registrato(box, QString(), testo))
+        box.exec();
 }

@@ -17,6 +17,8 @@ namespace seam {
 struct Box {
     QString titolo;   // "Warning", "Error", "Information", "Confirm" or "" for the plain box
     QString testo;
+    QStringList pulsanti;     // what the buttons read, in the user's language, mnemonic marks dropped
+    QString titoloFinestra;   // the title the box's window carries to the desktop
 };
 
 void Attiva(std::function<void(const QString&)> suImprevisto);

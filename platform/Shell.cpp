@@ -15,9 +15,7 @@ QUrl TMisc::Indirizzo(const QString& bersaglio)
         // The address part is percent-encoded, so nothing in it can change the link; a subject
         // and body after '?' are the program's own text.
         const qsizetype domanda = t.indexOf(QLatin1Char('?'));
-        const QString indirizzo = t.mid(7, domanda < 0 ? -1 : domanda - 7);
-        QUrl url(QStringLiteral("mailto:") + QString::fromLatin1(QUrl::toPercentEncoding(indirizzo, "@")),
-                 QUrl::StrictMode);
+        QUrl url = IndirizzoPosta(t.mid(7, domanda < 0 ? -1 : domanda - 7));
         if (domanda >= 0)
             url.setQuery(t.mid(domanda + 1), QUrl::TolerantMode);
         return url;
@@ -30,13 +28,29 @@ QUrl TMisc::Indirizzo(const QString& bersaglio)
     return QUrl::fromLocalFile(TrovaPercorso(t));
 }
 
-void TMisc::Open(const QString& bersaglio)
+QUrl TMisc::IndirizzoPosta(const QString& indirizzo)
+{
+    return QUrl(QStringLiteral("mailto:") + QString::fromLatin1(QUrl::toPercentEncoding(indirizzo, "@")),
+                QUrl::StrictMode);
+}
+
+namespace {
+// Under the test seam the desktop is not reached: `traccia` is recorded instead.
+void apri(const QString& traccia, const QUrl& url)
 {
     if (seam::Attivo()) {
-        seam::Aperture().push_back(bersaglio);
+        seam::Aperture().push_back(traccia);
         return;
     }
-    const QUrl url = Indirizzo(bersaglio);
     if (url.isValid())
         QDesktopServices::openUrl(url);
 }
+}  // namespace
+
+void TMisc::ApriPosta(const QString& indirizzo)
+{
+    const QUrl url = IndirizzoPosta(indirizzo);
+    apri(url.toString(QUrl::FullyEncoded), url);
+}
+
+void TMisc::Open(const QString& bersaglio) { apri(bersaglio, Indirizzo(bersaglio)); }

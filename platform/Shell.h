@@ -9,4 +9,9 @@ public:
     static void Open(const QString& bersaglio);
     // The address the desktop receives for a target.
     static QUrl Indirizzo(const QString& bersaglio);
+
+    // A new message to an address a record holds. The whole text is the address,
+    // percent-encoded, '?' and '&' included: no subject, copy or attachment can come from it.
+    static void ApriPosta(const QString& indirizzo);
+    static QUrl IndirizzoPosta(const QString& indirizzo);
 };

@@ -29,36 +29,36 @@ const QString kTitolo = Aspetto::TitoloFinestra(QStringLiteral("Scadenzario e ap
 
 QString immagine(const char* nome) { return QStringLiteral(":/schedule/immagini/") + nome + ".svg"; }
 
-// The entry's fields in record order: control, record field, caption, place, width, kind.
-using Tipo = FinestraAnnuale::Tipo;
-const std::vector<FinestraAnnuale::CampoFinestra>& campi()
+// The entry's input fields in record order: control, record field, caption, place, width, keys.
+using Campo = FinestraArchivio::Campo;
+using Tasti = FinestraArchivio::Tasti;
+using Tipo = FinestraArchivio::Tipo;
+const std::vector<Campo>& campi()
 {
-    static const std::vector<FinestraAnnuale::CampoFinestra> c{
-    {"txtGiorno", "Giorno", "Giorno:", 80, 34, 72, Tipo::Combo},
-    {"txtMese", "Mese", "Mese:", 160, 34, 130, Tipo::Combo},
-    {"lblAnno", "Anno", "", 298, 34, 70, Tipo::Etichetta},
-    {"lblData", "Data", "", 0, 0, 0, Tipo::Nascosta},
-    {"txtOreApp", "Ore", "Ore:", 420, 34, 72, Tipo::Combo},
-    {"txtMinutiApp", "Minuti", "Minuti:", 510, 34, 72, Tipo::Combo},
-    {"lblOra", "Ora", "", 0, 0, 0, Tipo::Nascosta},
-    {"txtAvviso", "GiorniAvviso", "Avvisa n.", 620, 34, 50, Tipo::Cifre},
-    {"txtPagatore", "NomeContatto", "Cognome e nome contatto:", 80, 110, 310, Tipo::Testo},
-    {"txtCodFisc", "CodFisc", "Codice fiscale:", 440, 110, 200, Tipo::Testo},
-    {"txtNumTessera", "ComuneRes", "Comune di residenza:", 80, 156, 240, Tipo::Testo},
-    {"txtCarica", "Questioni", "Questioni in sospeso:", 330, 156, 510, Tipo::Testo},
-    {"txtTelCel", "TelCel", "Tel. cellulare:", 80, 202, 240, Tipo::Testo},
-    {"txtRecapito", "Recapito", "Tel. preferenziale:", 330, 202, 240, Tipo::Testo},
-    {"txtAnticipi", "OperatoreTelefonico", "Operatore telefonico:", 580, 202, 260, Tipo::Testo},
-    {"txtComplessivo", "LuogoAppuntamento", "Luogo appuntamento:", 80, 282, 240, Tipo::Testo},
-    {"txtRateazione", "DurataPrevista", "Durata prevista:", 330, 282, 250, Tipo::Testo},
-    {"txtBeneficiario", "Agente", "Agente incaricato:", 590, 282, 250, Tipo::Testo},
-    {"txtDettagli", "Causale", "Causale scadenza:", 80, 328, 760, Tipo::Testo},
-    {"txtOfficina", "Pagamento", "Modalità di pagamento:", 80, 408, 450, Tipo::Testo},
-    {"txtCosto", "Importo", "Importo in euro:", 540, 408, 130, Tipo::Importo},
-    {"txtContatto", "EstremiRicevuta", "Estremi ricevuta:", 680, 408, 160, Tipo::Testo},
-    {"txtNote", "Note", "Note:", 80, 454, 760, Tipo::Testo},
-    {"chkDaConfermare", "DaConfermare", "Appuntamento da confermare", 80, 500, 0, Tipo::SiNo},
-    {"chkEffettuata", "PagamentoEffettuato", "Pagamento effettuato", 400, 500, 0, Tipo::SiNo},
+    static const std::vector<Campo> c{
+        {"txtGiorno", "Giorno", "Giorno:", 80, 34, 72, Tasti::ElencoBloccato, Tipo::Combinato},
+        {"txtMese", "Mese", "Mese:", 160, 34, 130, Tasti::ElencoBloccato, Tipo::Combinato},
+        {"txtOreApp", "Ore", "Ore:", 420, 34, 72, Tasti::ElencoBloccato, Tipo::Combinato},
+        {"txtMinutiApp", "Minuti", "Minuti:", 510, 34, 72, Tasti::ElencoBloccato, Tipo::Combinato},
+        {"txtAvviso", "GiorniAvviso", "Avvisa n.", 620, 34, 50, Tasti::Cifre},
+        {"txtPagatore", "NomeContatto", "Cognome e nome contatto:", 80, 110, 310},
+        {"txtCodFisc", "CodFisc", "Codice fiscale:", 440, 110, 200},
+        {"txtNumTessera", "ComuneRes", "Comune di residenza:", 80, 156, 240},
+        {"txtCarica", "Questioni", "Questioni in sospeso:", 330, 156, 510},
+        {"txtTelCel", "TelCel", "Tel. cellulare:", 80, 202, 240},
+        {"txtRecapito", "Recapito", "Tel. preferenziale:", 330, 202, 240},
+        {"txtAnticipi", "OperatoreTelefonico", "Operatore telefonico:", 580, 202, 260},
+        {"txtComplessivo", "LuogoAppuntamento", "Luogo appuntamento:", 80, 282, 240},
+        {"txtRateazione", "DurataPrevista", "Durata prevista:", 330, 282, 250},
+        {"txtBeneficiario", "Agente", "Agente incaricato:", 590, 282, 250},
+        {"txtDettagli", "Causale", "Causale scadenza:", 80, 328, 760},
+        {"txtOfficina", "Pagamento", "Modalità di pagamento:", 80, 408, 450},
+        {"txtCosto", "Importo", "Importo in euro:", 540, 408, 130, Tasti::Importo},
+        {"txtContatto", "EstremiRicevuta", "Estremi ricevuta:", 680, 408, 160},
+        {"txtNote", "Note", "Note:", 80, 454, 760},
+        {"chkDaConfermare", "DaConfermare", "Appuntamento da confermare", 80, 500, 0, Tasti::Liberi, Tipo::SiNo, false},
+        {"chkEffettuata", "PagamentoEffettuato", "Pagamento effettuato", 400, 500, 0, Tasti::Liberi, Tipo::SiNo,
+         false},
     };
     return c;
 }
@@ -79,17 +79,16 @@ void TfrmScadenzario::CostruisciScheda()
     Sezione(QRect(8, 256, 840, 104), QStringLiteral("sez_recapiti"));
     Sezione(QRect(8, 382, 840, 150), QStringLiteral("sez_prezzi"));
 
-    Campi(campi(), SoloElenco::Bloccato);
-    const auto testo = [this](const char* nome) { return findChild<QLineEdit*>(QLatin1String(nome)); };
-    const auto combo = [this](const char* nome) { return findChild<ComboEdit*>(QLatin1String(nome)); };
-    const auto etichetta = [this](const char* nome) { return findChild<QLabel*>(QLatin1String(nome)); };
+    CreaCampi(campi());
+    lblAnno = EtichettaConservata("lblAnno", "Anno", QRect(298, 34, 70, 24));
+    lblData = EtichettaConservata("lblData", "Data");
+    lblOra = EtichettaConservata("lblOra", "Ora");
+    const auto testo = [this](const char* nome) { return Controllo<QLineEdit>(QLatin1String(nome)); };
+    const auto combo = [this](const char* nome) { return Controllo<ComboEdit>(QLatin1String(nome)); };
     txtGiorno = combo("txtGiorno");
     txtMese = combo("txtMese");
     txtOreApp = combo("txtOreApp");
     txtMinutiApp = combo("txtMinutiApp");
-    lblAnno = etichetta("lblAnno");
-    lblData = etichetta("lblData");
-    lblOra = etichetta("lblOra");
     txtAvviso = testo("txtAvviso");
     txtPagatore = testo("txtPagatore");
     txtCodFisc = testo("txtCodFisc");
@@ -106,8 +105,8 @@ void TfrmScadenzario::CostruisciScheda()
     txtCosto = testo("txtCosto");
     txtContatto = testo("txtContatto");
     txtNote = testo("txtNote");
-    chkDaConfermare = findChild<QCheckBox*>(QStringLiteral("chkDaConfermare"));
-    chkEffettuata = findChild<QCheckBox*>(QStringLiteral("chkEffettuata"));
+    chkDaConfermare = Controllo<QCheckBox>(QStringLiteral("chkDaConfermare"));
+    chkEffettuata = Controllo<QCheckBox>(QStringLiteral("chkEffettuata"));
 
     auto* dopo = new QLabel(QStringLiteral("giorni prima della scadenza."), panContainer);
     dopo->setFont(Aspetto::Carattere(8));
@@ -129,7 +128,7 @@ void TfrmScadenzario::CostruisciScheda()
     AllUscita(txtCosto, [this] { NormalizzaImporto(txtCosto, 4, QStringLiteral("0,00")); });
     ForzaMaiuscolo(txtCodFisc, Momento::Rilascio);
 
-    // Tab takes the two boxes, which Enter skips, after the receipt and the notes.
+    // Tab takes the two boxes, which Enter skips, after the receipt and after the notes.
     setTabOrder(txtContatto, chkDaConfermare);
     setTabOrder(chkDaConfermare, txtNote);
     setTabOrder(txtNote, chkEffettuata);

@@ -1,5 +1,6 @@
 #include "shell/AliquoteIva.h"
 
+#include "common/Aspetto.h"
 #include "common/Convenzioni.h"
 #include "common/Testo.h"
 #include "platform/Cartella.h"
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <tuple>
 
 namespace {
 
@@ -56,12 +58,12 @@ TfrmAliquoteIva::TfrmAliquoteIva(QWidget* proprietario)
                     QSize(370, 290))
 {
     ImpostaFormati();
-    ImpostaSfumatura(QColor(0x46, 0x82, 0xB4), Qt::white);
+    ImpostaSfumatura(Aspetto::kSfondoAlto, Aspetto::kSfondoBasso);
 
     imgIstruzioni = new Immagine(this, QStringLiteral("imgIstruzioni"),
-                                 QStringLiteral(":/shell/immagini/istruzioni_aliquote.svg"), QRect(20, 12, 330, 90));
+                                 Aspetto::ImmagineProgramma("istruzioni_aliquote"), QRect(20, 12, 330, 90));
 
-    const QFont carattere(QStringLiteral("Verdana"), 11, QFont::Bold);
+    const QFont carattere = Aspetto::Carattere(11, true);
     const AliquoteIva iniziali = predefinite();
     std::array<QLineEdit*, 3> edit{};
     for (int i = 0; i < 3; ++i) {
@@ -82,14 +84,7 @@ TfrmAliquoteIva::TfrmAliquoteIva(QWidget* proprietario)
     txtIva02 = edit[1];
     txtIva03 = edit[2];
 
-    btnApplica = new QPushButton(QStringLiteral("Applica e chiudi"), this);
-    btnApplica->setObjectName(QStringLiteral("btnApplica"));
-    btnApplica->setGeometry(20, 244, 160, 30);
-    btnAnnulla = new QPushButton(QStringLiteral("Annulla"), this);
-    btnAnnulla->setObjectName(QStringLiteral("btnAnnulla"));
-    btnAnnulla->setGeometry(190, 244, 160, 30);
-    for (QPushButton* b : {btnApplica, btnAnnulla})
-        b->setAutoDefault(false);
+    std::tie(btnApplica, btnAnnulla) = Aspetto::ApplicaAnnulla(this, QRect(20, 244, 330, 30));
 
     // Enter goes round the three rates and never reaches the buttons.
     for (int i = 0; i < 3; ++i) {
@@ -128,9 +123,11 @@ void TfrmAliquoteIva::btnApplicaClick()
         }
     }
     try {
-        FileIni file(PercorsoDati(kFile));
+        // One write for the three rates: a failure never leaves a mixed set.
+        std::vector<std::pair<QString, QString>> valori;
         for (size_t i = 0; i < campo.size(); ++i)
-            file.ScriviStringa(kSezione, QLatin1String(kAliquote[i].chiave), Taglia(campo[i]->text()));
+            valori.emplace_back(QLatin1String(kAliquote[i].chiave), Taglia(campo[i]->text()));
+        FileIni(PercorsoDati(kFile)).ScriviStringhe(kSezione, valori);
     } catch (const ErroreFile&) {
         AvvisaImpostazioniNonSalvate();
         return;

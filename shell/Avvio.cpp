@@ -5,6 +5,8 @@
 #include "archives/Magazzino.h"
 #include "calls/MenuChiamate.h"
 #include "catalogue/MenuCatalogo.h"
+#include "common/Aspetto.h"
+#include "common/Guida.h"
 #include "common/Testo.h"
 #include "ddt/MenuDDT.h"
 #include "platform/Controlli.h"
@@ -12,12 +14,11 @@
 #include "sales/Contratti.h"
 #include "sales/Preventivi.h"
 #include "schedule/Scadenzario.h"
-#include "common/Guida.h"
+#include "shell/Contatti.h"
 #include "shell/Info.h"
 #include "shell/Istanze.h"
-#include "shell/Splash.h"
-#include "shell/Contatti.h"
 #include "shell/MenuRiepilogo.h"
+#include "shell/Splash.h"
 
 #include <functional>
 
@@ -48,12 +49,10 @@ const std::array<Riquadro, 10>& riquadri()
     return r;
 }
 
-QString immagine(const char* nome) { return QStringLiteral(":/shell/immagini/") + QLatin1String(nome) + ".svg"; }
-
 }  // namespace
 
 TfrmAvvio::TfrmAvvio()
-    : FinestraModulo(QStringLiteral("frmAvvio"), QStringLiteral(" Borvale Negozio 3.0"), Cornice::Massimizzata)
+    : FinestraModulo(QStringLiteral("frmAvvio"), QLatin1Char(' ') + Aspetto::kNomeProgramma, Cornice::Massimizzata)
 {
     FormCreate();
 }
@@ -61,30 +60,30 @@ TfrmAvvio::TfrmAvvio()
 void TfrmAvvio::FormCreate()
 {
     ImpostaFormati();
-    ImpostaSfumatura(QColor(0x42, 0x7A, 0xA8), Qt::white);
+    ImpostaSfumatura(Aspetto::kSfondoMenu, Aspetto::kSfondoBasso);
 
     panContainer = new PannelloCentrato(this, QStringLiteral("panContainer"), QSize(995, 692));
-    new Rettangolo(panContainer, QStringLiteral("shpSfondo"), QRect(4, 4, 986, 684), Qt::white, QColor(0x9C, 0xC8, 0xEA),
-                   2);
-    new Immagine(panContainer, QStringLiteral("imgLogo"), immagine("titolo"), QRect(136, 31, 737, 54));
-    new Immagine(panContainer, QStringLiteral("icoVersione"), immagine("versione"), QRect(882, 24, 65, 64));
-    new Immagine(panContainer, QStringLiteral("imgTecnico"), immagine("tecnico"), QRect(54, 22, 72, 68));
-    new Immagine(panContainer, QStringLiteral("imgSottotitolo"), immagine("sottotitolo"), QRect(17, 104, 961, 22));
+    Aspetto::SfondoPannello(panContainer);
+    new Immagine(panContainer, QStringLiteral("imgLogo"), Aspetto::ImmagineProgramma("titolo"),
+                 QRect(136, 31, 737, 54));
+    new Immagine(panContainer, QStringLiteral("icoVersione"), Aspetto::ImmagineProgramma("versione"),
+                 QRect(882, 24, 65, 64));
+    new Immagine(panContainer, QStringLiteral("imgTecnico"), Aspetto::ImmagineProgramma("tecnico"),
+                 QRect(54, 22, 72, 68));
+    new Immagine(panContainer, QStringLiteral("imgSottotitolo"), Aspetto::ImmagineProgramma("sottotitolo"),
+                 QRect(17, 104, 961, 22));
 
-    QFont carattereDidascalie(QStringLiteral("DejaVu Sans"), 12, QFont::Bold);
     const int xs[5] = {26, 218, 410, 602, 794};
     for (int i = 0; i < 10; ++i) {
         const Riquadro& r = riquadri()[i];
         const int riga = i / 5, colonna = i % 5;
         const int x = xs[colonna], y = riga == 0 ? 158 : 392;
-        auto* figura = new Immagine(panContainer, QStringLiteral("img") + r.nome, immagine(r.immagine),
+        auto* figura = new Immagine(panContainer, QStringLiteral("img") + r.nome,
+                                    Aspetto::ImmagineProgramma(r.immagine),
                                     QRect(x, y, 176, 160));
-        // Orange and blue caption buttons alternate like a chessboard, orange first.
-        const bool arancio = (riga + colonna) % 2 == 0;
-        auto* pulsante = new Immagine(panContainer, QStringLiteral("btn") + r.nome,
-                                      immagine(arancio ? "didascalia_arancio" : "didascalia_blu"),
-                                      QRect(x - 1, y + 166, 180, 36));
-        pulsante->ImpostaDidascalia(QString::fromUtf8(r.didascalia), carattereDidascalie);
+        auto* pulsante = Aspetto::PulsanteDidascalia(panContainer, QStringLiteral("btn") + r.nome,
+                                                     QString::fromUtf8(r.didascalia), QRect(x - 1, y + 166, 180, 36),
+                                                     riga, colonna);
         for (Immagine* comando : {figura, pulsante}) {
             comando->RendiCliccabile();
             Collega(comando, &Immagine::clicked, this, [this, &r] {
@@ -94,12 +93,17 @@ void TfrmAvvio::FormCreate()
         }
     }
 
-    imgSito = new Immagine(panContainer, QStringLiteral("imgSito"), immagine("sito"), QRect(17, 630, 961, 22));
-    imgInfo = new Immagine(panContainer, QStringLiteral("imgInfo"), immagine("icona_info"), QRect(14, 14, 30, 30));
-    imgGuida = new Immagine(panContainer, QStringLiteral("imgGuida"), immagine("icona_guida"), QRect(952, 16, 29, 28));
-    imgCopyright = new Immagine(panContainer, QStringLiteral("imgCopyright"), immagine("icona_copyright"),
+    imgSito = new Immagine(panContainer, QStringLiteral("imgSito"), Aspetto::ImmagineProgramma("sito"),
+                           QRect(17, 630, 961, 22));
+    imgInfo = new Immagine(panContainer, QStringLiteral("imgInfo"), Aspetto::ImmagineProgramma("icona_info"),
+                           QRect(14, 14, 30, 30));
+    imgGuida = new Immagine(panContainer, QStringLiteral("imgGuida"), Aspetto::ImmagineProgramma("icona_guida"),
+                            QRect(952, 16, 29, 28));
+    imgCopyright = new Immagine(panContainer, QStringLiteral("imgCopyright"),
+                                Aspetto::ImmagineProgramma("icona_copyright"),
                                 QRect(16, 660, 23, 22));
-    imgEsci = new Immagine(panContainer, QStringLiteral("imgEsci"), immagine("icona_esci"), QRect(960, 662, 17, 18));
+    imgEsci = new Immagine(panContainer, QStringLiteral("imgEsci"), Aspetto::ImmagineProgramma("icona_esci"),
+                           QRect(960, 662, 17, 18));
     const std::pair<Immagine*, void (TfrmAvvio::*)()> icone[] = {
         {imgSito, &TfrmAvvio::imgSitoClick},   {imgInfo, &TfrmAvvio::imgInfoClick},
         {imgGuida, &TfrmAvvio::imgGuidaClick}, {imgCopyright, &TfrmAvvio::imgCopyrightClick},
@@ -114,12 +118,13 @@ void TfrmAvvio::FormCreate()
 const ArgomentoGuida& TfrmAvvio::Guida()
 {
     static const ArgomentoGuida argomento{
-        QStringLiteral("Uno sguardo a Borvale Negozio 3.0"),
+        QStringLiteral("Uno sguardo a ") + Aspetto::kNomeProgramma,
         {
-            QStringLiteral("Borvale Negozio 3.0 è il gestionale pensato per i negozi che vendono mobili e complementi "
-                           "di arredo per la casa e per l'ufficio. Dalla finestra principale si raggiungono, con un "
-                           "clic sulle immagini, tutte le app del programma: ognuna si apre a tutto schermo e, quando "
-                           "viene chiusa, riporta a questa finestra."),
+            Aspetto::kNomeProgramma +
+                QStringLiteral(" è il gestionale pensato per i negozi che vendono mobili e complementi di arredo per "
+                               "la casa e per l'ufficio. Dalla finestra principale si raggiungono, con un clic sulle "
+                               "immagini, tutte le app del programma: ognuna si apre a tutto schermo e, quando viene "
+                               "chiusa, riporta a questa finestra."),
             QStringLiteral("CLIENTI e FORNITORI sono le due anagrafiche del negozio: per ogni scheda si registrano "
                            "i dati anagrafici e fiscali, i recapiti, le coordinate bancarie, le note e fino a tre "
                            "documenti allegati. Le schede si scorrono con le frecce, si cercano per uno o più campi, "

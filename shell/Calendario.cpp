@@ -1,5 +1,6 @@
 #include "shell/Calendario.h"
 
+#include "common/Aspetto.h"
 #include "common/Registro.h"
 #include "common/Testo.h"
 #include "platform/Controlli.h"
@@ -33,10 +34,10 @@ TfrmCalendario::TfrmCalendario(QWidget* proprietario)
                     QSize(332, 300))
 {
     ImpostaFormati();
-    ImpostaSfumatura(QColor(0x46, 0x82, 0xB4), Qt::white);
+    ImpostaSfumatura(Aspetto::kSfondoAlto, Aspetto::kSfondoBasso);
 
     auto* titolo = new QLabel(QStringLiteral("Importare una data:"), this);
-    titolo->setFont(QFont(QStringLiteral("Verdana"), 10, QFont::Bold));
+    titolo->setFont(Aspetto::Carattere(10, true));
     titolo->setGeometry(16, 10, 300, 22);
 
     calAppuntamenti = new QCalendarWidget(this);

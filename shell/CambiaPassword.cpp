@@ -1,5 +1,6 @@
 #include "shell/CambiaPassword.h"
 
+#include "common/Aspetto.h"
 #include "common/Convenzioni.h"
 #include "common/Testo.h"
 #include "platform/Cartella.h"
@@ -23,11 +24,11 @@ TfrmCambiaPassword::TfrmCambiaPassword()
     : FinestraModulo(QStringLiteral("frmCambiaPassword"), QStringLiteral(" Cambia password"), Cornice::Fissa,
                      QSize(411, 418))
 {
-    ImpostaSfumatura(QColor(0x46, 0x82, 0xB4), Qt::white);
-    imgLogo = new Immagine(this, QStringLiteral("imgLogo"), QStringLiteral(":/shell/immagini/cambia_password.svg"),
+    ImpostaSfumatura(Aspetto::kSfondoAlto, Aspetto::kSfondoBasso);
+    imgLogo = new Immagine(this, QStringLiteral("imgLogo"), Aspetto::ImmagineProgramma("cambia_password"),
                            QRect(29, 14, 353, 148));
 
-    const QFont carattereCampo(QStringLiteral("Verdana"), 14, QFont::Bold);
+    const QFont carattereCampo = Aspetto::Carattere(14, true);
     const struct {
         const char* nome;
         const char* etichetta;
@@ -40,7 +41,7 @@ TfrmCambiaPassword::TfrmCambiaPassword()
     for (int i = 0; i < 3; ++i) {
         const int y = 172 + i * 64;
         auto* etichetta = new QLabel(QString::fromUtf8(campi[i].etichetta), this);
-        etichetta->setFont(QFont(QStringLiteral("Verdana"), 10));
+        etichetta->setFont(Aspetto::Carattere(10));
         etichetta->setGeometry(40, y, 331, 20);
         edit[i] = new QLineEdit(this);
         edit[i]->setObjectName(QLatin1String(campi[i].nome));
@@ -52,15 +53,9 @@ TfrmCambiaPassword::TfrmCambiaPassword()
     txtPasswordNew = edit[1];
     txtConferma = edit[2];
 
-    cmdEsci = new QPushButton(QStringLiteral("Chiudi"), this);
-    cmdEsci->setObjectName(QStringLiteral("cmdEsci"));
-    cmdEsci->setGeometry(40, 366, 156, 34);
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(215, 366, 156, 34);
+    cmdEsci = CreaPulsante(this, QStringLiteral("cmdEsci"), QStringLiteral("Chiudi"), QRect(40, 366, 156, 34));
+    cmdOK = CreaPulsante(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), QRect(215, 366, 156, 34));
     cmdOK->setEnabled(false);
-    for (QPushButton* b : {cmdEsci, cmdOK})
-        b->setAutoDefault(false);
 
     lblMemory = new QLabel(this);
     lblMemory->setObjectName(QStringLiteral("lblMemory"));

@@ -1,10 +1,10 @@
 #include "shell/Logo.h"
 
-#include "platform/FileAtomico.h"
-
+#include "common/Aspetto.h"
 #include "common/Testo.h"
 #include "platform/Cartella.h"
 #include "platform/Controlli.h"
+#include "platform/FileAtomico.h"
 #include "platform/Messaggi.h"
 #include "platform/SceltaFile.h"
 
@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSvgRenderer>
+#include <tuple>
 
 namespace {
 
@@ -23,7 +24,7 @@ QImage logoIncorporato()
 {
     QImage img(kDimensioneLogo, QImage::Format_RGB32);
     img.fill(Qt::white);
-    QSvgRenderer svg(QStringLiteral(":/shell/immagini/logo_euro.svg"));
+    QSvgRenderer svg(Aspetto::ImmagineProgramma("logo_euro"));
     if (svg.isValid()) {
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
@@ -60,14 +61,14 @@ TfrmLogo::TfrmLogo(QWidget* proprietario)
     : DialogoModale(proprietario, QStringLiteral("frmLogo"), QStringLiteral(" Impostazione logo"), QSize(370, 374))
 {
     ImpostaFormati();
-    ImpostaSfumatura(QColor(0x46, 0x82, 0xB4), Qt::white);
+    ImpostaSfumatura(Aspetto::kSfondoAlto, Aspetto::kSfondoBasso);
 
     imgIstruzioni = new Immagine(this, QStringLiteral("imgIstruzioni"),
-                                 QStringLiteral(":/shell/immagini/istruzioni_logo.svg"), QRect(20, 12, 330, 60));
+                                 Aspetto::ImmagineProgramma("istruzioni_logo"), QRect(20, 12, 330, 60));
 
     const QRect areaLogo(QPoint(36, 84), kDimensioneLogo);
-    new Rettangolo(this, QStringLiteral("shpLogo"), areaLogo.adjusted(-2, -2, 2, 2), Qt::white,
-                   QColor(0x9C, 0xC8, 0xEA), 2);
+    new Rettangolo(this, QStringLiteral("shpLogo"), areaLogo.adjusted(-2, -2, 2, 2), Aspetto::kSfondoBasso,
+                   Aspetto::kIntestazione, 2);
     imgLogo = new Immagine(this, QStringLiteral("imgLogo"), QString(), areaLogo);
     imgTemp = new Immagine(this, QStringLiteral("imgTemp"), QString(), areaLogo);
     imgTemp->ImpostaBitmap(logoIncorporato());
@@ -78,15 +79,14 @@ TfrmLogo::TfrmLogo(QWidget* proprietario)
     imgLogo->ImpostaBitmap(imgTemp->Bitmap());
 
     btnSfoglia = CreaPulsante(this, "btnSfoglia", QStringLiteral("Sfoglia..."), QRect(36, 282, 120, 28));
-    imgEuro = new Immagine(this, QStringLiteral("imgEuro"), QStringLiteral(":/shell/immagini/icona_euro.svg"),
+    imgEuro = new Immagine(this, QStringLiteral("imgEuro"), Aspetto::ImmagineProgramma("icona_euro"),
                            QRect(271, 284, 24, 24));
     btnCancLogo = new Immagine(this, QStringLiteral("btnCancLogo"),
-                               QStringLiteral(":/shell/immagini/icona_gomma.svg"), QRect(309, 284, 24, 24));
+                               Aspetto::ImmagineProgramma("icona_gomma"), QRect(309, 284, 24, 24));
     imgEuro->RendiCliccabile();
     btnCancLogo->RendiCliccabile();
 
-    btnApplica = CreaPulsante(this, "btnApplica", QStringLiteral("Applica e chiudi"), QRect(20, 328, 160, 30));
-    btnAnnulla = CreaPulsante(this, "btnAnnulla", QStringLiteral("Annulla"), QRect(190, 328, 160, 30));
+    std::tie(btnApplica, btnAnnulla) = Aspetto::ApplicaAnnulla(this, QRect(20, 328, 330, 30));
 
     Collega(btnSfoglia, &QPushButton::clicked, this, [this] { btnSfogliaClick(); });
     Collega(btnCancLogo, &Immagine::clicked, this, [this] { btnCancLogoClick(); });

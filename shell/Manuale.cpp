@@ -1,17 +1,18 @@
 #include "shell/Manuale.h"
 
-#include "platform/FileAtomico.h"
 #include "archives/Clienti.h"
 #include "archives/ExpClienti.h"
 #include "archives/ExpFornitori.h"
 #include "archives/ExpMagazzino.h"
 #include "archives/Fornitori.h"
 #include "archives/Magazzino.h"
+#include "common/Aspetto.h"
+#include "platform/FileAtomico.h"
 #include "schedule/ExpScadenzario.h"
 #include "schedule/Scadenzario.h"
 #include "schedule/VistaScadenze.h"
-#include "shell/MenuRiepilogo.h"
 #include "shell/Avvio.h"
+#include "shell/MenuRiepilogo.h"
 
 #include <QBuffer>
 #include <QPageLayout>
@@ -31,7 +32,8 @@ QList<ArgomentoGuida> ArgomentiManuale()
 
 void ScriviManuale(const QString& percorso)
 {
-    QString html = QStringLiteral("<h1>Borvale Negozio 3.0</h1><h2>Guida all'utilizzo del software</h2>");
+    QString html = QStringLiteral("<h1>") + Aspetto::kNomeProgramma +
+                   QStringLiteral("</h1><h2>Guida all'utilizzo del software</h2>");
     for (const ArgomentoGuida& a : ArgomentiManuale()) {
         html += QStringLiteral("<h3>") + a.titolo.toHtmlEscaped() + QStringLiteral("</h3>");
         for (const QString& p : a.paragrafi)
@@ -42,12 +44,12 @@ void ScriviManuale(const QString& percorso)
     memoria.open(QIODevice::WriteOnly);
     {
         QPdfWriter pdf(&memoria);
-        pdf.setTitle(QStringLiteral("Borvale Negozio 3.0 - Guida all'utilizzo del software"));
-        pdf.setCreator(QStringLiteral("Borvale Negozio 3.0"));
+        pdf.setTitle(Aspetto::kNomeProgramma + QStringLiteral(" - Guida all'utilizzo del software"));
+        pdf.setCreator(Aspetto::kNomeProgramma);
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 20, 20, 20),
                                       QPageLayout::Millimeter));
         QTextDocument documento;
-        documento.setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 11));
+        documento.setDefaultFont(Aspetto::Carattere(11, false, Aspetto::Faccia::DejaVuSans));
         documento.setHtml(html);
         documento.print(&pdf);
     }

@@ -1,26 +1,24 @@
 #include "shell/MenuRiepilogo.h"
 
+#include "common/Aspetto.h"
+#include "common/Guida.h"
 #include "platform/Controlli.h"
 #include "shell/AliquoteIva.h"
-#include "common/Guida.h"
 #include "shell/Riepilogo.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-QString immagine(const char* nome) { return QStringLiteral(":/shell/immagini/") + QLatin1String(nome) + ".svg"; }
-}  // namespace
-
 TfrmMenuRiepilogo::TfrmMenuRiepilogo()
-    : ModuloConRitorno(QStringLiteral("frmMenuRiepilogo"), QStringLiteral(" Borvale Negozio 3.0 - Inventario Merce"))
+    : ModuloConRitorno(QStringLiteral("frmMenuRiepilogo"), Aspetto::TitoloFinestra(QStringLiteral("Inventario Merce")))
 {
     auto* pannello = new PannelloCentrato(this, QStringLiteral("panContainer"), QSize(995, 692));
-    new Rettangolo(pannello, QStringLiteral("shpSfondo"), QRect(4, 4, 986, 684), Qt::white, QColor(0x9C, 0xC8, 0xEA), 2);
-    new Immagine(pannello, QStringLiteral("imgTitolo"), immagine("tile_inventario"), QRect(409, 60, 176, 160));
+    Aspetto::SfondoPannello(pannello);
+    new Immagine(pannello, QStringLiteral("imgTitolo"), Aspetto::ImmagineProgramma("tile_inventario"),
+                 QRect(409, 60, 176, 160));
 
-    const QFont carattere(QStringLiteral("Verdana"), 12);
+    const QFont carattere = Aspetto::Carattere(12);
     auto* istruzione = new QLabel(
         QStringLiteral("Indicare una tipologia di articoli e premere il pulsante Visualizza."), pannello);
     istruzione->setFont(carattere);
@@ -29,18 +27,15 @@ TfrmMenuRiepilogo::TfrmMenuRiepilogo()
 
     txtTipologia = new QLineEdit(pannello);
     txtTipologia->setObjectName(QStringLiteral("txtTipologia"));
-    txtTipologia->setFont(QFont(QStringLiteral("Verdana"), 14, QFont::Bold));
+    txtTipologia->setFont(Aspetto::Carattere(14, true));
     txtTipologia->setGeometry(262, 290, 340, 34);
-    btnVisualizza = new QPushButton(QStringLiteral("Visualizza"), pannello);
-    btnVisualizza->setObjectName(QStringLiteral("btnVisualizza"));
-    btnVisualizza->setFont(QFont(QStringLiteral("Verdana"), 11));
-    btnVisualizza->setGeometry(612, 290, 130, 34);
-    btnVisualizza->setAutoDefault(false);
+    btnVisualizza = CreaPulsante(pannello, QStringLiteral("btnVisualizza"), QStringLiteral("Visualizza"),
+                                 QRect(612, 290, 130, 34), 11);
 
     lblAttendere = new QLabel(QStringLiteral("Caricamento inventario in corso. Attendere..."), pannello);
     lblAttendere->setObjectName(QStringLiteral("lblAttendere"));
-    lblAttendere->setFont(QFont(QStringLiteral("Verdana"), 12, QFont::Bold));
-    lblAttendere->setStyleSheet(QStringLiteral("color: #008B8B"));
+    lblAttendere->setFont(Aspetto::Carattere(12, true));
+    Aspetto::ColoreTesto(lblAttendere, Aspetto::kTestoAttesa);
     lblAttendere->setAlignment(Qt::AlignCenter);
     lblAttendere->setGeometry(40, 336, 915, 26);
     lblAttendere->hide();
@@ -53,13 +48,16 @@ TfrmMenuRiepilogo::TfrmMenuRiepilogo()
     tutti->setAlignment(Qt::AlignCenter);
     tutti->setGeometry(140, 380, 715, 52);
 
-    cmdWeb = new Immagine(pannello, QStringLiteral("cmdWeb"), immagine("icona_euro"), QRect(392, 470, 24, 24));
+    cmdWeb = new Immagine(pannello, QStringLiteral("cmdWeb"), Aspetto::ImmagineProgramma("icona_euro"),
+                          QRect(392, 470, 24, 24));
     cmdWeb->RendiCliccabile();
     lnkWeb = new Collegamento(pannello, QStringLiteral("lnkWeb"), QStringLiteral("Impostazione aliquote IVA"),
-                              QPoint(424, 470), QFont(QStringLiteral("Tahoma"), 14));
+                              QPoint(424, 470), Aspetto::Carattere(14, false, Aspetto::Faccia::Tahoma));
 
-    imgGuida = new Immagine(pannello, QStringLiteral("imgGuida"), immagine("icona_guida"), QRect(920, 656, 18, 18));
-    imgEsci = new Immagine(pannello, QStringLiteral("imgEsci"), immagine("icona_esci"), QRect(960, 656, 17, 18));
+    imgGuida = new Immagine(pannello, QStringLiteral("imgGuida"), Aspetto::ImmagineProgramma("icona_guida"),
+                            QRect(920, 656, 18, 18));
+    imgEsci = new Immagine(pannello, QStringLiteral("imgEsci"), Aspetto::ImmagineProgramma("icona_esci"),
+                           QRect(960, 656, 17, 18));
     for (Immagine* i : {imgGuida, imgEsci})
         i->RendiCliccabile();
 

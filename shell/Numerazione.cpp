@@ -1,5 +1,6 @@
 #include "shell/Numerazione.h"
 
+#include "common/Aspetto.h"
 #include "common/Convenzioni.h"
 #include "common/Testo.h"
 #include "platform/Cartella.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <tuple>
 
 namespace {
 
@@ -48,10 +50,10 @@ TfrmNumerazione::TfrmNumerazione(QWidget* proprietario)
                     QSize(340, 246))
 {
     ImpostaFormati();
-    ImpostaSfumatura(QColor(0x46, 0x82, 0xB4), Qt::white);
+    ImpostaSfumatura(Aspetto::kSfondoAlto, Aspetto::kSfondoBasso);
 
     imgIstruzioni = new Immagine(this, QStringLiteral("imgIstruzioni"),
-                                 QStringLiteral(":/shell/immagini/istruzioni_numerazione.svg"),
+                                 Aspetto::ImmagineProgramma("istruzioni_numerazione"),
                                  QRect(20, 12, 300, 90));
 
     auto* gruppo = new QGroupBox(QStringLiteral(" Inizia numerazione da: "), this);
@@ -62,16 +64,9 @@ TfrmNumerazione::TfrmNumerazione(QWidget* proprietario)
     txtInizio->setObjectName(QStringLiteral("txtInizio"));
     txtInizio->setGeometry(100, 30, 100, 30);
     txtInizio->setAlignment(Qt::AlignCenter);
-    txtInizio->setFont(QFont(QStringLiteral("Verdana"), 12, QFont::Bold));
+    txtInizio->setFont(Aspetto::Carattere(12, true));
 
-    btnApplica = new QPushButton(QStringLiteral("Applica e chiudi"), this);
-    btnApplica->setObjectName(QStringLiteral("btnApplica"));
-    btnApplica->setGeometry(20, 200, 145, 30);
-    btnAnnulla = new QPushButton(QStringLiteral("Annulla"), this);
-    btnAnnulla->setObjectName(QStringLiteral("btnAnnulla"));
-    btnAnnulla->setGeometry(175, 200, 145, 30);
-    for (QPushButton* b : {btnApplica, btnAnnulla})
-        b->setAutoDefault(false);
+    std::tie(btnApplica, btnAnnulla) = Aspetto::ApplicaAnnulla(this, QRect(20, 200, 300, 30));
 
     lblMemory = new QLabel(QStringLiteral("lblMemory"), this);
     lblMemory->setObjectName(QStringLiteral("lblMemory"));

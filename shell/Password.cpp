@@ -1,5 +1,6 @@
 #include "shell/Password.h"
 
+#include "common/Aspetto.h"
 #include "common/Convenzioni.h"
 #include "common/Testo.h"
 #include "platform/Cartella.h"
@@ -18,8 +19,9 @@
 QString PasswordMemorizzata(QLabel* memoria)
 {
     const FileIni file(PercorsoDati(QStringLiteral("unins000.dll")));
+    // A missing file is an empty password; one that is there and cannot be read is an error.
     memoria->setText(DecodificaPassword(
-        file.LeggiStringa(QStringLiteral("Accesso"), QStringLiteral("Valore"), QString())));
+        file.LeggiStringaVerificata(QStringLiteral("Accesso"), QStringLiteral("Valore"), QString())));
     const QString password = Taglia(memoria->text());
     // The password in clear stays on screen no longer than the check.
     memoria->clear();
@@ -27,21 +29,21 @@ QString PasswordMemorizzata(QLabel* memoria)
 }
 
 TfrmPassword::TfrmPassword()
-    : FinestraModulo(QStringLiteral("frmPassword"), QStringLiteral(" Borvale Negozio 3.0 - Autenticazione"),
+    : FinestraModulo(QStringLiteral("frmPassword"), Aspetto::TitoloFinestra(QStringLiteral("Autenticazione")),
                      Cornice::Fissa, QSize(388, 405))
 {
-    ImpostaSfumatura(QColor(0x46, 0x82, 0xB4), Qt::white);
-    imgLogo = new Immagine(this, QStringLiteral("imgLogo"), QStringLiteral(":/shell/immagini/login.svg"),
+    ImpostaSfumatura(Aspetto::kSfondoAlto, Aspetto::kSfondoBasso);
+    imgLogo = new Immagine(this, QStringLiteral("imgLogo"), Aspetto::ImmagineProgramma("login"),
                            QRect(30, 16, 328, 160));
 
     auto* invito = new QLabel(QStringLiteral("Immetti la password e premi OK."), this);
-    invito->setFont(QFont(QStringLiteral("Verdana"), 10));
+    invito->setFont(Aspetto::Carattere(10));
     invito->setGeometry(30, 192, 328, 22);
 
     txtPassword = new QLineEdit(this);
     txtPassword->setObjectName(QStringLiteral("txtPassword"));
     txtPassword->setEchoMode(QLineEdit::Password);
-    txtPassword->setFont(QFont(QStringLiteral("Verdana"), 14, QFont::Bold));
+    txtPassword->setFont(Aspetto::Carattere(14, true));
     txtPassword->setGeometry(30, 222, 328, 36);
 
     cmdOK = CreaPulsante(this, "cmdOK", QStringLiteral("OK"), QRect(30, 284, 156, 34));

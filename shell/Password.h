@@ -30,5 +30,6 @@ private:
     void aggiornaOK();
 };
 
-// The stored password, unscrambled and trimmed; throws when the file holds no valid value.
+// The stored password, unscrambled and trimmed; throws when the file cannot be read or holds
+// no valid value.
 QString PasswordMemorizzata(QLabel* memoria);

@@ -1,5 +1,6 @@
 #include "shell/Riepilogo.h"
 
+#include "common/Aspetto.h"
 #include "archives/ElencoArticoli.h"
 #include "archives/SchedaArticolo.h"
 #include "archives/ValoreTotale.h"
@@ -46,20 +47,21 @@ QLabel* etichetta(QWidget* genitore, const char* nome, const QString& testo, con
 }  // namespace
 
 TfrmRiepilogo::TfrmRiepilogo(QWidget* proprietario)
-    : DialogoModale(proprietario, QStringLiteral("frmRiepilogo"), QStringLiteral(" Borvale Negozio 3.0 - Inventario Merce"),
+    : DialogoModale(proprietario, QStringLiteral("frmRiepilogo"),
+                    Aspetto::TitoloFinestra(QStringLiteral("Inventario Merce")),
                     QSize(1016, 713), Cornice::Massimizzata)
 {
     ImpostaFormati();
-    ImpostaSfumatura(QColor(0x46, 0x82, 0xB4), Qt::white);
+    ImpostaSfumatura(Aspetto::kSfondoAlto, Aspetto::kSfondoBasso);
     auto* pannello = new PannelloCentrato(this, QStringLiteral("panContainer"), QSize(995, 692));
-    new Rettangolo(pannello, QStringLiteral("shpSfondo"), QRect(4, 4, 986, 684), Qt::white, QColor(0x9C, 0xC8, 0xEA), 2);
+    Aspetto::SfondoPannello(pannello);
 
-    const QFont carattere(QStringLiteral("Verdana"), 11);
-    const QFont grassetto(QStringLiteral("Verdana"), 12, QFont::Bold);
+    const QFont carattere = Aspetto::Carattere(11);
+    const QFont grassetto = Aspetto::Carattere(12, true);
     lblTipologia = etichetta(pannello, "lblTipologia", QStringLiteral("Tipologia selezionata:"), QRect(20, 20, 220, 26),
                              grassetto);
     titTipologia = etichetta(pannello, "titTipologia", kTutti, QRect(240, 20, 730, 26), grassetto);
-    titTipologia->setStyleSheet(QStringLiteral("color: #DC143C"));
+    Aspetto::ColoreTesto(titTipologia, Aspetto::kTestoRisalto);
 
     lstRecords = CreaElencoRisultati(pannello, QRect(20, 56, 955, 470));
 
@@ -69,35 +71,27 @@ TfrmRiepilogo::TfrmRiepilogo(QWidget* proprietario)
     lblTotale = etichetta(pannello, "lblTotale", QStringLiteral("0,00"), QRect(750, 534, 225, 26), grassetto);
     lblTotale->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (QLabel* l : {infValore, lblTotale})
-        l->setStyleSheet(QStringLiteral("color: #800000"));
+        Aspetto::ColoreTesto(l, Aspetto::kTestoValore);
 
     txtTrova = new QLineEdit(pannello);
     txtTrova->setObjectName(QStringLiteral("txtTrova"));
     txtTrova->setFont(grassetto);
     txtTrova->setGeometry(20, 574, 320, 30);
-    btnTrova = new QPushButton(QStringLiteral("Trova"), pannello);
-    btnTrova->setObjectName(QStringLiteral("btnTrova"));
-    btnTrova->setGeometry(350, 572, 110, 34);
+    btnTrova =
+        CreaPulsante(pannello, QStringLiteral("btnTrova"), QStringLiteral("Trova"), QRect(350, 572, 110, 34), 11);
     etichetta(pannello, "lblIstruzioni1",
                                   QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in "
                                                  "elenco da cercare e premere il pulsante Trova."),
-                                  QRect(20, 612, 955, 20), QFont(QStringLiteral("Verdana"), 9));
+                                  QRect(20, 612, 955, 20), Aspetto::Carattere(9));
     etichetta(pannello, "lblIstruzioni2",
                                   QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di "
                                                  "ricerca, fare di nuovo clic su Trova."),
-                                  QRect(20, 632, 955, 20), QFont(QStringLiteral("Verdana"), 9));
+                                  QRect(20, 632, 955, 20), Aspetto::Carattere(9));
 
-    btnStampa = new QPushButton(QStringLiteral("Stampa inventario"), pannello);
-    btnStampa->setObjectName(QStringLiteral("btnStampa"));
-    btnStampa->setGeometry(655, 644, 180, 34);
-    btnEsci = new QPushButton(QStringLiteral("Esci"), pannello);
-    btnEsci->setObjectName(QStringLiteral("btnEsci"));
-    btnEsci->setGeometry(845, 644, 130, 34);
-    for (QPushButton* b : {btnTrova, btnStampa, btnEsci}) {
-        b->setAutoDefault(false);
-        b->setFont(carattere);
-    }
-    imgGuida = new Immagine(pannello, QStringLiteral("imgGuida"), QStringLiteral(":/shell/immagini/icona_guida.svg"),
+    btnStampa = CreaPulsante(pannello, QStringLiteral("btnStampa"), QStringLiteral("Stampa inventario"),
+                             QRect(655, 644, 180, 34), 11);
+    btnEsci = CreaPulsante(pannello, QStringLiteral("btnEsci"), QStringLiteral("Esci"), QRect(845, 644, 130, 34), 11);
+    imgGuida = new Immagine(pannello, QStringLiteral("imgGuida"), Aspetto::ImmagineProgramma("icona_guida"),
                             QRect(620, 652, 18, 18));
     imgGuida->RendiCliccabile();
 

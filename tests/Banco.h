@@ -54,6 +54,16 @@ T* Controllo(QObject* finestra, const char* nome)
     return c;
 }
 
+// A top-level window by its name; fails the test when there is none.
+inline QWidget* Finestra(const QString& nome)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == nome)
+            return w;
+    ADD_FAILURE() << "no window " << nome.toStdString();
+    return nullptr;
+}
+
 // A click on a control as the user makes it.
 inline void Clic(QWidget* w)
 {

@@ -1,14 +1,23 @@
 #pragma once
-// Records built by hand for the tests: a test names only the fields it cares about.
+// Records and files built by hand for the tests: a test names only the fields it cares about.
 #include "common/Archivio.h"
 
 #include <QFile>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 #include <map>
 #include <string>
+#include <vector>
+
+// A record's fields by name, as stored bytes.
+using Campi = std::map<std::string, QByteArray>;
 
 // The bytes of a record: each named field as its length byte and Windows-1252 bytes,
 // everything else zero.
-inline QByteArray RecordAtteso(const TracciatoScheda& t, const std::map<std::string, QByteArray>& valori)
+inline QByteArray RecordAtteso(const TracciatoScheda& t, const Campi& valori)
 {
     QByteArray r(t.Dimensione(), '\0');
     for (const auto& [nome, byte] : valori) {
@@ -20,16 +29,86 @@ inline QByteArray RecordAtteso(const TracciatoScheda& t, const std::map<std::str
     return r;
 }
 
+// The helpers fail the test, naming the file, when it cannot be written or read.
 inline void ScriviFile(const QString& percorso, const QByteArray& byte)
 {
     QFile f(percorso);
-    f.open(QIODevice::WriteOnly);
-    f.write(byte);
+    if (!f.open(QIODevice::WriteOnly) || f.write(byte) != byte.size())
+        ADD_FAILURE() << "cannot write " << percorso.toStdString() << ": " << f.errorString().toStdString();
 }
 
 inline QByteArray LeggiFile(const QString& percorso)
 {
     QFile f(percorso);
-    f.open(QIODevice::ReadOnly);
+    if (!f.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "cannot read " << percorso.toStdString() << ": " << f.errorString().toStdString();
+        return {};
+    }
     return f.readAll();
 }
+
+// An archive file holding these records in this order.
+inline void ScriviArchivio(const QString& percorso, const TracciatoScheda& t, const std::vector<Campi>& schede)
+{
+    QByteArray tutto;
+    for (const Campi& s : schede)
+        tutto += RecordAtteso(t, s);
+    ScriviFile(percorso, tutto);
+}
+
+// Record n (from 1) of an archive file.
+inline QByteArray LeggiRecord(const QString& percorso, const TracciatoScheda& t, int n)
+{
+    return LeggiFile(percorso).mid((n - 1) * t.Dimensione(), t.Dimensione());
+}
+
+// A file made read-only while the object lives. A user who writes read-only files anyway
+// (root) gets the file marked immutable where the file system allows it; Attiva() says
+// whether the file is now truly read-only.
+class SoloLettura {
+public:
+    explicit SoloLettura(const QString& percorso) : m_percorso(percorso)
+    {
+        QFile::setPermissions(m_percorso, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        if (Scrivibile())
+            m_immutabile = Immutabile(true);
+    }
+    ~SoloLettura()
+    {
+        if (m_immutabile)
+            Immutabile(false);
+        QFile::setPermissions(m_percorso, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                              QFileDevice::ReadOther);
+    }
+    SoloLettura(const SoloLettura&) = delete;
+    SoloLettura& operator=(const SoloLettura&) = delete;
+
+    bool Attiva() const { return !Scrivibile(); }
+
+private:
+    bool Scrivibile() const
+    {
+        const int fd = ::open(QFile::encodeName(m_percorso).constData(), O_WRONLY | O_APPEND);
+        if (fd < 0)
+            return false;
+        ::close(fd);
+        return true;
+    }
+    bool Immutabile(bool si) const
+    {
+        const int fd = ::open(QFile::encodeName(m_percorso).constData(), O_RDONLY);
+        if (fd < 0)
+            return false;
+        int attributi = 0;
+        bool fatto = ::ioctl(fd, FS_IOC_GETFLAGS, &attributi) == 0;
+        if (fatto) {
+            attributi = si ? attributi | FS_IMMUTABLE_FL : attributi & ~FS_IMMUTABLE_FL;
+            fatto = ::ioctl(fd, FS_IOC_SETFLAGS, &attributi) == 0;
+        }
+        ::close(fd);
+        return fatto;
+    }
+
+    QString m_percorso;
+    bool m_immutabile = false;
+};

@@ -20,29 +20,13 @@ const QString kSovrascrivere = QString::fromUtf8(
 const std::string kDomanda = "Confirm|" + kSovrascrivere.toStdString();
 
 // Where each mode delivers: the window's instance name.
-const std::pair<const char*, const char*> kModi[] = {
-    {"clienti", "frmClienti"},
-    {"fornitori", "frmFornitori"},
-    {"magazzino", "frmMagazzino"},
-    {"cat_camere", "frmCat_Camere"},
-    {"cat_soggiorni", "frmCat_Soggiorni"},
-    {"cat_camerette", "frmCat_Camerette"},
-    {"cat_cucine", "frmCat_Cucine"},
-    {"cat_bagni", "frmCat_Bagni"},
-    {"cat_componibili", "frmCat_Componibili"},
-    {"cat_uffici", "frmCat_Uffici"},
-    {"cat_esterni", "frmCat_Esterni"},
-    {"cat_accessori", "frmCat_Accessori"},
-    {"cat_occasioni", "frmCat_Occasioni"},
-};
-
-QWidget* Finestra(const char* nome)
+std::vector<std::pair<QString, QString>> Modi()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String(nome))
-            return w;
-    ADD_FAILURE() << "no window " << nome;
-    return nullptr;
+    std::vector<std::pair<QString, QString>> r = {
+        {"clienti", "frmClienti"}, {"fornitori", "frmFornitori"}, {"magazzino", "frmMagazzino"}};
+    for (const QString& f : kCataloghi)
+        r.push_back({"cat_" + f.toLower(), "frmCat_" + f});
+    return r;
 }
 
 // The six hidden labels of a window, lblFile01, lblDesc01, lblFile02, ... in that order.
@@ -348,8 +332,9 @@ TEST_F(Allegati, ANameTheRecordCannotHoldWholeIsRefused)
 
 TEST_F(Allegati, EachOfTheThirteenModesWritesTheSixLabelsOfItsOwnWindowOnly)
 {
-    for (const auto& [modo, nome] : kModi) {
-        SCOPED_TRACE(modo);
+    const auto modi = Modi();
+    for (const auto& [modo, nome] : modi) {
+        SCOPED_TRACE(modo.toStdString());
         TfrmAllegaCartella d(nullptr);
         d.lblMemory->setText(modo);
         for (int i = 0; i < 3; ++i) {
@@ -359,7 +344,7 @@ TEST_F(Allegati, EachOfTheThirteenModesWritesTheSixLabelsOfItsOwnWindowOnly)
         d.show();
         Clic(d.btnApplica);
         EXPECT_FALSE(d.isVisible());
-        for (const auto& [altroModo, altroNome] : kModi) {
+        for (const auto& [altroModo, altroNome] : modi) {
             QWidget* finestra = Finestra(altroNome);
             if (altroNome == nome) {
                 EXPECT_EQ(Etichette(finestra), (QStringList{QString("%1_1.pdf").arg(modo), "desc 1",
@@ -367,7 +352,7 @@ TEST_F(Allegati, EachOfTheThirteenModesWritesTheSixLabelsOfItsOwnWindowOnly)
                                                             QString("%1_3.pdf").arg(modo), "desc 3"}));
                 EXPECT_TRUE(Controllo<QLabel>(finestra, "lblDesc03")->isHidden());
             } else {
-                EXPECT_EQ(Etichette(finestra), QStringList(6, QString())) << altroNome;
+                EXPECT_EQ(Etichette(finestra), QStringList(6, QString())) << altroNome.toStdString();
             }
         }
         for (QLabel* l : Finestra(nome)->findChildren<QLabel*>(QRegularExpression("^lbl(File|Desc)0[123]$")))

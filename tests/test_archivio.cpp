@@ -1,23 +1,50 @@
 #include "Banco.h"
 #include "Schede.h"
 
+#include "archives/SchedaArticolo.h"
 #include "archives/SchedaCliente.h"
+#include "archives/SchedaFornitore.h"
 #include "platform/ErroreFile.h"
 
 #include <QDir>
 
-TEST(Tracciato, TheCustomerRecordHasItsFieldsAtTheirOffsets)
+// The stored file format written down apart from the layouts: a layout that drifts from
+// the files already on disk fails here.
+TEST(Tracciato, EveryLayoutMatchesTheStoredFileFormat)
 {
-    const TracciatoScheda& t = SchedaCliente();
-    EXPECT_EQ(t.Dimensione(), 3151);
-    EXPECT_EQ(t.NumeroCampi(), 38);
-    const std::pair<const char*, int> posizioni[] = {
-        {"Cognome", 0},    {"Sesso", 153},       {"CapRes", 311},     {"CodFisc", 607},
-        {"Iban", 698},     {"ProdottiInteresse", 881}, {"CodiceDest", 1634}, {"Ricontatta", 1642},
-        {"File01", 1645},  {"Desc03", 2900},
+    const struct {
+        const TracciatoScheda& (*tracciato)();
+        int dimensione;
+        int campi;
+    } tracciati[] = {
+        {&SchedaCliente, 3151, 38},
+        {&SchedaFornitore, 3643, 30},
+        {&SchedaArticolo, 4877, 32},
     };
-    for (const auto& [campo, posizione] : posizioni)
-        EXPECT_EQ(t.Posizione(t.Indice(campo)), posizione) << campo;
+    for (const auto& t : tracciati) {
+        EXPECT_EQ(t.tracciato().Dimensione(), t.dimensione);
+        EXPECT_EQ(t.tracciato().NumeroCampi(), t.campi) << t.dimensione;
+    }
+    const struct {
+        const TracciatoScheda& (*tracciato)();
+        const char* campo;
+        int posizione;
+    } posizioni[] = {
+        {&SchedaCliente, "Cognome", 0},        {&SchedaCliente, "Sesso", 153},
+        {&SchedaCliente, "CapRes", 311},       {&SchedaCliente, "CodFisc", 607},
+        {&SchedaCliente, "Iban", 698},         {&SchedaCliente, "ProdottiInteresse", 881},
+        {&SchedaCliente, "CodiceDest", 1634},  {&SchedaCliente, "Ricontatta", 1642},
+        {&SchedaCliente, "File01", 1645},      {&SchedaCliente, "Desc03", 2900},
+        {&SchedaFornitore, "Note", 1883},      {&SchedaFornitore, "Ricontatta", 2134},
+        {&SchedaArticolo, "Tipologia", 31},    {&SchedaArticolo, "Descrizione", 1035},
+        {&SchedaArticolo, "Costo", 1639},      {&SchedaArticolo, "PercIva", 2189},
+        {&SchedaArticolo, "Prezzo_con_Iva", 2195}, {&SchedaArticolo, "Giacenza", 2462},
+        {&SchedaArticolo, "Altezza", 2494},    {&SchedaArticolo, "Note", 2618},
+        {&SchedaArticolo, "File01", 2869},     {&SchedaArticolo, "Cartella", 4375},
+        {&SchedaArticolo, "CartellaDesc", 4626},
+    };
+    for (const auto& p : posizioni)
+        EXPECT_EQ(p.tracciato().Posizione(p.tracciato().Indice(p.campo)), p.posizione) << p.campo;
 }
 
 TEST(Tracciato, AFieldIsStoredTrimmedInWindows1252AndCutToItsWidth)

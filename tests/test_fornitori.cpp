@@ -1,63 +1,29 @@
 #include "Programma.h"
-#include "Schede.h"
 
 #include "archives/Fornitori.h"
-#include "archives/SchedaFornitore.h"
 #include "archives/TrovaFornitori.h"
-#include "platform/ComboEdit.h"
 #include "platform/Controlli.h"
-#include "common/Guida.h"
 
-#include <QCheckBox>
-#include <QLabel>
 #include <QListWidget>
-#include <QPlainTextEdit>
-#include <QPushButton>
 
-namespace {
-const std::string kInserita = "Information|La scheda corrente è stata inserita in archivio.";
-const std::string kSalvata = "Information|Le modifiche apportate alla scheda corrente sono state salvate in archivio.";
-const std::string kDittaMancante =
-    "Warning|Attenzione: per salvare la scheda è necessario indicare la denominazione della Ditta fornitrice.";
-constexpr int kDimensione = 3643;
-}  // namespace
-
-class ArchivioFornitori : public Programma {
+// The supplier window's own rules; what every record window does is in test_finestre_archivio.cpp.
+class ArchivioFornitori : public ProvaArchivio {
 protected:
-    void SetUp() override
-    {
-        Programma::SetUp();
-        Accedi();
-        Clic(Controllo<Immagine>(frmAvvio, "imgFornitori"));
-        QApplication::setActiveWindow(frmFornitori);
-    }
+    ArchivioFornitori() : ProvaArchivio(kVersoFornitori) {}
 
-    QLineEdit* Campo(const char* nome) { return Controllo<QLineEdit>(frmFornitori, nome); }
-    ComboEdit* Provincia() { return Controllo<ComboEdit>(frmFornitori, "txtProvRes"); }
+    ComboEdit* Provincia() { return Controllo<ComboEdit>(Maschera(), "txtProvRes"); }
     // Where a field takes its keys: a combo edit takes them in its line edit.
     QWidget* Tastiera(const char* nome)
     {
-        QWidget* w = Controllo<QWidget>(frmFornitori, nome);
+        QWidget* w = Controllo<QWidget>(Maschera(), nome);
         auto* combo = qobject_cast<ComboEdit*>(w);
         return combo ? combo->lineEdit() : w;
     }
-    QString Posizione() { return frmFornitori->lblPosizione->text(); }
-    void Comando(const char* nome) { Clic(Controllo<Immagine>(frmFornitori, nome)); }
-    QCheckBox* Ricontatta() { return Controllo<QCheckBox>(frmFornitori, "chkRicontatta"); }
-
-    void Archivio(const std::vector<std::map<std::string, QByteArray>>& schede)
-    {
-        QByteArray tutto;
-        for (const auto& s : schede)
-            tutto += RecordAtteso(SchedaFornitore(), s);
-        ScriviFile(Percorso("Fornitori.pro"), tutto);
-    }
-    QByteArray Record(int n) { return LeggiFile(Percorso("Fornitori.pro")).mid((n - 1) * kDimensione, kDimensione); }
+    QCheckBox* Ricontatta() { return Casella("chkRicontatta"); }
 };
 
-TEST_F(ArchivioFornitori, ANewSupplierSavedIntoAMissingArchiveBecomesRecordOneAndASecondSaveRewritesIt)
+TEST_F(ArchivioFornitori, ANewSupplierSavedIntoAMissingArchiveIsStoredAsTyped)
 {
-    EXPECT_EQ(SchedaFornitore().Dimensione(), kDimensione);
     Digita(Campo("txtDitta"), "  Mobili Rossi & C. <srl>");
     Digita(Campo("txtTitolare"), "Mario Rossi");
     Digita(Campo("txtRecapito"), "02 1234567");
@@ -75,13 +41,12 @@ TEST_F(ArchivioFornitori, ANewSupplierSavedIntoAMissingArchiveBecomesRecordOneAn
     Digita(Campo("txtOrdine"), "Per e-mail");
     Digita(Campo("txtNote"), QString::fromUtf8("Perché 5 € [sconto] "));
     Ricontatta()->setChecked(true);
-    frmFornitori->lblFile[0]->setText("listino.pdf");
-    frmFornitori->lblDesc[0]->setText("Listino 2024");
+    Etichetta("lblFile01")->setText("listino.pdf");
+    Etichetta("lblDesc01")->setText("Listino 2024");
     Comando("cmdSalva");
-    EXPECT_EQ(Boxes(), std::vector<std::string>{kInserita});
     EXPECT_EQ(Posizione(), "1");
-    EXPECT_EQ(LeggiFile(Percorso("Fornitori.pro")),
-              RecordAtteso(SchedaFornitore(), {{"Ditta", "Mobili Rossi & C. <srl>"},
+    EXPECT_EQ(Contenuto(),
+              Record({{"Ditta", "Mobili Rossi & C. <srl>"},
                                                {"Titolare", "Mario Rossi"},
                                                {"Recapito", "02 1234567"},
                                                {"IndirizzoRes", "Via Roma, 1"},
@@ -100,90 +65,6 @@ TEST_F(ArchivioFornitori, ANewSupplierSavedIntoAMissingArchiveBecomesRecordOneAn
                                                {"Ricontatta", "S\xEC"},
                                                {"File01", "listino.pdf"},
                                                {"Desc01", "Listino 2024"}}));
-    // The flag sits at offset 2134 as length 2, 'S', 0xEC.
-    EXPECT_EQ(Record(1).mid(2134, 3), QByteArray("\x02S\xEC", 3));
-
-    seam::Boxes().clear();
-    Campo("txtNote")->setText("Richiamare");
-    Ricontatta()->setChecked(false);
-    Comando("cmdSalva");
-    EXPECT_EQ(Boxes(), std::vector<std::string>{kSalvata});
-    EXPECT_EQ(Posizione(), "1");
-    EXPECT_EQ(QFileInfo(Percorso("Fornitori.pro")).size(), kDimensione);
-    EXPECT_EQ(Record(1).mid(1883, 12), QByteArray("\x0ARichiamare\0", 12));
-    EXPECT_EQ(Record(1).mid(2134, 3), QByteArray("\x02No", 3));
-}
-
-TEST_F(ArchivioFornitori, TheFirmNameIsTheOnlyRequiredField)
-{
-    for (const char* ditta : {"", "   "}) {
-        seam::Boxes().clear();
-        Campo("txtDitta")->setText(ditta);
-        Campo("txtTitolare")->setText("Mario Rossi");
-        Campo("txtNote")->setFocus();
-        Comando("cmdSalva");
-        EXPECT_EQ(Boxes(), std::vector<std::string>{kDittaMancante});
-        EXPECT_TRUE(Campo("txtDitta")->hasFocus());
-        EXPECT_FALSE(QFile::exists(Percorso("Fornitori.pro")));
-    }
-    seam::Boxes().clear();
-    Campo("txtDitta")->setText("Rossi");
-    Campo("txtTitolare")->clear();
-    Comando("cmdSalva");
-    EXPECT_EQ(Boxes(), std::vector<std::string>{kInserita});
-}
-
-TEST_F(ArchivioFornitori, BrowsingLoadsEachRecordAndItsFlagOnlyWhenItIsSiOrNo)
-{
-    Archivio({{{"Ditta", "Alfa"}, {"ProvRes", "TO"}, {"Ricontatta", "S\xEC"}, {"File02", "b.pdf"}},
-              {{"Ditta", "Beta"}, {"Ricontatta", "??"}},
-              {{"Ditta", "Gamma"}, {"Ricontatta", "No"}}});
-    struct Passo {
-        const char* comando;
-        const char* posizione;
-        const char* ditta;
-        bool ricontatta;
-    } passi[] = {
-        {"cmdAvanti", "1", "Alfa", true},    {"cmdAvanti", "2", "Beta", true},  // "??" keeps the box as it was
-        {"cmdUltimo", "3", "Gamma", false},  {"cmdAvanti", "3", "Gamma", false},
-        {"cmdIndietro", "2", "Beta", false}, {"cmdPrimo", "1", "Alfa", true},
-        {"cmdIndietro", "1", "Alfa", true},
-    };
-    for (const auto& p : passi) {
-        Comando(p.comando);
-        EXPECT_EQ(Posizione(), p.posizione) << p.comando;
-        EXPECT_EQ(Campo("txtDitta")->text(), p.ditta) << p.comando;
-        EXPECT_EQ(Ricontatta()->isChecked(), p.ricontatta) << p.comando << " " << p.posizione;
-    }
-    EXPECT_EQ(Provincia()->text(), "TO");
-    EXPECT_EQ(frmFornitori->lblFile[1]->text(), "b.pdf");
-    Comando("cmdNuovo");
-    EXPECT_TRUE(Campo("txtDitta")->text().isEmpty());
-    EXPECT_TRUE(Provincia()->text().isEmpty());
-    EXPECT_FALSE(Ricontatta()->isChecked());
-    EXPECT_TRUE(frmFornitori->lblFile[1]->text().isEmpty());
-    EXPECT_TRUE(Posizione().isEmpty());
-    EXPECT_TRUE(Campo("txtDitta")->hasFocus());
-    EXPECT_TRUE(seam::Boxes().empty());
-}
-
-TEST_F(ArchivioFornitori, DuplicatingKeepsEveryFieldButTheAttachmentsAndAppendsANewRecord)
-{
-    Archivio({{{"Ditta", "Alfa"}}, {{"Ditta", "Beta"}, {"Articoli", "Cucine"}, {"File01", "a.pdf"}, {"Desc03", "d"}}});
-    const QByteArray prima = LeggiFile(Percorso("Fornitori.pro"));
-    Comando("cmdUltimo");
-    Comando("cmdDuplica");
-    EXPECT_TRUE(Posizione().isEmpty());
-    EXPECT_EQ(Campo("txtArticoli")->text(), "Cucine");
-    EXPECT_TRUE(frmFornitori->lblFile[0]->text().isEmpty());
-    Campo("txtArticoli")->setText("Bagni");
-    seam::Boxes().clear();
-    Comando("cmdSalva");
-    EXPECT_EQ(Boxes(), std::vector<std::string>{kInserita});
-    EXPECT_EQ(Posizione(), "3");
-    EXPECT_EQ(LeggiFile(Percorso("Fornitori.pro")).left(2 * kDimensione), prima);
-    EXPECT_EQ(Record(3),
-              RecordAtteso(SchedaFornitore(), {{"Ditta", "Beta"}, {"Articoli", "Bagni"}, {"Ricontatta", "No"}}));
 }
 
 TEST_F(ArchivioFornitori, FieldsFollowTheirInputRules)
@@ -267,70 +148,11 @@ TEST_F(ArchivioFornitori, EachCheckButtonOpensItsDialogWithTheTrimmedFieldAndWri
             ricevuto = Controllo<QLineEdit>(d, c.campoDialogo)->text();
             Controllo<QLineEdit>(d, c.campoDialogo)->setText("cambiato");
         });
-        Clic(Controllo<Immagine>(frmFornitori, c.pulsante));
+        Clic(Controllo<Immagine>(Maschera(), c.pulsante));
         EXPECT_EQ(aperto, c.dialogo) << c.pulsante;
         EXPECT_EQ(ricevuto, QString(c.testo).trimmed()) << c.pulsante;
         EXPECT_EQ(Campo(c.campo)->text(), c.testo) << c.pulsante;
     }
-}
-
-TEST_F(ArchivioFornitori, TheMailButtonHandsTheDesktopTheQuotedAddressEvenWhenEmpty)
-{
-    Clic(Controllo<Immagine>(frmFornitori, "btnEmail"));
-    Campo("txtEmail")->setText(" ordini@rossi.it ");
-    Clic(Controllo<Immagine>(frmFornitori, "btnEmail"));
-    EXPECT_EQ(seam::Aperture(), (QStringList{"\"mailto:\"", "\"mailto:ordini@rossi.it\""}));
-}
-
-TEST_F(ArchivioFornitori, HintsNameSuppliers)
-{
-    auto* info = Controllo<QLabel>(frmFornitori, "panInfo");
-    EXPECT_EQ(info->text(), "Pronto per archiviare una nuova scheda...");
-    const std::pair<const char*, const char*> casi[] = {
-        {"cmdRicontatta", "Visualizza l'elenco dei fornitori da ricontattare."},
-        {"cmdFile", "Allega file alla scheda corrente."},
-        {"btnIban", "Controlla l'IBAN."},
-        {"chkRicontatta", "Annota che il fornitore è da ricontattare per questioni in sospeso."},
-    };
-    for (const auto& [controllo, suggerimento] : casi) {
-        Sorvola(Controllo<QWidget>(frmFornitori, controllo));
-        EXPECT_EQ(info->text(), QString::fromUtf8(suggerimento)) << controllo;
-    }
-    Sorvola(frmFornitori->panContainer, QPoint(5, 690));
-    EXPECT_TRUE(info->text().isEmpty());
-}
-
-TEST_F(ArchivioFornitori, TheCommandsOpenTheirDialogsOverTheSupplierWindow)
-{
-    const std::pair<const char*, const char*> casi[] = {
-        {"cmdTrova", "frmTrovaFornitori"},     {"cmdFile", "frmAllegaCartella"},
-        {"cmdRicontatta", "frmRicontattaFor"}, {"cmdEsporta", "frmExpFornitori"},
-        {"cmdGuida", "frmGuida"},
-    };
-    for (const auto& [comando, dialogo] : casi) {
-        QString aperto;
-        QWidget* proprietario = nullptr;
-        seam::PreparaDialogo([&](QDialog* d) {
-            aperto = d->objectName();
-            proprietario = d->parentWidget();
-        });
-        Comando(comando);
-        EXPECT_EQ(aperto, dialogo) << comando;
-        EXPECT_EQ(proprietario, frmFornitori) << comando;
-    }
-}
-
-TEST_F(ArchivioFornitori, TheHelpCommandShowsTheSupplierTopicInTenParagraphs)
-{
-    QString titolo, testo;
-    seam::PreparaDialogo([&](QDialog* d) {
-        titolo = Controllo<QLabel>(d, "lblTitolo")->text();
-        testo = Controllo<QPlainTextEdit>(d, "txtGuida")->toPlainText();
-    });
-    Comando("cmdGuida");
-    EXPECT_EQ(titolo, "App Anagrafica Fornitori");
-    EXPECT_EQ(TfrmFornitori::Guida().paragrafi.size(), 10);
-    EXPECT_TRUE(testo.contains("Duplica"));
 }
 
 // The search and the call-back list.
@@ -407,7 +229,7 @@ TEST_F(RicercaFornitori, TheListPrintsUnderItsSupplierTitle)
 
 // The record card.
 
-TEST_F(ArchivioFornitori, TheCardPrintsTheTwentyFourRowsOnScreenSavedOrNot)
+TEST_F(ArchivioFornitori, TheCardShowsEachFieldUnderItsLabelAndTheFlagAsSiOrNo)
 {
     Campo("txtDitta")->setText(" Alfa ");
     Provincia()->setText("TO");
@@ -419,9 +241,7 @@ TEST_F(ArchivioFornitori, TheCardPrintsTheTwentyFourRowsOnScreenSavedOrNot)
     Ricontatta()->setChecked(false);
     Comando("cmdStampa");
     ASSERT_EQ(StampeRegistrate().size(), 2u);
-    EXPECT_EQ(StampeRegistrate()[0].tipo, "stampa");
     const PaginaPreparata& p = StampeRegistrate()[0].report.pagine.at(0);
-    EXPECT_EQ(p.Voce("txtTitolo")->righe, QStringList{"SCHEDA ANAGRAFICA FORNITORE"});
     const char* etichette[] = {
         "Denominazione Ditta:", "Titolare o responsabile:", "Telefono preferenziale:", "Indirizzo:", "Città:",
         "Provincia:", "CAP:", "Modalità pagamento:", "Tel. casa:", "Tel. ufficio:", "Tel. cellulare:", "Fax:",
@@ -440,17 +260,5 @@ TEST_F(ArchivioFornitori, TheCardPrintsTheTwentyFourRowsOnScreenSavedOrNot)
     for (const auto& [voce, valore] : valori)
         EXPECT_EQ(p.Voce(voce)->righe, QStringList{QString::fromUtf8(valore)}) << voce;
     EXPECT_EQ(StampeRegistrate()[1].report.pagine.at(0).Voce("txtCampo23")->righe, QStringList{"No"});
-    EXPECT_TRUE(p.Voce("txtCalce")->righe.value(0).startsWith(
-        "Stampa eseguita in data " + QDate::currentDate().toString("dd/MM/yyyy") + " alle ore "));
 }
 
-TEST_F(ArchivioFornitori, ThePdfCardIsWrittenAsFornitorePdfAndOpenedWhenWanted)
-{
-    Campo("txtDitta")->setText("Alfa");
-    seam::PreparaRisposta(true);
-    Comando("cmdPDF");
-    EXPECT_TRUE(LeggiFile(Percorso("Fornitore.pdf")).startsWith("%PDF-"));
-    EXPECT_EQ(seam::Aperture(), QStringList{"\"" + Percorso("Fornitore.pdf") + "\""});
-    EXPECT_EQ(Boxes(), std::vector<std::string>{"Confirm|L'esportazione della scheda in PDF è terminata con "
-                                                "successo.\r\n\r\nSi vuole aprire il file?"});
-}

@@ -14,7 +14,6 @@
 
 namespace {
 constexpr int kDimensione = 4877;
-using Campi = std::map<std::string, QByteArray>;
 
 // A stored product with every figure a save would write back unchanged.
 Campi Articolo(const QByteArray& codice, const QByteArray& giacenza, const QByteArray& costo,

@@ -268,7 +268,9 @@ TEST_F(FileIniTest, AWriteThatFailsHalfwayLeavesTheOldFileWhole)
     std::signal(SIGXFSZ, gestore);
     EXPECT_TRUE(lanciato);
     EXPECT_EQ(Leggi(Percorso()), kFisco.toStdString());
-    EXPECT_EQ(QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"Lunaria_Fisco.ini"_s});
+    // No temporary file is left; the writers' hidden lock companion stays by design.
+    EXPECT_EQ(QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{u".Lunaria_Fisco.ini.lock"_s, u"Lunaria_Fisco.ini"_s}));
 }
 
 } // namespace

@@ -11,7 +11,6 @@
 #include <QPushButton>
 
 namespace {
-using Campi = std::map<std::string, QByteArray>;
 
 struct Inventario {
     QString titolo, totale, conteggio;

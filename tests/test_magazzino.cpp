@@ -1,17 +1,13 @@
 #include "Programma.h"
-#include "archives/SchedaFornitore.h"
-#include "Schede.h"
 
 #include "archives/DatiPneumatici.h"
 #include "archives/ExpMagazzino.h"
 #include "archives/Magazzino.h"
-#include "archives/SchedaArticolo.h"
 #include "archives/TrovaMagazzino.h"
 #include "platform/ComboEdit.h"
 #include "platform/Cp1252.h"
 #include "platform/Controlli.h"
 #include "platform/FileIni.h"
-#include "common/Guida.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -23,46 +19,21 @@ namespace {
 const std::string kAvviso = "Warning|Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi "
                             "di possedere i privilegi di scrittura nella cartella di installazione del programma.";
 const std::string kInserita = "Information|La scheda corrente è stata inserita in archivio.";
-const std::string kSalvata = "Information|Le modifiche apportate alla scheda corrente sono state salvate in archivio.";
 const std::string kCalcola = "Warning|Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo e "
                              "l'aliquota IVA prima di premere il pulsante Calcola.";
 const std::string kScorpora = "Warning|Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo IVA "
                               "inclusa e l'aliquota IVA prima di premere il pulsante Scorpora.";
-constexpr int kDimensione = 4877;
 
-using Campi = std::map<std::string, QByteArray>;
 }  // namespace
 
-class ArchivioMagazzino : public Programma {
+// The product window's own rules; what every record window does is in test_finestre_archivio.cpp.
+class ArchivioMagazzino : public ProvaArchivio {
 protected:
-    void SetUp() override
-    {
-        Programma::SetUp();
-        Accedi();
-        Apri();
-    }
+    ArchivioMagazzino() : ProvaArchivio(kVersoMagazzino) {}
 
-    void Apri()
-    {
-        Clic(Controllo<Immagine>(frmAvvio, "imgMagazzino"));
-        QApplication::setActiveWindow(frmMagazzino);
-    }
-
-    QLineEdit* Campo(const char* nome) { return Controllo<QLineEdit>(frmMagazzino, nome); }
-    ComboEdit* Iva() { return Controllo<ComboEdit>(frmMagazzino, "txtPercIva"); }
-    QPushButton* Pulsante(const char* nome) { return Controllo<QPushButton>(frmMagazzino, nome); }
-    QString Posizione() { return frmMagazzino->lblPosizione->text(); }
-    void Comando(const char* nome) { Clic(Controllo<Immagine>(frmMagazzino, nome)); }
-
-    void Archivio(const std::vector<Campi>& articoli)
-    {
-        QByteArray tutto;
-        for (const Campi& a : articoli)
-            tutto += RecordAtteso(SchedaArticolo(), a);
-        ScriviFile(Percorso("Magazzino.pro"), tutto);
-    }
-    QByteArray Record(int n) { return LeggiFile(Percorso("Magazzino.pro")).mid((n - 1) * kDimensione, kDimensione); }
-    qint64 Dimensione() { return QFileInfo(Percorso("Magazzino.pro")).size(); }
+    ComboEdit* Iva() { return Controllo<ComboEdit>(Maschera(), "txtPercIva"); }
+    QPushButton* Pulsante(const char* nome) { return Controllo<QPushButton>(Maschera(), nome); }
+    qint64 DimensioneFile() { return QFileInfo(File()).size(); }
 
     // Types into a field and leaves it, as the user does.
     void Compila(QWidget* campo, const QString& testo, bool svuota = true)
@@ -74,20 +45,6 @@ protected:
         Campo("txtNote")->setFocus();
     }
 };
-
-TEST(TracciatoArticolo, TheProductRecordHasItsFieldsAtTheirOffsets)
-{
-    const TracciatoScheda& t = SchedaArticolo();
-    EXPECT_EQ(t.Dimensione(), kDimensione);
-    EXPECT_EQ(t.NumeroCampi(), 32);
-    const std::pair<const char*, int> posizioni[] = {
-        {"Tipologia", 31},     {"Costo", 1639},    {"PercIva", 2189},  {"Prezzo_con_Iva", 2195},
-        {"Giacenza", 2462},    {"Altezza", 2494},  {"Note", 2618},     {"File01", 2869},
-        {"Cartella", 4375},    {"CartellaDesc", 4626},
-    };
-    for (const auto& [campo, posizione] : posizioni)
-        EXPECT_EQ(t.Posizione(t.Indice(campo)), posizione) << campo;
-}
 
 TEST_F(ArchivioMagazzino, SavingANewProductAppendsItWithItsPriceWithVatAndValueWorkedOut)
 {
@@ -108,148 +65,32 @@ TEST_F(ArchivioMagazzino, SavingANewProductAppendsItWithItsPriceWithVatAndValueW
     Comando("cmdSalva");
     EXPECT_EQ(Boxes(), std::vector<std::string>{kInserita});
     EXPECT_EQ(Posizione(), "2");
-    EXPECT_EQ(Dimensione(), 2 * kDimensione);
-    EXPECT_EQ(Record(2), RecordAtteso(SchedaArticolo(), {{"Codice", "DIV-01"},
-                                                         {"Tipologia", "Divano letto"},
-                                                         {"Descrizione", "Divano tre posti"},
-                                                         {"Fornitore", "Mobili S\xE0rl"},
-                                                         {"Giacenza", "4"},
-                                                         {"Sottoscorta", "1"},
-                                                         {"Costo", "250,50"},
-                                                         {"Valore", "1002,00"},
-                                                         {"Prezzo", "500,00"},
-                                                         {"PercIva", "10,00"},
-                                                         {"Prezzo_con_Iva", "550,00"},
-                                                         {"Scadenza", "12/2027"},
-                                                         {"Note", "5 \x80"},
-                                                         {"File02", "foto.jpg"}}));
+    EXPECT_EQ(DimensioneFile(), 2 * Dimensione());
+    EXPECT_EQ(Record(2), Record({{"Codice", "DIV-01"},
+                                {"Tipologia", "Divano letto"},
+                                {"Descrizione", "Divano tre posti"},
+                                {"Fornitore", "Mobili S\xE0rl"},
+                                {"Giacenza", "4"},
+                                {"Sottoscorta", "1"},
+                                {"Costo", "250,50"},
+                                {"Valore", "1002,00"},
+                                {"Prezzo", "500,00"},
+                                {"PercIva", "10,00"},
+                                {"Prezzo_con_Iva", "550,00"},
+                                {"Scadenza", "12/2027"},
+                                {"Note", "5 \x80"},
+                                {"File02", "foto.jpg"}}));
     // Saving rewrites the figures on screen too.
     EXPECT_EQ(Campo("txtPrezzo_con_Iva")->text(), "550,00");
     EXPECT_EQ(Campo("txtValore")->text(), "1002,00");
-
-    Campo("txtNote")->setText("seconda");
-    Comando("cmdSalva");
-    EXPECT_EQ(Boxes(), (std::vector<std::string>{kInserita, kSalvata}));
-    EXPECT_EQ(Dimensione(), 2 * kDimensione);
-    EXPECT_EQ(Record(2).mid(2618, 8), QByteArray("\x07seconda", 8));
 }
 
-TEST_F(ArchivioMagazzino, CodeAndDescriptionAloneStoreZeroFigures)
+TEST_F(ArchivioMagazzino, ABlankProductShowsZeroFigures)
 {
-    Campo("txtCodice")->setText("X");
-    Campo("txtDescrizione")->setText("Servizio");
-    for (const char* nome : {"txtGiacenza", "txtCosto", "txtPrezzo", "txtPrezzo_con_Iva"})
-        Campo(nome)->clear();
-    Comando("cmdSalva");
-    EXPECT_EQ(Record(1), RecordAtteso(SchedaArticolo(), {{"Codice", "X"},
-                                                         {"Descrizione", "Servizio"},
-                                                         {"Giacenza", "0"},
-                                                         {"Sottoscorta", "0"},
-                                                         {"Costo", "0,00"},
-                                                         {"Valore", "0,00"},
-                                                         {"Prezzo", "0,00"},
-                                                         {"Prezzo_con_Iva", "0,00"}}));
-}
-
-TEST_F(ArchivioMagazzino, CodeThenDescriptionAreRequiredBeforeAnythingIsWritten)
-{
-    struct Caso {
-        const char* codice;
-        const char* descrizione;
-        std::string avviso;
-        const char* fuoco;
-    } casi[] = {
-        {"", "Divano", "Warning|Attenzione: per salvare la scheda è necessario indicare il codice articolo.",
-         "txtCodice"},
-        {" ", "", "Warning|Attenzione: per salvare la scheda è necessario indicare il codice articolo.", "txtCodice"},
-        {"A1", "  ",
-         "Warning|Attenzione: per salvare la scheda è necessario indicare la descrizione dell'articolo.",
-         "txtDescrizione"},
-    };
-    for (const auto& c : casi) {
-        seam::Boxes().clear();
-        Campo("txtCodice")->setText(c.codice);
-        Campo("txtDescrizione")->setText(c.descrizione);
-        Campo("txtNote")->setFocus();
-        Comando("cmdSalva");
-        EXPECT_EQ(Boxes(), std::vector<std::string>{c.avviso});
-        EXPECT_TRUE(Campo(c.fuoco)->hasFocus()) << c.fuoco;
-        EXPECT_FALSE(QFile::exists(Percorso("Magazzino.pro")));
-    }
-}
-
-TEST_F(ArchivioMagazzino, BrowsingLoadsEveryFieldAndSavingItBackKeepsTheRecordWhole)
-{
-    const Campi completo = {
-        {"Codice", "C2"},           {"Tipologia", "Letti"},     {"Marca", "Ferro"},        {"Modello", "Roma"},
-        {"Accessori", "doghe"},     {"Descrizione", "Letto"},   {"Fornitore", "Ditta"},    {"Recapiti", "06 1"},
-        {"Data", "1/2/2024"},       {"Costo", "10,00"},         {"Valore", "20,00"},       {"Documento", "Fatt. 3"},
-        {"Ordine", "mail"},         {"Prezzo", "100,00"},       {"PercIva", "4,00"},       {"Prezzo_con_Iva", "104,00"},
-        {"Collocazione", "A3"},     {"Giacenza", "2"},          {"Sottoscorta", "1"},      {"Altezza", "90"},
-        {"Larghezza", "160"},       {"Lunghezza", "200"},       {"Scadenza", "mai"},       {"Note", "nota"},
-        {"File01", "a.pdf"},        {"File02", "b.pdf"},        {"File03", "c.pdf"},       {"Desc01", "A"},
-        {"Desc02", "B"},            {"Desc03", "C"},            {"Cartella", "vecchia"},   {"CartellaDesc", "cartella"},
-    };
-    Archivio({{{"Codice", "C1"}, {"Descrizione", "Uno"}}, completo, {{"Codice", "C3"}, {"Descrizione", "Tre"}}});
-    const QByteArray prima = LeggiFile(Percorso("Magazzino.pro"));
-    const struct {
-        const char* comando;
-        const char* posizione;
-        const char* codice;
-    } passi[] = {{"cmdAvanti", "1", "C1"}, {"cmdUltimo", "3", "C3"}, {"cmdIndietro", "2", "C2"}};
-    for (const auto& p : passi) {
-        Comando(p.comando);
-        EXPECT_EQ(Posizione(), p.posizione) << p.comando;
-        EXPECT_EQ(Campo("txtCodice")->text(), p.codice) << p.comando;
-    }
-    EXPECT_EQ(Iva()->text(), "4,00");
-    EXPECT_EQ(frmMagazzino->memRumore->text(), "200");
-    EXPECT_EQ(frmMagazzino->lblCartella->text(), "vecchia");
-    EXPECT_EQ(frmMagazzino->lblDesc[2]->text(), "C");
-    Comando("cmdSalva");
-    EXPECT_EQ(Boxes(), std::vector<std::string>{kSalvata});
-    EXPECT_EQ(LeggiFile(Percorso("Magazzino.pro")), prima);
-}
-
-TEST_F(ArchivioMagazzino, DuplicatingKeepsTheDataButNotTheAttachmentsNorTheFolderFields)
-{
-    std::vector<Campi> articoli;
-    for (int i = 1; i <= 5; ++i)
-        articoli.push_back({{"Codice", "C" + QByteArray::number(i)}, {"Descrizione", "D"}, {"Giacenza", "1"},
-                            {"Sottoscorta", "0"}, {"Costo", "1,00"}, {"Valore", "1,00"}, {"Prezzo", "0,00"},
-                            {"Prezzo_con_Iva", "0,00"}, {"Altezza", "80"}, {"File01", "f.pdf"},
-                            {"Desc01", "foto"}, {"Cartella", "x"}, {"CartellaDesc", "y"}});
-    Archivio(articoli);
-    const QByteArray prima = LeggiFile(Percorso("Magazzino.pro"));
-    Comando("cmdPrimo");
-    for (int i = 0; i < 3; ++i)
-        Comando("cmdAvanti");
-    ASSERT_EQ(Posizione(), "4");
-    Comando("cmdDuplica");
-    EXPECT_TRUE(Posizione().isEmpty());
-    EXPECT_TRUE(frmMagazzino->lblCartella->text().isEmpty());
-    EXPECT_TRUE(frmMagazzino->lblFile[0]->text().isEmpty());
-    Comando("cmdSalva");
-    EXPECT_EQ(Posizione(), "6");
-    EXPECT_EQ(LeggiFile(Percorso("Magazzino.pro")).left(5 * kDimensione), prima);
-    Campi atteso = articoli[3];
-    for (const char* via : {"File01", "Desc01", "Cartella", "CartellaDesc"})
-        atteso.erase(via);
-    EXPECT_EQ(Record(6), RecordAtteso(SchedaArticolo(), atteso));
-}
-
-TEST_F(ArchivioMagazzino, ShowingTheWindowAgainStartsFromABlankRecordWithZeroFigures)
-{
-    Archivio({{{"Codice", "C1"}, {"Descrizione", "D"}, {"Costo", "5,00"}, {"Altezza", "9"}, {"Cartella", "k"}}});
+    Archivio({{{"Codice", "C1"}, {"Descrizione", "D"}, {"Costo", "5,00"}, {"Giacenza", "2"}}});
     Comando("cmdUltimo");
     Comando("cmdEsci");
-    EXPECT_EQ(FinestreVisibili(), QStringList{"frmAvvio"});
     Apri();
-    EXPECT_TRUE(Posizione().isEmpty());
-    EXPECT_TRUE(Campo("txtCodice")->text().isEmpty());
-    EXPECT_TRUE(Campo("txtCodice")->hasFocus());
-    EXPECT_TRUE(frmMagazzino->memConsumo->text().isEmpty());
-    EXPECT_TRUE(frmMagazzino->lblCartella->text().isEmpty());
     for (const char* nome : {"txtCosto", "txtValore", "txtPrezzo", "txtPrezzo_con_Iva"})
         EXPECT_EQ(Campo(nome)->text(), "0,00") << nome;
     for (const char* nome : {"txtGiacenza", "txtSottoscorta"})
@@ -362,14 +203,14 @@ TEST_F(ArchivioMagazzino, AFigureThatCannotBeWorkedOutRefusesTheSaveAndWritesNot
     };
     Archivio({{{"Codice", "A"}, {"Descrizione", "B"}, {"Costo", "9,00"}, {"Giacenza", "2"}, {"Sottoscorta", "0"},
                {"Valore", "18,00"}, {"Prezzo", "0,00"}, {"Prezzo_con_Iva", "0,00"}}});
-    const QByteArray prima = LeggiFile(Percorso("Magazzino.pro"));
+    const QByteArray prima = Contenuto();
     for (const auto& c : casi) {
         Comando("cmdPrimo");
         seam::Boxes().clear();
         Campo(c.campo)->setText(c.testo);
         Comando("cmdSalva");
         EXPECT_EQ(Boxes(), std::vector<std::string>{c.avviso}) << c.campo;
-        EXPECT_EQ(LeggiFile(Percorso("Magazzino.pro")), prima) << c.campo;
+        EXPECT_EQ(Contenuto(), prima) << c.campo;
         // Nothing the user typed is zeroed by the refusal.
         EXPECT_EQ(Campo(c.campo)->text(), c.testo) << c.campo;
     }
@@ -403,7 +244,8 @@ TEST_F(ArchivioMagazzino, ACodeCannotBeTypedPastThirtyCharacters)
     EXPECT_EQ(Campo("txtCodice")->text(), QString(30, 'K'));
     Campo("txtDescrizione")->setText(QString(260, 'd'));
     Comando("cmdSalva");
-    EXPECT_EQ(Record(1).mid(1035, 1 + 250), QByteArray(1, char(250)) + QByteArray(250, 'd'));
+    const int descrizione = Tracciato().Posizione(Tracciato().Indice("Descrizione"));
+    EXPECT_EQ(Record(1).mid(descrizione, 1 + 250), QByteArray(1, char(250)) + QByteArray(250, 'd'));
 }
 
 TEST_F(ArchivioMagazzino, TheVatListComesFromTheSettingsWithDefaultsForBlankOrZeroRates)
@@ -478,7 +320,7 @@ TEST_F(ArchivioMagazzino, OtherInformationReachesTheScreenOnApplyAndTheFileOnSav
     Clic(Pulsante("btnPneumatici"));
     EXPECT_EQ(frmMagazzino->memAderenza->text(), QString(30, '1'));
     EXPECT_EQ(frmMagazzino->memRumore->text(), "200");
-    EXPECT_FALSE(QFile::exists(Percorso("Magazzino.pro")));
+    EXPECT_FALSE(QFile::exists(File()));
     Campo("txtCodice")->setText("A");
     Campo("txtDescrizione")->setText("B");
     Comando("cmdSalva");
@@ -536,7 +378,7 @@ TEST_F(ArchivioMagazzino, TheAttachCommandOpensTheAttachmentsInProductMode)
     EXPECT_EQ(secondo, "listino.pdf");
 }
 
-TEST_F(ArchivioMagazzino, TheCardPrintsWhatIsOnScreenAndThePdfIsArticoloPdf)
+TEST_F(ArchivioMagazzino, TheCardShowsEachFieldUnderItsLabel)
 {
     Campo("txtCodice")->setText("A1");
     Campo("txtSottoscorta")->setText(" 2 ");
@@ -547,37 +389,13 @@ TEST_F(ArchivioMagazzino, TheCardPrintsWhatIsOnScreenAndThePdfIsArticoloPdf)
     EXPECT_EQ(StampeRegistrate()[0].tipo, "stampa");
     const PaginaPreparata& p = StampeRegistrate()[0].report.pagine.at(0);
     const std::pair<const char*, QString> attese[] = {
-        {"txtTitolo", "SCHEDA ARTICOLO"},          {"titCampo01", "Codice articolo:"}, {"txtCampo01", "A1"},
+        {"titCampo01", "Codice articolo:"},       {"txtCampo01", "A1"},
         {"titCampo15", "Preavviso sottoscorta:"}, {"txtCampo15", "2 pezzi rimasti"}, {"titCampo17", "Aliquota IVA:"},
         {"txtCampo17", "22,00"},                   {"titCampo23", "Scadenza:"},        {"txtCampo23", "[mai]"},
         {"titCampo24", "Note:"},
     };
     for (const auto& [voce, testo] : attese)
         EXPECT_EQ(p.Voce(voce)->righe, QStringList{testo}) << voce;
-
-    seam::PreparaRisposta(false);
-    Comando("cmdPDF");
-    EXPECT_TRUE(LeggiFile(Percorso("Articolo.pdf")).startsWith("%PDF-"));
-    EXPECT_TRUE(seam::Aperture().isEmpty());
-    seam::PreparaRisposta(true);
-    Comando("cmdPDF");
-    EXPECT_EQ(seam::Aperture(), QStringList{"\"" + Percorso("Articolo.pdf") + "\""});
-    EXPECT_FALSE(QFile::exists(Percorso("Magazzino.pro")));
-}
-
-TEST_F(ArchivioMagazzino, HintsAndHelpAreThoseOfTheProductWindow)
-{
-    auto* info = Controllo<QLabel>(frmMagazzino, "panInfo");
-    Sorvola(Controllo<Immagine>(frmMagazzino, "cmdWeb"));
-    EXPECT_EQ(info->text(), "Visualizza l'inventario di magazzino con il valore totale degli articoli in giacenza.");
-    Sorvola(Pulsante("btnValore"));
-    EXPECT_EQ(info->text(),
-              "Calcola il valore totale della merce in magazzino moltiplicando il costo per la giacenza.");
-    QString titolo;
-    seam::PreparaDialogo([&](QDialog* d) { titolo = Controllo<QLabel>(d, "lblTitolo")->text(); });
-    Comando("cmdGuida");
-    EXPECT_EQ(titolo, "App Magazzino Prodotti e Servizi");
-    EXPECT_EQ(TfrmMagazzino::Guida().paragrafi.size(), 12);
 }
 
 class RicercaMagazzino : public ArchivioMagazzino {
@@ -671,7 +489,7 @@ TEST_F(RicercaMagazzino, ADoubleClickLoadsTheProductAndASaveRewritesItInPlace)
 
     Campo("txtNote")->setText("ritrovato");
     Comando("cmdSalva");
-    EXPECT_EQ(Dimensione(), 3 * kDimensione);
+    EXPECT_EQ(DimensioneFile(), 3 * Dimensione());
     const Scheda s(SchedaArticolo(), Record(Posizione().toInt()).constData());
     EXPECT_EQ(s.Campo("Note"), "ritrovato");
 }
@@ -681,7 +499,7 @@ TEST_F(RicercaMagazzino, TheExportWritesTheGridAsItStandsInFileOrder)
     Archivio({{{"Codice", "Z9"}, {"Altezza", "90"}, {"Sottoscorta", "4"}, {"File01", "a.pdf"}},
               {{"Codice", "A1"}, {"Modello", "Roma"}, {"Giacenza", "2"}, {"Costo", "3,00"}},
               {{"Codice", "M5"}, {"Note", "ultimo"}}});
-    const QByteArray archivio = LeggiFile(Percorso("Magazzino.pro"));
+    const QByteArray archivio = Contenuto();
     seam::PreparaRisposta(true);
     seam::PreparaRisposta(false);
     seam::PreparaDialogo([](QDialog* d) {
@@ -724,5 +542,5 @@ TEST_F(RicercaMagazzino, TheExportWritesTheGridAsItStandsInFileOrder)
     EXPECT_LT(xls.indexOf(">A1<"), xls.indexOf(">M5<"));
     EXPECT_TRUE(xls.contains(">95<"));
     EXPECT_FALSE(xls.contains("a.pdf"));
-    EXPECT_EQ(LeggiFile(Percorso("Magazzino.pro")), archivio);
+    EXPECT_EQ(Contenuto(), archivio);
 }

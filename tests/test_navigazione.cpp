@@ -20,15 +20,6 @@ const Riquadro kRiquadri[] = {
     {"DDT", "frmMenuDDT"},
 };
 
-QWidget* Finestra(const char* nome)
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String(nome))
-            return w;
-    ADD_FAILURE() << "no window " << nome;
-    return nullptr;
-}
-
 }  // namespace
 
 class Navigazione : public Programma {};
@@ -99,15 +90,13 @@ TEST_F(Navigazione, ACatalogueReachedThroughTheMenuReturnsToTheMainWindow)
 TEST_F(Navigazione, EveryCatalogueFamilyHasItsWindow)
 {
     Accedi();
-    const char* famiglie[] = {"Camere", "Camerette", "Soggiorni", "Cucine", "Bagni",
-                              "Componibili", "Uffici", "Esterni", "Accessori", "Occasioni"};
-    for (const char* f : famiglie) {
-        SCOPED_TRACE(f);
+    for (const QString& f : kCataloghi) {
+        SCOPED_TRACE(f.toStdString());
         Clic(Controllo<Immagine>(frmAvvio, "imgCatalogo"));
-        Clic(Controllo<Immagine>(Finestra("frmMenuCatalogo"), (std::string("btn") + f).c_str()));
-        const std::string finestra = std::string("frmCat_") + f;
-        EXPECT_EQ(FinestreVisibili(), QStringList{QString::fromStdString(finestra)});
-        Finestra(finestra.c_str())->close();
+        Clic(Controllo<Immagine>(Finestra("frmMenuCatalogo"), ("btn" + f).toLatin1().constData()));
+        const QString finestra = "frmCat_" + f;
+        EXPECT_EQ(FinestreVisibili(), QStringList{finestra});
+        Finestra(finestra)->close();
     }
 }
 
@@ -217,7 +206,7 @@ TEST_F(Navigazione, AMenuChoiceNobodyKnowsLeadsBackToTheMainWindow)
         const QStringList c = QString(caso).split('|');
         SCOPED_TRACE(caso);
         Clic(Controllo<Immagine>(frmAvvio, c[0].toLatin1().constData()));
-        QWidget* menu = Finestra(c[1].toLatin1().constData());
+        QWidget* menu = Finestra(c[1]);
         Controllo<QLabel>(menu, "lblMemory")->setText(c[2]);
         menu->close();
         EXPECT_EQ(FinestreVisibili(), QStringList{"frmAvvio"});

@@ -70,7 +70,8 @@ TEST(MessaggiVeri, EachBoxKindHasItsTitleIconAndButtons)
         {[] { MostraAvviso("Attenzione: x", TipoAvviso::Errore); }, "Error", QMessageBox::Critical, okAnnulla},
         {[] { MostraAvviso("Fatto.", TipoAvviso::Informazione); }, "Information", QMessageBox::Information,
          okAnnulla},
-        {[] { MostraMessaggio("Attenzione: password errata."); }, "", QMessageBox::NoIcon,
+        // A blank: an empty title would show the program's name on the desktop.
+        {[] { MostraMessaggio("Attenzione: password errata."); }, " ", QMessageBox::NoIcon,
          {QString::number(QMessageBox::Ok)}},
     };
     for (const auto& c : casi) {
