@@ -1,6 +1,7 @@
 #include "common/MenuAnno.h"
 
 #include "common/Aspetto.h"
+#include "common/ArchivioAnnuale.h"
 #include "common/Convenzioni.h"
 #include "common/Testo.h"
 #include "platform/Controlli.h"
@@ -53,8 +54,9 @@ void MenuAnno::FormShow()
 
 void MenuAnno::btnApriPreventiviClick()
 {
-    if (txtAnnoPreventivi->text().size() != 4) {
-        MostraAvviso(QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."), TipoAvviso::Avviso);
+    // Four ASCII digits, also when pasted: a year names a file.
+    if (!AnnoValido(txtAnnoPreventivi->text())) {
+        MostraAvviso(kAnnoNonValido, TipoAvviso::Avviso);
         txtAnnoPreventivi->setFocus();
         return;
     }
