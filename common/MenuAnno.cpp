@@ -6,6 +6,7 @@
 #include "common/Testo.h"
 #include "platform/Controlli.h"
 #include "platform/Messaggi.h"
+#include "platform/Orologio.h"
 
 #include <QDate>
 #include <QLabel>
@@ -48,7 +49,7 @@ MenuAnno::MenuAnno(const QString& nome, const QString& titolo, const QString& sc
 void MenuAnno::FormShow()
 {
     lblMemory->setText(QStringLiteral("avvio"));
-    txtAnnoPreventivi->setText(QString::number(QDate::currentDate().year()));
+    txtAnnoPreventivi->setText(QString::number(Oggi().year()));
     txtAnnoPreventivi->setFocus();
 }
 
