@@ -6,6 +6,9 @@
 #include "archives/ExpMagazzino.h"
 #include "archives/Fornitori.h"
 #include "archives/Magazzino.h"
+#include "calls/Chiamate.h"
+#include "calls/ExpChiamate.h"
+#include "calls/RiepilogoChiamate.h"
 #include "common/Aspetto.h"
 #include "platform/FileAtomico.h"
 #include "schedule/ExpScadenzario.h"
@@ -27,7 +30,8 @@ QList<ArgomentoGuida> ArgomentiManuale()
             TfrmMagazzino::Guida(),    TfrmMenuRiepilogo::Guida(), TfrmExpClienti::Guida(),
             TfrmExpFornitori::Guida(), TfrmExpMagazzino::Guida(),
             TfrmScadenzario::Guida(),  TfrmExpScadenzario::Guida(),
-            TfrmVistaScadenze::Guida(VistaScadenze::Imminenti), TfrmVistaScadenze::Guida(VistaScadenze::Giorno)};
+            TfrmVistaScadenze::Guida(VistaScadenze::Imminenti), TfrmVistaScadenze::Guida(VistaScadenze::Giorno),
+            TfrmChiamate::Guida(),     TfrmRiepilogoChiamate::Guida(), TfrmExpChiamate::Guida()};
 }
 
 void ScriviManuale(const QString& percorso)

@@ -1,6 +1,7 @@
 #pragma once
 // The fixed parts of an exported spreadsheet, written out by hand.
 #include <QByteArray>
+#include <QList>
 
 // The document up to the sheet name, and from the sheet name to the heading row.
 inline const QByteArray kInizio =
@@ -13,3 +14,17 @@ inline const QByteArray kDopoIlFoglio =
     "<x:ProtectScenarios>False</x:ProtectScenarios></x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets>"
     "</x:ExcelWorkbook></xml><![endif]--></head><body><table x:str>";
 inline const QByteArray kFine = "</table></body></html>";
+
+// A heading cell and a row of plain cells, as the exports write them.
+inline QByteArray Intestazione(const QByteArray& testo, int larghezza)
+{
+    return "<td style=\"text-align: left; font-weight: bold;\" width=" + QByteArray::number(larghezza) + ">" + testo +
+           "</td>";
+}
+inline QByteArray Riga(const QList<QByteArray>& celle)
+{
+    QByteArray r = "<tr>";
+    for (const QByteArray& c : celle)
+        r += "<td style=\"text-align: left;\">" + c + "</td>";
+    return r + "</tr>";
+}

@@ -15,6 +15,7 @@
 #include "platform/ComboEdit.h"
 #include "platform/Controlli.h"
 #include "platform/Report.h"
+#include "shell/Manuale.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -40,17 +41,19 @@ QByteArray Chiamata(const QString& data, std::map<std::string, QByteArray> altri
     return RecordAtteso(SchedaChiamata(), altri);
 }
 
-QByteArray Intestazione(const char* testo, int larghezza)
+// The sixteen headings of the call exports, with the widths of the export at hand.
+QByteArray Intestazioni(const std::vector<int>& larghezze)
 {
-    return "<td style=\"text-align: left; font-weight: bold;\" width=" + QByteArray::number(larghezza) + ">" + testo +
-           "</td>";
-}
-QByteArray Riga(const QList<QByteArray>& celle)
-{
-    QByteArray r = "<tr>";
-    for (const QByteArray& c : celle)
-        r += "<td style=\"text-align: left;\">" + c + "</td>";
-    return r + "</tr>";
+    static const char* testi[] = {"Data chiamata",        "Ora chiamata",          "Oggetto della chiamata",
+                                  "Prodotti e servizi proposti", "Risposta del cliente", "Grado di interesse",
+                                  "Conclusioni",          "Durata",                "Cognome e nome cliente",
+                                  "Codice fiscale",       "Comune di residenza",   "Recapito preferenziale",
+                                  "Tel. cellulare",       "Indirizzo e-mail",      "Note",
+                                  "Operatore o agente"};
+    QByteArray r;
+    for (size_t i = 0; i < larghezze.size(); ++i)
+        r += Intestazione(testi[i], larghezze[i]);
+    return r;
 }
 }  // namespace
 
@@ -355,14 +358,7 @@ TEST_F(RegistroChiamate, AnEmptyYearKeepsTheChoiceOnScreenAndExportsTenEmptyRows
         EXPECT_EQ(d->grdRecords->model()->rowCount(), 10);
         Clic(d->cmdEsporta);
     });
-    const QByteArray intestazioni =
-        Intestazione("Data chiamata", 150) + Intestazione("Ora chiamata", 150) +
-        Intestazione("Oggetto della chiamata", 350) + Intestazione("Prodotti e servizi proposti", 350) +
-        Intestazione("Risposta del cliente", 250) + Intestazione("Grado di interesse", 250) +
-        Intestazione("Conclusioni", 300) + Intestazione("Durata", 250) + Intestazione("Cognome e nome cliente", 250) +
-        Intestazione("Codice fiscale", 200) + Intestazione("Comune di residenza", 250) +
-        Intestazione("Recapito preferenziale", 200) + Intestazione("Tel. cellulare", 200) +
-        Intestazione("Indirizzo e-mail", 250) + Intestazione("Note", 300) + Intestazione("Operatore o agente", 250);
+    const QByteArray intestazioni = Intestazioni({150, 150, 350, 350, 250, 250, 300, 250, 250, 200, 250, 200, 200, 250, 300, 250});
     QByteArray vuote;
     for (int i = 0; i < 10; ++i)
         vuote += Riga(QList<QByteArray>(16));
@@ -383,14 +379,7 @@ TEST_F(RegistroChiamate, TheRegisterExportWritesTheCallsOfTheYearWithTheEditsMad
         d->grdRecords->model()->setData(d->grdRecords->model()->index(0, 3), "x");       // read-only
         Clic(d->cmdEsporta);
     });
-    const QByteArray intestazioni =
-        Intestazione("Data chiamata", 150) + Intestazione("Ora chiamata", 150) +
-        Intestazione("Oggetto della chiamata", 350) + Intestazione("Prodotti e servizi proposti", 350) +
-        Intestazione("Risposta del cliente", 300) + Intestazione("Grado di interesse", 200) +
-        Intestazione("Conclusioni", 300) + Intestazione("Durata", 180) + Intestazione("Cognome e nome cliente", 250) +
-        Intestazione("Codice fiscale", 200) + Intestazione("Comune di residenza", 250) +
-        Intestazione("Recapito preferenziale", 200) + Intestazione("Tel. cellulare", 200) +
-        Intestazione("Indirizzo e-mail", 250) + Intestazione("Note", 300) + Intestazione("Operatore o agente", 250);
+    const QByteArray intestazioni = Intestazioni({150, 150, 350, 350, 300, 200, 300, 180, 250, 200, 250, 200, 200, 250, 300, 250});
     EXPECT_EQ(LeggiFile(Percorso("Registro_Chiamate.xls")),
               kInizio + "Registro Chiamate" + kDopoIlFoglio + "<tr>" + intestazioni + "</tr>" +
                   Riga({"05/03/2024", "10:30", "Tavoli &amp; sedie", "", "", "", "", "", "", "", "", "", "", "",
@@ -468,4 +457,11 @@ TEST_F(RegistroChiamate, HelpFromTheMenuAndTheWindowShowsTheSameTopic)
     Clic(frmMenuChiamate->imgGuida);
     EXPECT_EQ(TfrmChiamate::Guida().paragrafi.size(), 9);
     EXPECT_TRUE(TfrmChiamate::Guida().paragrafi[5].startsWith("Il campo \"E-mail\" è affiancato"));
+    // The manual carries the register's and the schedule's topics.
+    QStringList titoli;
+    for (const ArgomentoGuida& a : ArgomentiManuale())
+        titoli << a.titolo;
+    for (const char* titolo : {"App Registro Chiamate", "Riepilogo chiamate", "App Scadenzario e Appuntamenti",
+                               "Visualizzazione scadenze o appuntamenti"})
+        EXPECT_TRUE(titoli.contains(titolo)) << titolo;
 }

@@ -15,11 +15,6 @@ const std::string kDomanda = "Confirm|L'esportazione dei dati in Excel può rich
 const std::string kRiuscita =
     "Confirm|Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di Excel?";
 
-QByteArray Intestazione(const char* testo, int larghezza)
-{
-    return "<td style=\"text-align: left; font-weight: bold;\" width=" + QByteArray::number(larghezza) + ">" + testo +
-           "</td>";
-}
 // The nineteen headings of every schedule export, as the file holds them.
 const QByteArray kIntestazioni =
     Intestazione("Data scadenza", 150) + Intestazione("Ora appuntamento", 150) +
@@ -33,13 +28,6 @@ const QByteArray kIntestazioni =
     Intestazione("Appuntamento da confermare", 250) + Intestazione("Pagamento effettuato", 250) +
     Intestazione("Note", 300);
 
-QByteArray Riga(const QList<QByteArray>& celle)
-{
-    QByteArray r = "<tr>";
-    for (const QByteArray& c : celle)
-        r += "<td style=\"text-align: left;\">" + c + "</td>";
-    return r + "</tr>";
-}
 QByteArray RigheVuote(int righe, int celle)
 {
     QByteArray r;
