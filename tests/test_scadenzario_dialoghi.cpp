@@ -224,14 +224,18 @@ TEST_F(DialoghiScadenzario, TheCalendarViewsListTheirDayOrMonthSortedByTimeAndEx
             EXPECT_EQ(righe, c.ordine) << c.nome;
             Clic(d->cmdEsporta);
         });
-        const QByteArray file = LeggiFile(Percorso(c.file));
-        EXPECT_TRUE(file.startsWith(kInizio + c.foglio + kDopoIlFoglio + "<tr>" + kIntestazioni +
-                                    Intestazione("Codice univoco", 150) + "</tr>" +
-                                    Riga({"12/03/2024", "09:30", "", "", "", "", "", "", "", "", "", "", "mattina", "",
-                                          "", "", "", "", "", "03120930"})) ||
-                    QByteArray(c.nome) == "frmExpMensili")
+        // The rows as shown, "N." left out, the key last.
+        QByteArray righe;
+        for (const QString& r : c.ordine) {
+            const QStringList p = r.split('|');
+            const QByteArray chiave = p[2].toLatin1();
+            const QByteArray data = chiave.mid(2, 2) + "/" + chiave.left(2) + "/2024";
+            righe += Riga({data, chiave.mid(4, 2) + ":" + chiave.mid(6, 2), "", "", "", "", "", "", "", "", "", "",
+                           p[1].toLatin1(), "", "", "", "", "", "", chiave});
+        }
+        EXPECT_EQ(LeggiFile(Percorso(c.file)), kInizio + c.foglio + kDopoIlFoglio + "<tr>" + kIntestazioni +
+                                                   Intestazione("Codice univoco", 150) + "</tr>" + righe + kFine)
             << c.nome;
-        EXPECT_EQ(file.count("<tr>"), 1 + c.ordine.size()) << c.nome;
     }
     EXPECT_FALSE(QFile::exists(Percorso("2031.sca")));
 
@@ -259,6 +263,8 @@ TEST_F(DialoghiScadenzario, TheImminentViewReadsTheCurrentYearAndStopsAtAnEntryI
     Clic(Controllo<Immagine>(frmScadenzario, "imgEsci"));
     MostraScadenzario();
     ASSERT_TRUE(frmScadenzario->btnOK->isEnabled());
+    seam::PreparaRisposta(true);
+    seam::PreparaRisposta(false);
     ConDialogo<TfrmVistaScadenze>("btnOK", [](TfrmVistaScadenze* d) {
         EXPECT_EQ(d->objectName(), "frmExpImminenti");
         ASSERT_EQ(d->grdRecords->model()->rowCount(), 2);
@@ -266,18 +272,29 @@ TEST_F(DialoghiScadenzario, TheImminentViewReadsTheCurrentYearAndStopsAtAnEntryI
         EXPECT_EQ(Celle(d->grdRecords, 0)[0], "2");
         EXPECT_EQ(Celle(d->grdRecords, 1)[13], "cinque");
         EXPECT_EQ(Celle(d->grdRecords, 1)[0], "1");
+        Clic(d->cmdEsporta);
     });
+    EXPECT_EQ(LeggiFile(Percorso("Scadenze_Imminenti.xls")),
+              kInizio + "Scadenze imminenti" + kDopoIlFoglio + "<tr>" + kIntestazioni +
+                  Intestazione("Codice univoco", 150) + "</tr>" +
+                  Riga({"10/03/2025", "", "", "", "", "", "", "", "", "", "", "", "oggi", "", "", "", "",
+                        "S\xEC", "", "03101800"}) +
+                  Riga({"15/03/2025", "", "", "", "", "", "", "", "", "", "", "", "cinque", "", "", "", "", "", "",
+                        "03150930"}) +
+                  kFine);
     // An entry without warning days ends the filling: the rows before stay, unsorted, and are not exported.
     Archivio("2025", {Voce("15/03/2025", "10", {{"Ore", "09"}, {"Causale", "cinque"}}),
                       Voce("10/03/2025", "0", {{"Ore", "08"}, {"Causale", "oggi"}}),
                       Voce("11/03/2025", "", {{"Causale", "rotta"}}),
                       Voce("10/03/2025", "0", {{"Causale", "dopo"}})});
     seam::Boxes().clear();
+    const QByteArray prima = LeggiFile(Percorso("Scadenze_Imminenti.xls"));
     ConDialogo<TfrmVistaScadenze>("btnOK", [](TfrmVistaScadenze* d) {
         ASSERT_EQ(d->grdRecords->model()->rowCount(), 2);
         EXPECT_EQ(Celle(d->grdRecords, 0)[13], "cinque");
         Clic(d->cmdEsporta);
     });
-    EXPECT_EQ(seam::Boxes().size(), 1u);
-    EXPECT_FALSE(QFile::exists(Percorso("Scadenze_Imminenti.xls")));
+    ASSERT_EQ(seam::Boxes().size(), 1u);   // the archive error, no question
+    EXPECT_TRUE(seam::Boxes()[0].testo.startsWith("Attenzione: il sistema non permette di accedere all'archivio."));
+    EXPECT_EQ(LeggiFile(Percorso("Scadenze_Imminenti.xls")), prima);
 }
