@@ -56,6 +56,7 @@ const QString kTitolo = Aspetto::TitoloFinestra(QStringLiteral("Registro Chiamat
 
 TfrmChiamate::TfrmChiamate() : FinestraAnnuale(QStringLiteral("frmChiamate"), kTitolo, SchedaChiamata(), QString())
 {
+    panInfo->setText(QStringLiteral("Pronto per stampare una nuova scheda..."));
     Sezione(QRect(8, 8, 840, 62), QStringLiteral("sez_documento"));
     Sezione(QRect(8, 84, 840, 196), QStringLiteral("sez_note"));
     Sezione(QRect(8, 294, 840, 150), QStringLiteral("sez_anagrafica"));
