@@ -458,6 +458,8 @@ TEST(SuonoAvviso, TheShippedSoundLoadsInTheMediaPlayer)
 {
     QFile risorsa(":/schedule/immagini/Avviso.mp3");
     ASSERT_TRUE(risorsa.open(QIODevice::ReadOnly));
+    const QByteArray inizio = risorsa.peek(3);
+    EXPECT_TRUE(inizio == "ID3" || (quint8(inizio[0]) == 0xFF && (quint8(inizio[1]) & 0xE0) == 0xE0));
     QTemporaryDir cartella;
     const QString percorso = cartella.filePath("Avviso.mp3");
     ASSERT_TRUE(risorsa.copy(percorso));
