@@ -53,9 +53,11 @@ public:
     // The stored text, decoded and trimmed.
     QString Campo(int i) const;
     QString Campo(const char* nome) const { return Campo(m_tracciato->Indice(nome)); }
+    QString Campo(const QString& nome) const { return Campo(m_tracciato->Indice(nome)); }
     // Stores the text trimmed and cut to the field's width; the rest of the field is zeroed.
     void ImpostaCampo(int i, const QString& testo);
     void ImpostaCampo(const char* nome, const QString& testo) { ImpostaCampo(m_tracciato->Indice(nome), testo); }
+    void ImpostaCampo(const QString& nome, const QString& testo) { ImpostaCampo(m_tracciato->Indice(nome), testo); }
 
     const QByteArray& Byte() const { return m_byte; }
     QByteArray& Byte() { return m_byte; }

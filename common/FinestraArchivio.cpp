@@ -274,7 +274,7 @@ void FinestraArchivio::CreaCampi(const std::vector<Campo>& campi)
 {
     std::vector<Passo> anello;
     for (const Campo& r : campi) {
-        if (CampoCreato(r.nome) || findChild<QWidget*>(r.nome))
+        if (findChild<QWidget*>(r.nome))
             throw std::invalid_argument("field " + r.nome.toStdString() + " declared twice");
         QWidget* controllo = CreaCampo(r);
         m_creati.push_back({r, controllo});
@@ -297,27 +297,17 @@ void FinestraArchivio::CreaCampi(const std::vector<Campo>& campi)
         m_primo = anello.front().campo;
 }
 
-QWidget* FinestraArchivio::CampoCreato(const QString& nome) const
+const FinestraArchivio::Creato& FinestraArchivio::RigaCreata(const QString& nome) const
 {
     for (const Creato& c : m_creati)
         if (c.riga.nome == nome)
-            return c.controllo;
-    return nullptr;
-}
-
-const FinestraArchivio::Campo& FinestraArchivio::RigaCampo(const QString& nome) const
-{
-    for (const Creato& c : m_creati)
-        if (c.riga.nome == nome)
-            return c.riga;
+            return c;
     throw std::out_of_range("no field " + nome.toStdString());
 }
 
-QString FinestraArchivio::Valore(const QString& nome) const
-{
-    const Campo& riga = RigaCampo(nome);
-    return Taglia(Testo(CampoCreato(riga.nome)));
-}
+const FinestraArchivio::Campo& FinestraArchivio::RigaCampo(const QString& nome) const { return RigaCreata(nome).riga; }
+
+QString FinestraArchivio::Valore(const QString& nome) const { return Taglia(Testo(RigaCreata(nome).controllo)); }
 
 std::vector<RigaScheda> FinestraArchivio::CompilaScheda(const std::vector<VoceScheda>& voci) const
 {

@@ -138,7 +138,7 @@ public:
     template <typename T = QWidget>
     T* Controllo(const QString& nome) const
     {
-        T* controllo = qobject_cast<T*>(CampoCreato(nome));
+        T* controllo = qobject_cast<T*>(RigaCreata(nome).controllo);
         if (!controllo)
             throw std::out_of_range("field " + nome.toStdString() + " is not of the type asked");
         return controllo;
@@ -206,7 +206,7 @@ private:
         QWidget* controllo;
     };
 
-    QWidget* CampoCreato(const QString& nome) const;
+    const Creato& RigaCreata(const QString& nome) const;   // throws std::out_of_range
     QWidget* CreaCampo(const Campo& riga);
 
     QString Testo(QWidget* controllo) const;

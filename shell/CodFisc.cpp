@@ -10,7 +10,8 @@
 TfrmCodFisc::TfrmCodFisc(QWidget* proprietario)
     : DialogoControllo(proprietario, QStringLiteral("frmCodFisc"), QStringLiteral(" Controllo codice fiscale"),
                        QStringLiteral("Immettere il codice fiscale e premere il pulsante di controllo."),
-                       QStringLiteral(":/shell/immagini/controllo_codfisc.svg"), QStringLiteral("txtCodFisc"), 16)
+                       QStringLiteral(":/shell/immagini/controllo_codfisc.svg"), QStringLiteral("txtCodFisc"),
+                       kLunghezzaCodiceFiscale)
 {
     txtCodFisc = Campo();
     ForzaMaiuscolo(txtCodFisc, Momento::Digitazione);
@@ -20,7 +21,7 @@ TfrmCodFisc::TfrmCodFisc(QWidget* proprietario)
 void TfrmCodFisc::btnControllaClick()
 {
     const QString codice = Maiuscolo(txtCodFisc->text());
-    if (codice.size() != 16) {
+    if (codice.size() != kLunghezzaCodiceFiscale) {
         Avverti(QStringLiteral("Attenzione: il codice fiscale deve essere composto da 16 caratteri alfanumerici."));
         return;
     }

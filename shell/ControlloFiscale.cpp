@@ -1,5 +1,6 @@
 #include "shell/ControlloFiscale.h"
 
+#include "common/Aspetto.h"
 #include "common/Convenzioni.h"
 #include "common/Testo.h"
 #include "platform/Controlli.h"
@@ -18,11 +19,11 @@ DialogoControllo::DialogoControllo(QWidget* proprietario, const QString& nome, c
     : DialogoModale(proprietario, nome, titolo, QSize(440, 262))
 {
     ImpostaFormati();
-    ImpostaSfumatura(QColor(0x46, 0x82, 0xB4), Qt::white);
+    ImpostaSfumatura(Aspetto::kSfondoAlto, Aspetto::kSfondoBasso);
 
     auto* etichetta = new QLabel(intestazione, this);
     etichetta->setObjectName(QStringLiteral("lblIntestazione"));
-    etichetta->setFont(QFont(QStringLiteral("Verdana"), 10));
+    etichetta->setFont(Aspetto::Carattere(10));
     etichetta->setWordWrap(true);
     etichetta->setGeometry(20, 10, 400, 40);
 
@@ -31,17 +32,12 @@ DialogoControllo::DialogoControllo(QWidget* proprietario, const QString& nome, c
     // A 27-character IBAN fits the edit whole.
     m_campo = new QLineEdit(this);
     m_campo->setObjectName(nomeCampo);
-    m_campo->setFont(QFont(QStringLiteral("Verdana"), 13, QFont::Bold));
+    m_campo->setFont(Aspetto::Carattere(13, true));
     m_campo->setGeometry(20, 160, 400, 36);
 
-    btnControlla = new QPushButton(QStringLiteral("Controlla"), this);
-    btnControlla->setObjectName(QStringLiteral("btnControlla"));
-    btnControlla->setGeometry(20, 210, 190, 34);
-    btnChiudi = new QPushButton(QStringLiteral("Chiudi"), this);
-    btnChiudi->setObjectName(QStringLiteral("btnChiudi"));
-    btnChiudi->setGeometry(230, 210, 190, 34);
-    for (QPushButton* b : {btnControlla, btnChiudi})
-        b->setAutoDefault(false);
+    btnControlla = CreaPulsante(this, QStringLiteral("btnControlla"), QStringLiteral("Controlla"),
+                                QRect(20, 210, 190, 34));
+    btnChiudi = CreaPulsante(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), QRect(230, 210, 190, 34));
 
     LunghezzaMassima(m_campo, lunghezza);
     EvidenziaCampo(m_campo, StileEvidenza::A);

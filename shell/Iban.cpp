@@ -10,7 +10,8 @@
 TfrmIban::TfrmIban(QWidget* proprietario)
     : DialogoControllo(proprietario, QStringLiteral("frmIban"), QStringLiteral(" Controllo IBAN"),
                        QStringLiteral("Immettere l'IBAN e premere il pulsante di controllo."),
-                       QStringLiteral(":/shell/immagini/controllo_iban.svg"), QStringLiteral("txtIban"), 27)
+                       QStringLiteral(":/shell/immagini/controllo_iban.svg"), QStringLiteral("txtIban"),
+                       kLunghezzaIban)
 {
     txtIban = Campo();
     ForzaMaiuscolo(txtIban, Momento::Digitazione);
@@ -20,7 +21,7 @@ TfrmIban::TfrmIban(QWidget* proprietario)
 void TfrmIban::btnControllaClick()
 {
     const QString iban = Taglia(txtIban->text());
-    if (iban.size() != 27) {
+    if (iban.size() != kLunghezzaIban) {
         Avverti(QStringLiteral("Attenzione: l'IBAN deve essere composto da 27 caratteri alfanumerici."));
         return;
     }

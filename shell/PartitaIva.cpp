@@ -11,7 +11,7 @@ TfrmPartitaIva::TfrmPartitaIva(QWidget* proprietario)
     : DialogoControllo(proprietario, QStringLiteral("frmPartitaIva"), QStringLiteral(" Controllo partita IVA"),
                        QStringLiteral("Immettere il numero di partita IVA e premere il pulsante di controllo."),
                        QStringLiteral(":/shell/immagini/controllo_partitaiva.svg"), QStringLiteral("txtPartitaIva"),
-                       11)
+                       kLunghezzaPartitaIva)
 {
     txtPartitaIva = Campo();
     FiltroCifre(txtPartitaIva, btnControlla);
@@ -20,7 +20,7 @@ TfrmPartitaIva::TfrmPartitaIva(QWidget* proprietario)
 void TfrmPartitaIva::btnControllaClick()
 {
     const QString numero = Maiuscolo(txtPartitaIva->text());
-    if (numero.size() != 11) {
+    if (numero.size() != kLunghezzaPartitaIva) {
         Avverti(QStringLiteral("Attenzione: la partita IVA deve essere composta da 11 caratteri numerici."));
         return;
     }

@@ -1,12 +1,26 @@
 #include "Banco.h"
+#include "Programma.h"
+#include "Schede.h"
 
+#include "archives/Clienti.h"
+#include "archives/Fornitori.h"
+#include "archives/Magazzino.h"
+#include "archives/SchedaArticolo.h"
+#include "archives/SchedaCliente.h"
+#include "archives/SchedaFornitore.h"
+#include "archives/TrovaClienti.h"
+#include "archives/TrovaFornitori.h"
+#include "archives/TrovaMagazzino.h"
 #include "common/Archivio.h"
+#include "common/FinestraEsportazione.h"
 #include "common/FinestraArchivio.h"
 #include "platform/ComboEdit.h"
+#include "platform/Controlli.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableView>
 
 // Record layouts refuse what a record file cannot hold, when they are declared.
 
@@ -188,10 +202,99 @@ TEST_F(CampiFinestra, TheCardFillsItsPatternsWithTheTrimmedTextsAndTakesCaptions
     });
     ASSERT_EQ(righe.size(), 4u);
     const std::pair<QString, QString> attese[] = {
-        {"Nome:", "Rossi"}, {QString::fromUtf8("Quantità:"), "N. 3 - ."}, {"Da ricontattare", QString::fromUtf8("Sì")},
-        {"Fisso:", "testo"}};
+        {"Nome:", "Rossi"},
+        {QString::fromUtf8("Quantità:"), "N. 3 - ."},
+        {"Da ricontattare", QString::fromUtf8("Sì")},
+        {"Fisso:", "testo"},
+    };
     for (size_t i = 0; i < righe.size(); ++i) {
         EXPECT_EQ(righe[i].etichetta, attese[i].first) << i;
         EXPECT_EQ(righe[i].valore, attese[i].second) << i;
     }
+}
+
+// The program's record windows, each built from its table, with the searches, cards and
+// exports that name its fields.
+
+namespace {
+struct FinestraRecord {
+    const char* nome;
+    FinestraArchivio* finestra;
+    const std::vector<FinestraArchivio::Campo>& campi;
+    const TracciatoScheda& tracciato;
+    QString file;
+    std::function<void()> trova;
+};
+
+class FinestreRecord : public Programma {
+protected:
+    std::vector<FinestraRecord> Finestre()
+    {
+        return {
+            {"frmClienti", frmClienti, TfrmClienti::Campi(), SchedaCliente(), kFileClienti,
+             [] { TfrmTrovaClienti t(frmClienti); }},
+            {"frmFornitori", frmFornitori, TfrmFornitori::Campi(), SchedaFornitore(), kFileFornitori,
+             [] { TfrmTrovaFornitori t(frmFornitori); }},
+            {"frmMagazzino", frmMagazzino, TfrmMagazzino::Campi(), SchedaArticolo(), kFileMagazzino,
+             [] { TfrmTrovaMagazzino t(frmMagazzino); }},
+        };
+    }
+
+    // A record whose every field the window's table binds holds a text of its own: the row's
+    // number, as wide as the field allows; the yes/no boxes hold "Sì".
+    static Scheda Distinta(const FinestraRecord& f)
+    {
+        static const QString cifre = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+        Scheda s(f.tracciato);
+        for (size_t i = 0; i < f.campi.size(); ++i) {
+            const auto& r = f.campi[i];
+            const QString testo = r.tipo == FinestraArchivio::Tipo::SiNo
+                                      ? QString::fromUtf8("Sì")
+                                      : (cifre.mid(int(i) % 36, 1) + QString::number(i)).left(
+                                            f.tracciato.Larghezza(r.campo));
+            s.ImpostaCampo(r.campo, testo);
+        }
+        return s;
+    }
+};
+}  // namespace
+
+TEST_F(FinestreRecord, EveryRowOfEveryRecordWindowShowsAndCollectsItsOwnField)
+{
+    for (const FinestraRecord& f : Finestre()) {
+        SCOPED_TRACE(f.nome);
+        const Scheda s = Distinta(f);
+        f.finestra->CaricaScheda(s, 1);
+        for (const auto& r : f.campi)
+            EXPECT_EQ(f.finestra->Valore(r.nome), s.Campo(r.campo)) << r.nome.toStdString();
+        Scheda raccolta(f.tracciato);
+        f.finestra->RaccogliScheda(raccolta);
+        for (const auto& r : f.campi)
+            EXPECT_EQ(raccolta.Campo(r.campo), s.Campo(r.campo)) << r.nome.toStdString();
+    }
+}
+
+TEST_F(FinestreRecord, TheSearchCardAndExportOfEveryRecordWindowNameOnlyFieldsOfItsLayout)
+{
+    for (const FinestraRecord& f : Finestre()) {
+        SCOPED_TRACE(f.nome);
+        // The search names its criteria after the window's rows.
+        EXPECT_NO_THROW(f.trova());
+        // The card reads every control it names.
+        const Scheda s = Distinta(f);
+        f.finestra->CaricaScheda(s, 1);
+        const size_t stampe = StampeRegistrate().size();
+        Clic(Controllo<Immagine>(f.finestra, "cmdStampa"));
+        EXPECT_EQ(StampeRegistrate().size(), stampe + 1);
+        // The export reads every column of a stored record into its preview.
+        ScriviFile(Percorso(f.file), s.Byte());
+        seam::PreparaDialogo([](QDialog* d) {
+            const QAbstractItemModel* m = Controllo<QTableView>(d, "grdRecords")->model();
+            EXPECT_EQ(m->rowCount(), 1);
+            for (int c = 1; c < m->columnCount(); ++c)
+                EXPECT_FALSE(m->index(0, c).data().toString().isEmpty()) << c;
+        });
+        Clic(Controllo<Immagine>(f.finestra, "cmdEsporta"));
+    }
+    EXPECT_TRUE(Boxes().empty());
 }
