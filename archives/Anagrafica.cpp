@@ -3,6 +3,7 @@
 #include "archives/AllegaCartella.h"
 #include "common/Aspetto.h"
 #include "common/Convenzioni.h"
+#include "common/Guida.h"
 #include "common/Testo.h"
 #include "platform/Controlli.h"
 #include "platform/Shell.h"
@@ -96,5 +97,7 @@ void FinestraAnagrafica::btnEmailClick()
 {
     TMisc::Open(QStringLiteral("\"mailto:") + Valore(QStringLiteral("txtEmail")) + QLatin1Char('"'));
 }
+
+void FinestraAnagrafica::cmdGuidaClick() { MostraGuida(this, m_registro.guida()); }
 
 void FinestraAnagrafica::cmdFileClick() { ApriAllegati(this, m_registro.cartella, lblFile, lblDesc); }

@@ -15,15 +15,8 @@ public:
 
     QLineEdit *txtCognome, *txtNome, *txtCarta, *txtNote;
 
-    void cmdTrovaClick() override;
-    void cmdRicontattaClick() override;
-    void cmdEsportaClick() override;
-    void cmdGuidaClick() override;
-
     static const ArgomentoGuida& Guida();
 
 protected:
-    QString TitoloScheda() const override { return QStringLiteral("SCHEDA ANAGRAFICA CLIENTE"); }
     std::vector<RigaScheda> RigheScheda() const override;
-    QString FilePdf() const override { return QStringLiteral("Cliente.pdf"); }
 };
