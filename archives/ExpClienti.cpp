@@ -9,11 +9,7 @@ namespace {
 // Birth data, the card's expiry, the call-back flag and the attachments stay out.
 std::vector<FinestraEsportazione::Colonna> colonne()
 {
-    const auto campo = [](const char* nome, int larghezza, bool solaLettura, int larghezzaFile,
-                          const char* intestazione = "") {
-        return FinestraEsportazione::ColonnaCampo(TfrmClienti::Campi(), QLatin1String(nome), larghezza, solaLettura,
-                                                  larghezzaFile, QString::fromUtf8(intestazione));
-    };
+    const auto campo = FinestraEsportazione::ColonneDi(TfrmClienti::Campi());
     return {
         {"Cliente", 250, true,
          [](const Scheda& s) { return s.Campo("Cognome") + QLatin1Char(' ') + s.Campo("Nome"); }, "Cliente", 250},

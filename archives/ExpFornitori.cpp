@@ -9,11 +9,7 @@ namespace {
 // The call-back flag and the attachments stay out.
 std::vector<FinestraEsportazione::Colonna> colonne()
 {
-    const auto campo = [](const char* nome, int larghezza, bool solaLettura, int larghezzaFile,
-                          const char* intestazione = "") {
-        return FinestraEsportazione::ColonnaCampo(TfrmFornitori::Campi(), QLatin1String(nome), larghezza,
-                                                  solaLettura, larghezzaFile, QString::fromUtf8(intestazione));
-    };
+    const auto campo = FinestraEsportazione::ColonneDi(TfrmFornitori::Campi());
     return {
         campo("txtDitta", 250, true, 250),
         campo("txtTitolare", 250, true, 250),

@@ -9,11 +9,7 @@ namespace {
 // The threshold, the attachments and the carried folder fields stay out.
 std::vector<FinestraEsportazione::Colonna> colonne()
 {
-    const auto campo = [](const char* nome, int larghezza, bool solaLettura, int larghezzaFile,
-                          const char* intestazione = "") {
-        return FinestraEsportazione::ColonnaCampo(TfrmMagazzino::Campi(), QLatin1String(nome), larghezza,
-                                                  solaLettura, larghezzaFile, QString::fromUtf8(intestazione));
-    };
+    const auto campo = FinestraEsportazione::ColonneDi(TfrmMagazzino::Campi());
     FinestraEsportazione::Colonna documento = campo("txtDocumento", 350, true, 350);
     documento.intestazioneFile = QStringLiteral("Estremi documento acquisto");
     return {

@@ -80,6 +80,15 @@ public:
     // and in the file) by the row's caption without its colon, or by `intestazione`.
     static Colonna ColonnaCampo(const std::vector<FinestraArchivio::Campo>& campi, const QString& nome,
                                 int larghezza, bool solaLettura, int larghezzaFile, const QString& intestazione = {});
+    // ColonnaCampo for the rows of one window: ColonneDi(campi)("txtDitta", 250, true, 250).
+    static auto ColonneDi(const std::vector<FinestraArchivio::Campo>& campi)
+    {
+        return [&campi](const char* nome, int larghezza, bool solaLettura, int larghezzaFile,
+                        const char* intestazione = "") {
+            return ColonnaCampo(campi, QLatin1String(nome), larghezza, solaLettura, larghezzaFile,
+                                QString::fromUtf8(intestazione));
+        };
+    }
 
 protected:
     void FormShow() override;
