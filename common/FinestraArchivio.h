@@ -5,28 +5,41 @@
 //
 // A window declares its fields as one table, a row per field, and hands it to CreaCampi():
 //
-//     static const std::vector<Campo> campi = {
-//         //  control       record field  caption        x   y    width  typing rule
-//         {"txtCognome",   "Cognome",    "Cognome:",    80, 30,  240,   Tasti::Vietati},
-//         {"txtProvRes",   "ProvRes",    "Prov.",       780, 76, 60,    Tasti::Vietati, Tipo::Combinato},
-//         {"chkRicontatta", "Ricontatta", "Da ricontattare", 650, 522, 0, Tasti::Liberi, Tipo::SiNo, false},
-//         Campo::Nascosto("memConsumo", "Altezza"),
-//     };
-//     CreaCampi(campi);
-//     Controllo<QLineEdit>("txtCognome")->setAlignment(Qt::AlignCenter);
+//     const std::vector<FinestraArchivio::Campo>& TfrmX::Campi()   // static: searches and exports read it
+//     {
+//         static const std::vector<Campo> campi = {
+//             // control      record field  caption     x    y   width  typing rule     kind
+//             {"txtCognome", "Cognome",    "Cognome:", 80,  30, 240,   Tasti::Vietati},
+//             {"txtProvRes", "ProvRes",    "Prov.",    780, 76, 60,    Tasti::Liberi,  Tipo::Combinato},
+//             {"chkRicontatta", "Ricontatta", "Da ricontattare", 650, 522, 0, Tasti::Liberi, Tipo::SiNo, false},
+//             Campo::Nascosto("memConsumo", "Altezza"),
+//         };
+//         return campi;
+//     }
+//     TfrmX::TfrmX() : FinestraArchivio(...)
+//     {
+//         CreaCampi(Campi());
+//         Controllo<QLineEdit>("txtCognome")->setAlignment(Qt::AlignCenter);
+//         Obbligatori({{Controllo("txtCognome"), QStringLiteral("...")}});
+//     }
 //
 // CreaCampi() creates each control, binds it to its record field (typing is held to the field's
 // width in the layout) and chains the rows, in table order, in the Enter ring and in the Tab
 // order; a row with `invio` false takes Tab but Enter passes it by; hidden labels take
-// neither. A misspelt record field or control name throws when the window is built.
-// Rows made in a loop name their controls and fields with Numerato():
+// neither; a window that wants another Tab order calls setTabOrder afterwards. The first
+// row of the ring takes the focus on a new record. Controllo() finds a control by its name.
+// A misspelt record field or control name throws when the window is built.
+// Rows made in a loop name their controls and fields with Numerato(), and a section shared by
+// several windows is a function returning rows, joined to the window's own with Unisci():
 //
 //     for (int i = 1; i <= 50; ++i)
 //         campi.push_back({Numerato("txtQuant", i), Numerato("Quant", i), {}, 600, 40 + 22 * i, 60,
 //                          Tasti::Importo});
 //
-// The record card is a table too (CompilaScheda()), and search dialogs take their criteria from
-// the rows of the window they search.
+// The record card is a table of patterns over the same controls (CompilaScheda()); search
+// criteria (FinestraRicerca::Criteri) and export columns (FinestraEsportazione::ColonneDi)
+// name rows of the table and take their record field and caption from them. Saving checks the
+// required fields, then asks PrimaDiSalvare(), then writes.
 #include "common/Archivio.h"
 #include "common/Stampe.h"
 #include "platform/Finestre.h"

@@ -213,6 +213,51 @@ TEST_F(CampiFinestra, TheCardFillsItsPatternsWithTheTrimmedTextsAndTakesCaptions
     }
 }
 
+// Saving: the required fields first, then the window's own step, which may refuse.
+
+namespace {
+class FinestraControllata : public FinestraProva {
+public:
+    FinestraControllata() : FinestraProva(Tabella())
+    {
+        Obbligatori({{Controllo("txtNome"), QStringLiteral("Manca il nome.")}});
+    }
+    bool consenti = false;
+    int passi = 0;
+
+protected:
+    bool PrimaDiSalvare() override
+    {
+        ++passi;
+        Controllo<QLineEdit>("txtNote")->setText(QStringLiteral("messa a posto"));
+        return consenti;
+    }
+};
+}  // namespace
+
+class SalvataggioArchivio : public Banco {};
+
+TEST_F(SalvataggioArchivio, RequiredFieldsComeBeforeTheWindowsOwnStepWhichMayStopTheWrite)
+{
+    FinestraControllata f;
+    f.cmdSalvaClick();
+    EXPECT_EQ(f.passi, 0);
+    f.Controllo<QLineEdit>("txtNome")->setText(QStringLiteral("Rossi"));
+    f.cmdSalvaClick();
+    EXPECT_EQ(f.passi, 1);
+    EXPECT_TRUE(f.lblPosizione->text().isEmpty());
+    f.consenti = true;
+    f.cmdSalvaClick();
+    EXPECT_EQ(f.lblPosizione->text(), "1");
+    const QByteArray file = LeggiFile(Percorso(QStringLiteral("prova.dat")));
+    ASSERT_EQ(file.size(), Prova().Dimensione());
+    const Scheda scritta(Prova(), file.constData());
+    EXPECT_EQ(scritta.Campo("Nome"), "Rossi");
+    EXPECT_EQ(scritta.Campo("Note"), "messa a posto");
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{"Warning|Manca il nome.",
+                                                 "Information|La scheda corrente è stata inserita in archivio."}));
+}
+
 // The program's record windows, each built from its table, with the searches, cards and
 // exports that name its fields.
 
