@@ -4,6 +4,8 @@
 // command column.
 #include "common/FinestraArchivio.h"
 
+#include <QLabel>
+
 class Immagine;
 class QCheckBox;
 class QLineEdit;

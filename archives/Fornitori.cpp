@@ -7,13 +7,9 @@
 #include "common/Aspetto.h"
 #include "common/Convenzioni.h"
 #include "common/Province.h"
-#include "common/Testo.h"
 #include "platform/ComboEdit.h"
-#include "platform/Controlli.h"
 #include "common/Guida.h"
 
-#include <QCheckBox>
-#include <QLabel>
 #include <QLineEdit>
 
 const std::vector<FinestraArchivio::Campo>& TfrmFornitori::Campi()

@@ -13,6 +13,7 @@ public:
     // The window's fields, also the rows its search and card refer to.
     static const std::vector<Campo>& Campi();
 
+    // Fields reached by name from outside the window.
     QLineEdit* txtDitta;
 
     static const ArgomentoGuida& Guida();

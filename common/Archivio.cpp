@@ -57,6 +57,19 @@ int TracciatoScheda::Indice(const char* nome) const
 
 int TracciatoScheda::Indice(const QString& nome) const { return Indice(nome.toLatin1().constData()); }
 
+QString Numerato(const QString& radice, int numero, int cifre)
+{
+    return radice + QStringLiteral("%1").arg(numero, cifre, 10, QLatin1Char('0'));
+}
+
+std::vector<std::pair<QString, int>> CampiRipetuti(const QString& nome, int larghezza, int righe)
+{
+    std::vector<std::pair<QString, int>> campi;
+    for (int r = 1; r <= righe; ++r)
+        campi.emplace_back(Numerato(nome, r), larghezza);
+    return campi;
+}
+
 Scheda::Scheda(const TracciatoScheda& tracciato) : m_tracciato(&tracciato), m_byte(tracciato.Dimensione(), '\0') {}
 
 Scheda::Scheda(const TracciatoScheda& tracciato, const char* byte)

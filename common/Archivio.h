@@ -43,6 +43,13 @@ private:
     int m_dimensione = 0;
 };
 
+// A name of a numbered family: ("Quant", 7) is "Quant07", ("txtQuant", 50) "txtQuant50".
+QString Numerato(const QString& radice, int numero, int cifre = 2);
+
+// A column of rows kept one after the other in a record: `righe` fields Nome01, Nome02, ...
+// of one width, to be joined to a layout's other fields.
+std::vector<std::pair<QString, int>> CampiRipetuti(const QString& nome, int larghezza, int righe);
+
 // One record's bytes, read and written field by field.
 class Scheda {
 public:

@@ -250,11 +250,6 @@ std::vector<FinestraArchivio::Campo> FinestraArchivio::Unisci(std::initializer_l
     return campi;
 }
 
-QString FinestraArchivio::Numerato(const QString& radice, int numero, int cifre)
-{
-    return radice + QStringLiteral("%1").arg(numero, cifre, 10, QLatin1Char('0'));
-}
-
 QWidget* FinestraArchivio::CreaCampo(const Campo& r)
 {
     switch (r.tipo) {
@@ -264,6 +259,15 @@ QWidget* FinestraArchivio::CreaCampo(const Campo& r)
         return CampoCombinato(r.nome, r.campo, r.etichetta, r.x, r.y, r.larghezza);
     case Tipo::SiNo:
         return CampoSiNo(r.nome, r.campo, r.etichetta, r.x, r.y);
+    case Tipo::Etichetta: {
+        etichettaCampo(panContainer, r.etichetta, r.x, r.y);
+        auto* etichetta = new QLabel(panContainer);
+        etichetta->setObjectName(r.nome);
+        etichetta->setFont(Aspetto::Carattere(11, true));
+        etichetta->setGeometry(r.x, r.y, r.larghezza, 24);
+        m_legami.push_back({etichetta, m_tracciato.Indice(r.campo)});
+        return etichetta;
+    }
     case Tipo::Nascosto:
         break;
     }
@@ -278,7 +282,7 @@ void FinestraArchivio::CreaCampi(const std::vector<Campo>& campi)
             throw std::invalid_argument("field " + r.nome.toStdString() + " declared twice");
         QWidget* controllo = CreaCampo(r);
         m_creati.push_back({r, controllo});
-        if (r.tipo == Tipo::Nascosto)
+        if (r.tipo == Tipo::Nascosto || r.tipo == Tipo::Etichetta)
             continue;
         if (r.invio)
             anello.push_back({controllo, r.tasti});
@@ -287,7 +291,7 @@ void FinestraArchivio::CreaCampi(const std::vector<Campo>& campi)
     // The Tab order is the table's, boxes out of the Enter ring included.
     QWidget* precedente = nullptr;
     for (const Creato& c : m_creati) {
-        if (c.riga.tipo == Tipo::Nascosto)
+        if (c.riga.tipo == Tipo::Nascosto || c.riga.tipo == Tipo::Etichetta)
             continue;
         if (precedente)
             setTabOrder(precedente, c.controllo);

@@ -25,15 +25,16 @@
 //
 // CreaCampi() creates each control, binds it to its record field (typing is held to the field's
 // width in the layout) and chains the rows, in table order, in the Enter ring and in the Tab
-// order; a row with `invio` false takes Tab but Enter passes it by; hidden labels take
+// order; a row with `invio` false takes Tab but Enter passes it by; labels take
 // neither; a window that wants another Tab order calls setTabOrder afterwards. The first
 // row of the ring takes the focus on a new record. Controllo() finds a control by its name.
 // A misspelt record field or control name throws when the window is built.
-// Rows made in a loop name their controls and fields with Numerato(), and a section shared by
-// several windows is a function returning rows, joined to the window's own with Unisci():
+// Rows made in a loop name their controls and fields with Numerato() (common/Archivio.h, where
+// CampiRipetuti() declares the matching column of the layout), and a section shared by several
+// windows is a function returning rows, joined to the window's own with Unisci():
 //
 //     for (int i = 1; i <= 50; ++i)
-//         campi.push_back({Numerato("txtQuant", i), Numerato("Quant", i), {}, 600, 40 + 22 * i, 60,
+//         campi.push_back({Numerato("txtQuant", i), Numerato("Quant", i), {}, 20, 40 + 26 * i, 60,
 //                          Tasti::Importo});
 //
 // The record card is a table of patterns over the same controls (CompilaScheda()); search
@@ -79,9 +80,10 @@ public:
     };
 
     // The control a field row makes: an edit, an edit with a pick list, a yes/no box (its
-    // caption is the box's own text, its width is the text's) or a hidden label that carries
-    // a record field no control shows (written by a dialog, kept along).
-    enum class Tipo { Testo, Combinato, SiNo, Nascosto };
+    // caption is the box's own text, its width is the text's), a label that shows a field the
+    // window works out (a total), or a hidden label that carries a record field no control
+    // shows (written by a dialog, kept along). Labels take neither Enter nor Tab.
+    enum class Tipo { Testo, Combinato, SiNo, Etichetta, Nascosto };
     struct Campo {
         QString nome;        // control name, "txtCognome"
         QString campo;       // record field, "Cognome"
@@ -102,8 +104,6 @@ public:
     static const Campo& CercaCampo(const std::vector<Campo>& campi, const QString& nome);
     // A table made of parts (a shared section among a window's own rows), in their order.
     static std::vector<Campo> Unisci(std::initializer_list<std::vector<Campo>> parti);
-    // A name of a numbered family: ("txtQuant", 7) is "txtQuant07".
-    static QString Numerato(const QString& radice, int numero, int cifre = 2);
 
     // A row of the record card: its caption and a pattern in which each {control} stands for
     // that control's trimmed text ("N. {txtCarta}  -  Scadenza: {txtScadeCarta}"). A blank

@@ -41,17 +41,22 @@ TEST(Tracciato, AWidthOutsideOneLengthByteIsRefusedWhenTheLayoutIsDeclared)
     EXPECT_THROW((TracciatoScheda{{"A", 4}, {"B", 2}, {"A", 4}}), std::invalid_argument);
 }
 
-TEST(Tracciato, FieldsNamedInALoopKeepTheirNamesAfterTheTextsAreGone)
+TEST(Tracciato, RepeatedColumnsKeepTheirRowsOneAfterTheOtherUnderNamesMadeInALoop)
 {
     std::vector<std::pair<QString, int>> campi{{QStringLiteral("Numero"), 10}};
-    for (int i = 1; i <= 50; ++i)
-        campi.emplace_back(FinestraArchivio::Numerato(QStringLiteral("Quant"), i), 5);
+    for (const auto& [nome, larghezza] : {std::pair{"Quant", 8}, std::pair{"DescBene", 250}}) {
+        const auto colonna = CampiRipetuti(QLatin1String(nome), larghezza, 50);
+        campi.insert(campi.end(), colonna.begin(), colonna.end());
+    }
+    campi.emplace_back(QStringLiteral("Totale"), 15);
     const TracciatoScheda t(campi);
     campi.clear();
-    EXPECT_EQ(t.NumeroCampi(), 51);
+    EXPECT_EQ(t.NumeroCampi(), 102);
     EXPECT_EQ(t.Indice("Quant07"), 7);
-    EXPECT_EQ(t.Indice(QStringLiteral("Quant50")), 50);
-    EXPECT_EQ(t.Posizione(t.Indice("Quant02")), 11 + 6);
+    EXPECT_EQ(t.Posizione(t.Indice("Quant07")), 11 + 6 * 9);
+    EXPECT_EQ(t.Posizione(t.Indice(QStringLiteral("DescBene01"))), 11 + 50 * 9);
+    EXPECT_EQ(t.Posizione(t.Indice("DescBene50")), 11 + 50 * 9 + 49 * 251);
+    EXPECT_EQ(t.Dimensione(), 11 + 50 * 9 + 50 * 251 + 16);
     EXPECT_STREQ(t.Campo(50).nome, "Quant50");
     EXPECT_THROW(t.Indice("Quant51"), std::out_of_range);
     EXPECT_THROW(TracciatoScheda({{QStringLiteral("X"), 256}}), std::invalid_argument);
@@ -64,7 +69,7 @@ namespace {
 const TracciatoScheda& Prova()
 {
     static const TracciatoScheda t{{"Nome", 10}, {"Prov", 2},     {"Ricontatta", 2}, {"Nascosto", 20},
-                                   {"Quant01", 5}, {"Quant02", 5}, {"Quant03", 5},    {"Note", 40}};
+                                   {"Quant01", 5}, {"Quant02", 5}, {"Quant03", 5},    {"Note", 40}, {"Totale", 15}};
     return t;
 }
 
@@ -89,6 +94,7 @@ public:
         for (int i = 1; i <= 3; ++i)
             campi.push_back({Numerato("txtQuant", i), Numerato("Quant", i), {}, 10, 60 + 30 * i, 60, Tasti::Cifre});
         campi.push_back({"txtNote", "Note", "Note:", 10, 200, 300});
+        campi.push_back({"lblTotale", "Totale", "Totale:", 320, 200, 100, Tasti::Liberi, Tipo::Etichetta});
         return campi;
     }
 };
@@ -124,7 +130,7 @@ TEST_F(CampiFinestra, EveryRowShowsAndCollectsItsOwnRecordField)
     Scheda s(Prova());
     const std::pair<const char*, const char*> valori[] = {
         {"Nome", "Rossi"}, {"Prov", "TO"}, {"Ricontatta", "Sì"}, {"Nascosto", "carico"},
-        {"Quant01", "1"},  {"Quant02", "22"}, {"Quant03", "333"}, {"Note", "nota"},
+        {"Quant01", "1"},  {"Quant02", "22"}, {"Quant03", "333"}, {"Note", "nota"}, {"Totale", "12,50"},
     };
     for (const auto& [campo, valore] : valori)
         s.ImpostaCampo(campo, QString::fromUtf8(valore));
@@ -135,6 +141,8 @@ TEST_F(CampiFinestra, EveryRowShowsAndCollectsItsOwnRecordField)
     EXPECT_TRUE(m_finestra->Controllo<QCheckBox>("chkRicontatta")->isChecked());
     EXPECT_EQ(m_finestra->Controllo<QLabel>("lblNascosto")->text(), "carico");
     EXPECT_FALSE(m_finestra->Controllo<QLabel>("lblNascosto")->isVisible());
+    EXPECT_EQ(m_finestra->Controllo<QLabel>("lblTotale")->text(), "12,50");
+    EXPECT_TRUE(m_finestra->Controllo<QLabel>("lblTotale")->isVisible());
     EXPECT_EQ(m_finestra->lblPosizione->text(), "4");
 
     Scheda raccolta(Prova());
