@@ -184,11 +184,12 @@ QLabel* etichettaCampo(QWidget* genitore, const QString& testo, int x, int y)
 }
 }  // namespace
 
-QLineEdit* FinestraArchivio::CampoTesto(const QString& nome, const QString& campo, const QString& etichetta, int x,
-                                        int y, int larghezza)
+template <typename Edit>
+Edit* FinestraArchivio::CampoDigitato(const QString& nome, const QString& campo, const QString& etichetta, int x, int y,
+                                      int larghezza)
 {
     etichettaCampo(panContainer, etichetta, x, y);
-    auto* edit = new QLineEdit(panContainer);
+    auto* edit = new Edit(panContainer);
     edit->setObjectName(nome);
     edit->setFont(Aspetto::Carattere(11, true));
     edit->setGeometry(x, y, larghezza, 24);
@@ -199,19 +200,16 @@ QLineEdit* FinestraArchivio::CampoTesto(const QString& nome, const QString& camp
     return edit;
 }
 
+QLineEdit* FinestraArchivio::CampoTesto(const QString& nome, const QString& campo, const QString& etichetta, int x,
+                                        int y, int larghezza)
+{
+    return CampoDigitato<QLineEdit>(nome, campo, etichetta, x, y, larghezza);
+}
+
 ComboEdit* FinestraArchivio::CampoCombinato(const QString& nome, const QString& campo, const QString& etichetta,
                                             int x, int y, int larghezza)
 {
-    etichettaCampo(panContainer, etichetta, x, y);
-    auto* combo = new ComboEdit(panContainer);
-    combo->setObjectName(nome);
-    combo->setFont(Aspetto::Carattere(11, true));
-    combo->setGeometry(x, y, larghezza, 24);
-    const int indice = m_tracciato.Indice(campo);
-    m_legami.push_back({combo, indice});
-    LunghezzaMassima(combo, m_tracciato.Larghezza(indice));
-    EvidenziaCampo(combo, StileEvidenza::A);
-    return combo;
+    return CampoDigitato<ComboEdit>(nome, campo, etichetta, x, y, larghezza);
 }
 
 QCheckBox* FinestraArchivio::CampoSiNo(const QString& nome, const QString& campo, const QString& testo, int x, int y)

@@ -221,6 +221,10 @@ private:
 
     const Creato& RigaCreata(const QString& nome) const;   // throws std::out_of_range
     QWidget* CreaCampo(const Campo& riga);
+    // An edit or a pick-list edit bound to its field, under its caption.
+    template <typename Edit>
+    Edit* CampoDigitato(const QString& nome, const QString& campo, const QString& etichetta, int x, int y,
+                        int larghezza);
 
     QString Testo(QWidget* controllo) const;
     void Mostra(QWidget* controllo, const QString& testo);
