@@ -31,6 +31,22 @@ TracciatoScheda::TracciatoScheda(const std::vector<std::pair<QString, int>>& cam
     Componi();
 }
 
+TracciatoScheda::TracciatoScheda(const TracciatoScheda& altro) { *this = altro; }
+
+TracciatoScheda& TracciatoScheda::operator=(const TracciatoScheda& altro)
+{
+    if (this != &altro) {
+        m_nomi = altro.m_nomi;
+        m_campi = altro.m_campi;
+        m_posizioni = altro.m_posizioni;
+        m_dimensione = altro.m_dimensione;
+        // The names point into this layout's own copies.
+        for (size_t i = 0; i < m_campi.size(); ++i)
+            m_campi[i].nome = m_nomi[i].constData();
+    }
+    return *this;
+}
+
 void TracciatoScheda::Componi()
 {
     for (size_t i = 0; i < m_campi.size(); ++i) {

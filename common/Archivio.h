@@ -21,8 +21,8 @@ class TracciatoScheda {
 public:
     TracciatoScheda(std::initializer_list<CampoScheda> campi);
     explicit TracciatoScheda(const std::vector<std::pair<QString, int>>& campi);
-    TracciatoScheda(const TracciatoScheda&) = delete;
-    TracciatoScheda& operator=(const TracciatoScheda&) = delete;
+    TracciatoScheda(const TracciatoScheda& altro);
+    TracciatoScheda& operator=(const TracciatoScheda& altro);
 
     int Dimensione() const { return m_dimensione; }
     int NumeroCampi() const { return int(m_campi.size()); }
