@@ -20,13 +20,8 @@ TfrmCodFisc::TfrmCodFisc(QWidget* proprietario)
 
 void TfrmCodFisc::btnControllaClick()
 {
-    const QString codice = Maiuscolo(txtCodFisc->text());
-    if (codice.size() != kLunghezzaCodiceFiscale) {
-        Avverti(QStringLiteral("Attenzione: il codice fiscale deve essere composto da 16 caratteri alfanumerici."));
-        return;
-    }
-    if (CodiceFiscaleValido(codice))
-        Verdetto(QStringLiteral("Il codice fiscale digitato è VALIDO."), TipoAvviso::Informazione);
-    else
-        Verdetto(QStringLiteral("Attenzione: il codice fiscale digitato è ERRATO."), TipoAvviso::Avviso);
+    Giudica(Maiuscolo(txtCodFisc->text()), kLunghezzaCodiceFiscale,
+            QStringLiteral("Attenzione: il codice fiscale deve essere composto da 16 caratteri alfanumerici."),
+            CodiceFiscaleValido, QStringLiteral("Il codice fiscale digitato è VALIDO."),
+            QStringLiteral("Attenzione: il codice fiscale digitato è ERRATO."));
 }

@@ -20,13 +20,7 @@ TfrmIban::TfrmIban(QWidget* proprietario)
 
 void TfrmIban::btnControllaClick()
 {
-    const QString iban = Taglia(txtIban->text());
-    if (iban.size() != kLunghezzaIban) {
-        Avverti(QStringLiteral("Attenzione: l'IBAN deve essere composto da 27 caratteri alfanumerici."));
-        return;
-    }
-    if (IbanValido(iban))
-        Verdetto(QStringLiteral("L'IBAN digitato è VALIDO."), TipoAvviso::Informazione);
-    else
-        Verdetto(QStringLiteral("Attenzione: l'IBAN digitato è ERRATO!"), TipoAvviso::Avviso);
+    Giudica(Taglia(txtIban->text()), kLunghezzaIban,
+            QStringLiteral("Attenzione: l'IBAN deve essere composto da 27 caratteri alfanumerici."), IbanValido,
+            QStringLiteral("L'IBAN digitato è VALIDO."), QStringLiteral("Attenzione: l'IBAN digitato è ERRATO!"));
 }

@@ -24,7 +24,7 @@
 
 // Record layouts refuse what a record file cannot hold, when they are declared.
 
-TEST(Tracciato, AWidthOutsideOneLengthByteIsRefusedWhenTheLayoutIsDeclared)
+TEST(Tracciato, AWidthOutsideOneLengthByteOrANameGivenTwiceIsRefusedWhenTheLayoutIsDeclared)
 {
     const struct {
         int larghezza;
