@@ -4,7 +4,6 @@
 #include "common/Aspetto.h"
 #include "common/Convenzioni.h"
 #include "common/Guida.h"
-#include "common/Testo.h"
 #include "platform/Controlli.h"
 #include "platform/Shell.h"
 #include "shell/ControlloFiscale.h"
