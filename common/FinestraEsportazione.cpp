@@ -95,16 +95,31 @@ bool EsportaExcel(const QString& nomeFile, const QString& foglio, const std::vec
     return true;
 }
 
-std::function<QString(const Scheda&)> FinestraEsportazione::Campo(const char* nome)
+std::function<QString(const Scheda&)> FinestraEsportazione::Campo(const QString& testo)
 {
     // The field's place is looked up once per layout, not once per cell.
-    return [nome, tracciato = static_cast<const TracciatoScheda*>(nullptr), indice = 0](const Scheda& s) mutable {
+    return [nome = testo.toLatin1(), tracciato = static_cast<const TracciatoScheda*>(nullptr),
+            indice = 0](const Scheda& s) mutable {
         if (tracciato != &s.Tracciato()) {
-            indice = s.Tracciato().Indice(nome);
+            indice = s.Tracciato().Indice(nome.constData());
             tracciato = &s.Tracciato();
         }
         return s.Campo(indice);
     };
+}
+
+FinestraEsportazione::Colonna FinestraEsportazione::ColonnaCampo(const std::vector<FinestraArchivio::Campo>& campi,
+                                                                 const QString& nome, int larghezza, bool solaLettura,
+                                                                 int larghezzaFile, const QString& intestazione)
+{
+    const FinestraArchivio::Campo& riga = FinestraArchivio::CercaCampo(campi, nome);
+    QString titolo = intestazione;
+    if (titolo.isEmpty()) {
+        titolo = riga.etichetta;
+        if (titolo.endsWith(QLatin1Char(':')))
+            titolo.chop(1);
+    }
+    return {titolo, larghezza, solaLettura, Campo(riga.campo), titolo, larghezzaFile};
 }
 
 FinestraEsportazione::FinestraEsportazione(QWidget* proprietario, const QString& nome, const QString& titolo,

@@ -5,6 +5,7 @@
 // table with the spreadsheet workbook header saved as .xls in the program's folder.
 // Each archive's dialog states only its texts and its table of columns.
 #include "common/Archivio.h"
+#include "common/FinestraArchivio.h"
 #include "platform/Finestre.h"
 
 #include <QStringList>
@@ -74,7 +75,20 @@ public:
     void cmdEsciClick();
 
     // The value of a field, trimmed: the usual cell of a column table.
-    static std::function<QString(const Scheda&)> Campo(const char* nome);
+    static std::function<QString(const Scheda&)> Campo(const QString& nome);
+    // The column of a record window's field row: the row's record field, headed (in the preview
+    // and in the file) by the row's caption without its colon, or by `intestazione`.
+    static Colonna ColonnaCampo(const std::vector<FinestraArchivio::Campo>& campi, const QString& nome,
+                                int larghezza, bool solaLettura, int larghezzaFile, const QString& intestazione = {});
+    // ColonnaCampo for the rows of one window: ColonneDi(campi)("txtDitta", 250, true, 250).
+    static auto ColonneDi(const std::vector<FinestraArchivio::Campo>& campi)
+    {
+        return [&campi](const char* nome, int larghezza, bool solaLettura, int larghezzaFile,
+                        const char* intestazione = "") {
+            return ColonnaCampo(campi, QLatin1String(nome), larghezza, solaLettura, larghezzaFile,
+                                QString::fromUtf8(intestazione));
+        };
+    }
 
 protected:
     void FormShow() override;
