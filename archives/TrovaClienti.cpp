@@ -30,7 +30,8 @@ TfrmTrovaClienti::TfrmTrovaClienti(QWidget* proprietario)
 QString TfrmTrovaClienti::Riga(const Scheda& s, const char* ultimaColonna)
 {
     return Colonna(s.Campo("Cognome") + QLatin1Char(' ') + s.Campo("Nome"), 30) + QStringLiteral("  Tel. ") +
-           Colonna(s.Campo("Recapito"), 16) + QStringLiteral("  C.F. ") + Colonna(s.Campo("CodFisc"), SchedaCliente().Larghezza("CodFisc")) +
+           Colonna(s.Campo("Recapito"), 16) + QStringLiteral("  C.F. ") +
+           Colonna(s.Campo("CodFisc"), SchedaCliente().Larghezza("CodFisc")) +
            QStringLiteral("  Città: ") + Colonna(s.Campo("ComuneRes"), 28) + QStringLiteral("  ") +
            s.Campo(ultimaColonna);
 }

@@ -134,7 +134,7 @@ TfrmChiamate::TfrmChiamate() : FinestraAnnuale(QStringLiteral("frmChiamate"), kT
     });
 }
 
-void TfrmChiamate::ValoriIniziali()
+void TfrmChiamate::DopoPulizia()
 {
     impRitiroClick();
     impOraRitClick();

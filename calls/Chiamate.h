@@ -37,7 +37,7 @@ public:
     static const ArgomentoGuida& Guida();
 
 protected:
-    void ValoriIniziali() override;
+    void DopoPulizia() override;
     void SvuotaDuplicato() override;
     void CompletaScheda(Scheda& scheda) const override;
 

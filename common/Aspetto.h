@@ -55,6 +55,12 @@ inline const QColor kBordoTitoloInfo(0x84, 0xAD, 0xD0);
 // The splash window's gradient foot.
 inline const QColor kSfondoSplash(0x35, 0x25, 0x25);
 
+// The catalogues: the hint band at the foot of a record window and the box of the offer flag.
+inline const QColor kBandaSuggerimenti(0x30, 0x30, 0xDD);
+inline const QColor kOfferta(0x20, 0xDE, 0x20);
+// Light blue strips and frames of the catalogue windows.
+inline const QColor kStriscia(0xDD, 0xEB, 0xF7);
+
 enum class Faccia { Verdana, Tahoma, Arial, CourierNew, DejaVuSans };
 
 // A face of the program at a size in points.
@@ -64,7 +70,7 @@ QFont Carattere(int punti, bool grassetto = false, Faccia faccia = Faccia::Verda
 QString TitoloFinestra(const QString& resto);
 inline const QString kNomeProgramma = QStringLiteral("Borvale Negozio 3.0");
 
-// Text of a control drawn in `colore`.
+// Text of a control drawn in `colore` (the colour becomes its whole style sheet).
 void ColoreTesto(QWidget* controllo, const QColor& colore);
 
 // The white panel with a light-blue border that fills a full-screen window.

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <utility>
 
 namespace {
 constexpr QSize kPannello(1024, 700);
@@ -188,11 +189,12 @@ QLabel* etichettaCampo(QWidget* genitore, const QString& testo, int x, int y)
 }
 }  // namespace
 
-QLineEdit* FinestraArchivio::CampoTesto(const QString& nome, const QString& campo, const QString& etichetta, int x,
-                                        int y, int larghezza)
+template <typename Edit>
+Edit* FinestraArchivio::CampoDigitato(const QString& nome, const QString& campo, const QString& etichetta, int x, int y,
+                                      int larghezza)
 {
     etichettaCampo(panContainer, etichetta, x, y);
-    auto* edit = new QLineEdit(panContainer);
+    auto* edit = new Edit(panContainer);
     edit->setObjectName(nome);
     edit->setFont(Aspetto::Carattere(11, true));
     edit->setGeometry(x, y, larghezza, 24);
@@ -203,19 +205,16 @@ QLineEdit* FinestraArchivio::CampoTesto(const QString& nome, const QString& camp
     return edit;
 }
 
+QLineEdit* FinestraArchivio::CampoTesto(const QString& nome, const QString& campo, const QString& etichetta, int x,
+                                        int y, int larghezza)
+{
+    return CampoDigitato<QLineEdit>(nome, campo, etichetta, x, y, larghezza);
+}
+
 ComboEdit* FinestraArchivio::CampoCombinato(const QString& nome, const QString& campo, const QString& etichetta,
                                             int x, int y, int larghezza)
 {
-    etichettaCampo(panContainer, etichetta, x, y);
-    auto* combo = new ComboEdit(panContainer);
-    combo->setObjectName(nome);
-    combo->setFont(Aspetto::Carattere(11, true));
-    combo->setGeometry(x, y, larghezza, 24);
-    const int indice = m_tracciato.Indice(campo);
-    m_legami.push_back({combo, indice});
-    LunghezzaMassima(combo, m_tracciato.Larghezza(indice));
-    EvidenziaCampo(combo, StileEvidenza::A);
-    return combo;
+    return CampoDigitato<ComboEdit>(nome, campo, etichetta, x, y, larghezza);
 }
 
 QCheckBox* FinestraArchivio::CampoSiNo(const QString& nome, const QString& campo, const QString& testo, int x, int y)
@@ -260,11 +259,6 @@ std::vector<FinestraArchivio::Campo> FinestraArchivio::Unisci(std::initializer_l
     return campi;
 }
 
-QString FinestraArchivio::Numerato(const QString& radice, int numero, int cifre)
-{
-    return radice + QStringLiteral("%1").arg(numero, cifre, 10, QLatin1Char('0'));
-}
-
 QWidget* FinestraArchivio::CreaCampo(const Campo& r)
 {
     switch (r.tipo) {
@@ -274,6 +268,15 @@ QWidget* FinestraArchivio::CreaCampo(const Campo& r)
         return CampoCombinato(r.nome, r.campo, r.etichetta, r.x, r.y, r.larghezza);
     case Tipo::SiNo:
         return CampoSiNo(r.nome, r.campo, r.etichetta, r.x, r.y);
+    case Tipo::Etichetta: {
+        etichettaCampo(panContainer, r.etichetta, r.x, r.y);
+        auto* etichetta = new QLabel(panContainer);
+        etichetta->setObjectName(r.nome);
+        etichetta->setFont(Aspetto::Carattere(11, true));
+        etichetta->setGeometry(r.x, r.y, r.larghezza, 24);
+        m_legami.push_back({etichetta, m_tracciato.Indice(r.campo)});
+        return etichetta;
+    }
     case Tipo::Nascosto:
         break;
     }
@@ -284,11 +287,11 @@ void FinestraArchivio::CreaCampi(const std::vector<Campo>& campi)
 {
     std::vector<Passo> anello;
     for (const Campo& r : campi) {
-        if (CampoCreato(r.nome) || findChild<QWidget*>(r.nome))
+        if (findChild<QWidget*>(r.nome))
             throw std::invalid_argument("field " + r.nome.toStdString() + " declared twice");
         QWidget* controllo = CreaCampo(r);
         m_creati.push_back({r, controllo});
-        if (r.tipo == Tipo::Nascosto)
+        if (r.tipo == Tipo::Nascosto || r.tipo == Tipo::Etichetta)
             continue;
         if (r.invio)
             anello.push_back({controllo, r.tasti});
@@ -297,7 +300,7 @@ void FinestraArchivio::CreaCampi(const std::vector<Campo>& campi)
     // The Tab order is the table's, boxes out of the Enter ring included.
     QWidget* precedente = nullptr;
     for (const Creato& c : m_creati) {
-        if (c.riga.tipo == Tipo::Nascosto)
+        if (c.riga.tipo == Tipo::Nascosto || c.riga.tipo == Tipo::Etichetta)
             continue;
         if (precedente)
             setTabOrder(precedente, c.controllo);
@@ -307,27 +310,17 @@ void FinestraArchivio::CreaCampi(const std::vector<Campo>& campi)
         m_primo = anello.front().campo;
 }
 
-QWidget* FinestraArchivio::CampoCreato(const QString& nome) const
+const FinestraArchivio::Creato& FinestraArchivio::RigaCreata(const QString& nome) const
 {
     for (const Creato& c : m_creati)
         if (c.riga.nome == nome)
-            return c.controllo;
-    return nullptr;
-}
-
-const FinestraArchivio::Campo& FinestraArchivio::RigaCampo(const QString& nome) const
-{
-    for (const Creato& c : m_creati)
-        if (c.riga.nome == nome)
-            return c.riga;
+            return c;
     throw std::out_of_range("no field " + nome.toStdString());
 }
 
-QString FinestraArchivio::Valore(const QString& nome) const
-{
-    const Campo& riga = RigaCampo(nome);
-    return Taglia(Testo(CampoCreato(riga.nome)));
-}
+const FinestraArchivio::Campo& FinestraArchivio::RigaCampo(const QString& nome) const { return RigaCreata(nome).riga; }
+
+QString FinestraArchivio::Valore(const QString& nome) const { return Taglia(Testo(RigaCreata(nome).controllo)); }
 
 std::vector<RigaScheda> FinestraArchivio::CompilaScheda(const std::vector<VoceScheda>& voci) const
 {
@@ -420,7 +413,7 @@ void FinestraArchivio::PulisciScheda()
             c->setItemIndex(-1);
     }
     lblPosizione->clear();
-    ValoriIniziali();
+    DopoPulizia();
     if (m_primo)
         m_primo->setFocus();
 }
@@ -443,17 +436,26 @@ int FinestraArchivio::Posizione() const
 
 void FinestraArchivio::ConArchivio(const std::function<void(FileArchivio&)>& lavoro)
 {
+    m_caricata = false;
     try {
         FileArchivio file(PercorsoArchivio(), m_tracciato);
         lavoro(file);
     } catch (const std::exception&) {
         MostraAvviso(kErroreArchivio, m_tipoErrore);
+        return;
     }
+    // What follows a load runs with the archive closed.
+    if (std::exchange(m_caricata, false))
+        DopoCaricamento();
 }
 
 QString FinestraArchivio::PercorsoArchivio() const { return PercorsoDati(m_file); }
 
-void FinestraArchivio::Vai(FileArchivio& file, int numero) { CaricaScheda(file.Leggi(numero), numero); }
+void FinestraArchivio::Vai(FileArchivio& file, int numero)
+{
+    CaricaScheda(file.Leggi(numero), numero);
+    m_caricata = true;
+}
 
 void FinestraArchivio::cmdNuovoClick() { PulisciScheda(); }
 
@@ -485,10 +487,12 @@ void FinestraArchivio::ScriviScheda(const QString& inserita)
         lblPosizione->setText(QString::number(scritta));
         salvata = true;
     });
-    if (salvata)
-        MostraAvviso(nuova ? inserita
-                           : QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."),
-                     TipoAvviso::Informazione);
+    if (!salvata)
+        return;
+    MostraAvviso(nuova ? inserita
+                       : QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."),
+                 TipoAvviso::Informazione);
+    DopoSalvataggio(nuova);
 }
 
 void FinestraArchivio::cmdDuplicaClick()

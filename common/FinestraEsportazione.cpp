@@ -95,16 +95,31 @@ bool EsportaExcel(const QString& nomeFile, const QString& foglio, const std::vec
     return true;
 }
 
-std::function<QString(const Scheda&)> FinestraEsportazione::Campo(const char* nome)
+std::function<QString(const Scheda&)> FinestraEsportazione::Campo(const QString& testo)
 {
     // The field's place is looked up once per layout, not once per cell.
-    return [nome, tracciato = static_cast<const TracciatoScheda*>(nullptr), indice = 0](const Scheda& s) mutable {
+    return [nome = testo.toLatin1(), tracciato = static_cast<const TracciatoScheda*>(nullptr),
+            indice = 0](const Scheda& s) mutable {
         if (tracciato != &s.Tracciato()) {
-            indice = s.Tracciato().Indice(nome);
+            indice = s.Tracciato().Indice(nome.constData());
             tracciato = &s.Tracciato();
         }
         return s.Campo(indice);
     };
+}
+
+FinestraEsportazione::Colonna FinestraEsportazione::ColonnaCampo(const std::vector<FinestraArchivio::Campo>& campi,
+                                                                 const QString& nome, int larghezza, bool solaLettura,
+                                                                 int larghezzaFile, const QString& intestazione)
+{
+    const FinestraArchivio::Campo& riga = FinestraArchivio::CercaCampo(campi, nome);
+    QString titolo = intestazione;
+    if (titolo.isEmpty()) {
+        titolo = riga.etichetta;
+        if (titolo.endsWith(QLatin1Char(':')))
+            titolo.chop(1);
+    }
+    return {titolo, larghezza, solaLettura, Campo(riga.campo), titolo, larghezzaFile};
 }
 
 FinestraEsportazione::FinestraEsportazione(QWidget* proprietario, const QString& nome, const QString& titolo,
@@ -195,8 +210,10 @@ FinestraEsportazione::Esito FinestraEsportazione::Riempi(const QString& archivio
     std::vector<QStringList> righe;
     try {
         FileArchivio file(archivio, m_tracciato);
-        if (file.Conta() == 0)
+        if (file.Conta() == 0) {
+            m_griglia->ImpostaRighe(std::vector<QStringList>(size_t(m_righeVuote)));
             return Esito::Vuoto;
+        }
         righe.reserve(size_t(file.Conta()));
         file.PerOgniScheda([&](int, const char* record) {
             const Scheda scheda(m_tracciato, record);
@@ -220,8 +237,6 @@ FinestraEsportazione::Esito FinestraEsportazione::Riempi(const QString& archivio
         m_griglia->Ordina(ordine + 1);
     return Esito::Riempito;
 }
-
-void FinestraEsportazione::RigheVuote(int n) { m_griglia->ImpostaRighe(std::vector<QStringList>(size_t(n))); }
 
 void FinestraEsportazione::cmdEsportaClick()
 {

@@ -147,9 +147,12 @@ void FinestraRicerca::btnCercaClick()
             voci.push_back({RigaElenco(Scheda(Tracciato(), record)), numero});
         });
     } catch (const std::exception&) {
+        // The notice goes on every path: a failed search is no search in progress.
+        lblAttendere->hide();
         MostraMessaggio(kErroreArchivio);
         return;
     }
+    lblAttendere->hide();
     RiempiElenco(lstRecords, std::move(voci));
     lblTrovate->setText(m_testoConteggio + QString::number(lstRecords->count()) +
                         QStringLiteral(" schede."));

@@ -11,10 +11,11 @@
 #include <QLocale>
 #include <QTime>
 
-namespace {
 const QString kStampaFallita = QStringLiteral(
     "Attenzione: non è stato possibile completare la stampa.\r\n\r\nVerificare che la stampante sia collegata e "
     "pronta.");
+
+namespace {
 const QString kPdfFallito = QStringLiteral(
     "Attenzione: non è stato possibile creare il file PDF.\r\n\r\nAccertarsi che il file non sia aperto in un altro "
     "programma e di possedere i privilegi di scrittura nella cartella di installazione del programma.");

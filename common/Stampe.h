@@ -26,6 +26,9 @@ void StampaSchedaInformativa(QWidget* finestra, const QString& titolo, const std
 void StampaDocumento(QWidget* finestra, const QString& modello, const std::vector<std::pair<QString, QString>>& testi,
                      UscitaStampa uscita);
 
+// The warning of a print that could not be completed.
+extern const QString kStampaFallita;
+
 // Prints a result list on the shared landscape list template.
 void StampaElenco(QWidget* finestra, const QString& titolo, const QStringList& righe);
 

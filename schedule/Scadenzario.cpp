@@ -273,7 +273,7 @@ void TfrmScadenzario::btnApriClick()
     PulisciScheda();
 }
 
-void TfrmScadenzario::ValoriIniziali()
+void TfrmScadenzario::DopoPulizia()
 {
     txtOreApp->setText(QStringLiteral("00"));
     txtMinutiApp->setText(QStringLiteral("00"));

@@ -51,7 +51,7 @@ public:
     static const ArgomentoGuida& Guida();
 
 protected:
-    void ValoriIniziali() override;
+    void DopoPulizia() override;
     void SvuotaDuplicato() override;
     QString TitoloScheda() const override { return QStringLiteral("SCHEDA SCADENZA O APPUNTAMENTO"); }
     std::vector<RigaScheda> RigheScheda() const override;

@@ -9,6 +9,8 @@
 #include "calls/Chiamate.h"
 #include "calls/ExpChiamate.h"
 #include "calls/RiepilogoChiamate.h"
+#include "catalogue/Catalogo.h"
+#include "catalogue/ExpCat.h"
 #include "common/Aspetto.h"
 #include "platform/FileAtomico.h"
 #include "schedule/ExpScadenzario.h"
@@ -26,12 +28,15 @@
 // In the order of the main window's tiles.
 QList<ArgomentoGuida> ArgomentiManuale()
 {
-    return {TfrmAvvio::Guida(),        TfrmClienti::Guida(),      TfrmFornitori::Guida(),
+    QList<ArgomentoGuida> argomenti{TfrmAvvio::Guida(),        TfrmClienti::Guida(),      TfrmFornitori::Guida(),
             TfrmMagazzino::Guida(),    TfrmMenuRiepilogo::Guida(), TfrmExpClienti::Guida(),
-            TfrmExpFornitori::Guida(), TfrmExpMagazzino::Guida(),
-            TfrmScadenzario::Guida(),  TfrmExpScadenzario::Guida(),
-            TfrmVistaScadenze::Guida(VistaScadenze::Imminenti), TfrmVistaScadenze::Guida(VistaScadenze::Giorno),
-            TfrmChiamate::Guida(),     TfrmRiepilogoChiamate::Guida(), TfrmExpChiamate::Guida()};
+            TfrmExpFornitori::Guida(), TfrmExpMagazzino::Guida(), TfrmCatalogo::Guida()};
+    for (const FamigliaCatalogo& f : kFamiglie)
+        argomenti << TfrmExpCat::Guida(f);
+    argomenti << TfrmScadenzario::Guida() << TfrmExpScadenzario::Guida()
+              << TfrmVistaScadenze::Guida(VistaScadenze::Imminenti) << TfrmVistaScadenze::Guida(VistaScadenze::Giorno)
+              << TfrmChiamate::Guida() << TfrmRiepilogoChiamate::Guida() << TfrmExpChiamate::Guida();
+    return argomenti;
 }
 
 void ScriviManuale(const QString& percorso)

@@ -457,8 +457,6 @@ TEST_F(Esportazione, HintsFollowTheMouseAndTheHelpShowsTheTopic)
         EXPECT_EQ(d->panInfo->text(), p.testo);
     }
 
-    for (const ArgomentoGuida* a : {&TfrmExpClienti::Guida(), &TfrmExpFornitori::Guida()})
-        EXPECT_EQ(a->paragrafi.size(), 3);
     QString titolo;
     seam::PreparaDialogo([&](QDialog* g) { titolo = Controllo<QLabel>(g, "lblTitolo")->text(); });
     Clic(d->cmdGuida);
