@@ -10,13 +10,14 @@
 #include "platform/Seam.h"
 #include "shell/Istanze.h"
 
+#include "Grep.h"
+
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProcess>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -74,11 +75,7 @@ int main(int argc, char** argv)
         t.restart();
         trova.btnCercaClick();
         const double ricerca = ms(t);
-        QProcess grep;
-        t.restart();
-        grep.start(QStringLiteral("grep"), {QStringLiteral("-c"), QStringLiteral("-a"), QStringLiteral("Rossi"), file});
-        grep.waitForFinished();
-        const double tempoGrep = ms(t);
+        const double tempoGrep = MillisecondiGrep(QStringLiteral("Rossi"), file);
         std::printf("search for a customer over the year: %7.2f ms, %d found (aim: within 2x grep)\n", ricerca,
                     trova.lstRecords->count());
         std::printf("grep -c over the same file:          %7.2f ms\n", tempoGrep);
