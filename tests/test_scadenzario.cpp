@@ -480,6 +480,7 @@ TEST(SuonoAvviso, TheShippedSoundLoadsInTheMediaPlayer)
         attesa.exec();
     if (lettore.error() == QMediaPlayer::FormatError && lettore.errorString().contains("not supported", Qt::CaseInsensitive))
         GTEST_SKIP() << lettore.errorString().toStdString();
+    // On Debian the player decodes MP3 through gstreamer1.0-plugins-good (scripts/dipendenze.sh).
     EXPECT_EQ(lettore.mediaStatus(), QMediaPlayer::LoadedMedia) << lettore.errorString().toStdString();
     EXPECT_GT(lettore.duration(), 800);
     EXPECT_LT(lettore.duration(), 3000);
