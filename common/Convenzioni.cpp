@@ -478,8 +478,9 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* e) override
     {
+        // A disabled command takes no pointer: the pointer is over the background beneath it.
         if (e->type() == QEvent::MouseMove && m_panInfo)
-            m_panInfo->setText(m_comando->property(kSuggerimento).toString());
+            m_panInfo->setText(m_comando->isEnabled() ? m_comando->property(kSuggerimento).toString() : QString());
         return false;
     }
 

@@ -775,4 +775,9 @@ TEST_F(ConvenzioniCampi, HintsFollowTheMouseOverCommandsAndTheBackgroundEmptiesT
     EXPECT_EQ(panInfo->text(), "Chiude la finestra.");
     QTest::mouseMove(&finestra, QPoint(600, 500));
     EXPECT_EQ(panInfo->text(), "");
+    // A disabled command shows no hint and empties the line, as the background beneath it does.
+    QTest::mouseMove(cmdSalva, QPoint(50, 15));
+    cmdEsci->setEnabled(false);
+    QTest::mouseMove(cmdEsci, QPoint(50, 15));
+    EXPECT_EQ(panInfo->text(), "");
 }
