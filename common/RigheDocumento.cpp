@@ -7,5 +7,5 @@
 void CampoImportoRiga(QLineEdit* campo, int decimali, Azione invalidaRiga)
 {
     FiltroImporto(campo, nullptr, std::move(invalidaRiga));
-    AllUscita(campo, [campo, decimali] { NormalizzaImporto(campo, decimali, QString()); });
+    AllUscita(campo, [campo, decimali] { NormalizzaImportoDocumento(campo, decimali, QString()); });
 }

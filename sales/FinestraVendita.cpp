@@ -359,7 +359,7 @@ void FinestraVendita::CreaIntestazione(const std::vector<Campo>& intestazione)
             ForzaMaiuscolo(e, Momento::Digitazione);
         } else if (c.tasti == Tasti::Importo) {
             e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            AllUscita(e, [e] { NormalizzaImporto(e, 4, QStringLiteral("0,00")); });
+            AllUscita(e, [e] { NormalizzaImportoDocumento(e, 4, QStringLiteral("0,00")); });
         }
     }
     txtNumero = Controllo<QLineEdit>(QStringLiteral("txtNumero"));

@@ -209,7 +209,7 @@ TEST_P(RigheVendita, LeavingAnAmountFieldRewritesWhatWasPastedWithItsDecimals)
         {"txtQuant05", "0,004", "0,00"},   {"txtQuant05", "1,99999", "2,00"}, {"txtQuant05", ",", "0,00"},
         {"txtQuant05", "1,2,3", "0,00"},   {"txtQuant05", "", ""},           {"txtQuant05", "   ", ""},
         {"txtQuant05", "123456", "123456,00"}, {"txtQuant05", "-1,236", "-1,24"}, {"txtQuant05", " 12 ", "12,00"},
-        {"txtQuant05", "abc", "0,00"},
+        {"txtQuant05", "abc", "0,00"},      {"txtQuant05", "1e3", "1000,00"}, {"txtQuant05", "+5", "5,00"},
         {"txtPrezzoUni05", "12,5", "12,50"}, {"txtPrezzoUni05", "2,675", "2,675"},
         {"txtPrezzoUni05", "1,23456", "1,2346"}, {"txtPrezzoUni05", "", ""},
         {"txtPercSconto05", "99,999", "100,00"}, {"txtPercSconto05", "150", "150,00"},
