@@ -81,8 +81,14 @@ TfrmImpEsenzioneIva::TfrmImpEsenzioneIva(QWidget* proprietario)
     lblMemory->setObjectName(QStringLiteral("lblMemory"));
     lblMemory->hide();
 
-    // Enter in the find text moves to "Trova" without searching.
+    // Enter in the find text moves to "Trova" without searching; Enter on "Trova" presses it, as Space does.
     CatenaInvio(txtTrova, btnTrova);
+    AlTasto(btnTrova, [this](TastoPremuto& tasto) {
+        if (tasto.Invio()) {
+            tasto.Ingoia();
+            btnTrova->click();
+        }
+    });
     setTabOrder(txtTrova, lstRecords);
     setTabOrder(lstRecords, btnStampa);
     setTabOrder(btnStampa, btnTrova);

@@ -324,6 +324,13 @@ TEST_P(RigheVendita, TheExemptionFieldOpensTheTableForItsRow)
     seam::PreparaDialogo([](QDialog* d) { Clic(static_cast<TfrmImpEsenzioneIva*>(d)->btnChiudi); });
     QTest::keyClick(esenz, Qt::Key_Return);
     EXPECT_TRUE(esenz->text().isEmpty());
+    // With the rate already empty a choice writes the code alone: the results stand.
+    Risultati(37);
+    seam::PreparaDialogo([](QDialog* d) { DoppioClicRiga(static_cast<TfrmImpEsenzioneIva*>(d)->lstRecords, 2); });
+    QTest::keyClick(esenz, Qt::Key_Shift);
+    EXPECT_EQ(esenz->text(), "N3");
+    EXPECT_EQ(Riga(37).txtPrezzoTot->text(), "1,22");
+    EXPECT_EQ(F()->lblTotFattura->text(), "1,22");
 }
 
 TEST_P(RigheVendita, TheExemptionTableWritesOnlyTheRowItsModeNames)
@@ -376,6 +383,11 @@ TEST_P(RigheVendita, TheExemptionTableFindsAroundAndPrints)
     tabella.txtTrova->setText("ESENTI");
     Clic(tabella.btnTrova);
     EXPECT_EQ(tabella.lstRecords->currentRow(), 3);
+    // Enter on the focused "Trova" presses it.
+    tabella.txtTrova->setText("non");
+    tabella.btnTrova->setFocus();
+    QTest::keyClick(tabella.btnTrova, Qt::Key_Return);
+    EXPECT_EQ(tabella.lstRecords->currentRow(), 1);
     // Printing the table: its title and the seven lines on the list template.
     Clic(tabella.btnStampa);
     ASSERT_EQ(StampeRegistrate().size(), 1u);
