@@ -4,6 +4,8 @@
 #include "archives/SchedaCliente.h"
 #include "common/Registro.h"
 
+#include <QLineEdit>
+
 TfrmTrovaClienti::TfrmTrovaClienti(QWidget* proprietario)
     : FinestraRicerca(proprietario, QStringLiteral("frmTrovaClienti"), QStringLiteral(" Trova clienti in archivio"),
                       kFileClienti, SchedaCliente(),
@@ -32,8 +34,38 @@ QString TfrmTrovaClienti::Riga(const Scheda& s, const char* ultimaColonna)
            s.Campo(ultimaColonna);
 }
 
+namespace {
+
+// The windows whose customer block the picker fills, by mode.
+struct Destinatario {
+    const char* modo;
+    const char* finestra;
+};
+const Destinatario kDestinatari[] = {
+    {"contratti", "frmContratti"},
+    {"preventivi", "frmPreventivi"},
+};
+
+// The customer block of a sales document: the field of the customer and the control it fills.
+const std::pair<const char*, const char*> kBloccoCliente[] = {
+    {"Cognome", "txtCognome"},   {"Nome", "txtNome"},           {"Ditta", "txtDitta"},
+    {"Recapito", "txtRecapito"}, {"IndirizzoRes", "txtIndirizzoRes"}, {"ProvRes", "txtProvRes"},
+    {"ComuneRes", "txtComuneRes"}, {"CapRes", "txtCapRes"},     {"CodFisc", "txtCodFisc"},
+};
+
+}  // namespace
+
 void TfrmTrovaClienti::Consegna(const QString& modo, const Scheda& scheda, int numero)
 {
-    if (modo == QLatin1String("clienti"))
+    if (modo == QLatin1String("clienti")) {
         Istanza<TfrmClienti>(QStringLiteral("frmClienti"))->CaricaScheda(scheda, numero);
+        return;
+    }
+    for (const Destinatario& d : kDestinatari) {
+        if (modo != QLatin1String(d.modo))
+            continue;
+        for (const auto& [campo, controllo] : kBloccoCliente)
+            IstanzaControllo<QLineEdit>(QLatin1String(d.finestra), QLatin1String(controllo))
+                ->setText(scheda.Campo(campo));
+    }
 }

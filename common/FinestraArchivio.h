@@ -28,11 +28,14 @@
 // The record card is a table too (CompilaScheda()), and search dialogs take their criteria from
 // the rows of the window they search.
 #include "common/Archivio.h"
+#include "common/Convenzioni.h"
 #include "common/Stampe.h"
 #include "platform/Finestre.h"
 #include "platform/Messaggi.h"
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -52,14 +55,16 @@ public:
         const char* suggerimento;
         void (FinestraArchivio::*gestore)();
     };
-    // A required field: the warning shown when it is blank on saving.
+    // A required field: the warning shown when it is blank on saving, and what brings the
+    // field into view (a page of the window) after the warning, before the focus moves there.
     struct Obbligatorio {
         QWidget* campo;
         QString avviso;
+        std::function<void()> mostra = {};
     };
 
     // The typing rule of a field in the Enter ring.
-    enum class Tasti { Liberi, Vietati, VietatiDitta, Cifre, Importo, Elenco };
+    enum class Tasti { Liberi, Vietati, VietatiDitta, Cifre, Importo, Elenco, Alfanumerico };
     struct Passo {
         QWidget* campo;
         Tasti tasti = Tasti::Liberi;
@@ -78,7 +83,8 @@ public:
         int larghezza = 0;
         Tasti tasti = Tasti::Liberi;
         Tipo tipo = Tipo::Testo;
-        bool invio = true;   // false: out of the Enter ring, still in the Tab order
+        bool invio = true;   // false: out of the Enter ring (its typing rule still holds), still in the Tab order
+        QString pannello = {};   // the panel of the window that holds it; empty: panContainer
 
         static Campo Nascosto(const QString& nome, const QString& campo)
         {
@@ -168,10 +174,14 @@ protected:
     void CreaCampi(const std::vector<Campo>& campi);
 
     // Building the window: fields bound to the record, the command column, the arrows.
+    // A field goes on panContainer unless another panel of the window (genitore) holds it; a
+    // blank caption draws no label.
     QLineEdit* CampoTesto(const QString& nome, const QString& campo, const QString& etichetta, int x, int y,
-                          int larghezza);
+                          int larghezza, QWidget* genitore = nullptr);
     ComboEdit* CampoCombinato(const QString& nome, const QString& campo, const QString& etichetta, int x, int y,
-                              int larghezza);
+                              int larghezza, QWidget* genitore = nullptr);
+    // The focus highlight the fields made from here on receive: A unless told, none with nullopt.
+    void StileCampi(std::optional<StileEvidenza> stile) { m_stile = stile; }
     QCheckBox* CampoSiNo(const QString& nome, const QString& campo, const QString& testo, int x, int y);
     // A record field the window keeps in a hidden label (written by a dialog, carried along).
     QLabel* CampoNascosto(const QString& nome, const QString& campo);
@@ -196,6 +206,9 @@ protected:
     void FormShow() override;
     void FormClose() override;
 
+    // Runs file work under the window's guard: a failure shows the archive error.
+    void ConArchivio(const std::function<void(FileArchivio&)>& lavoro);
+
 private:
     struct Legame {
         QWidget* controllo;
@@ -211,8 +224,8 @@ private:
 
     QString Testo(QWidget* controllo) const;
     void Mostra(QWidget* controllo, const QString& testo);
-    // Runs file work under the window's guard: a failure shows the archive error.
-    void ConArchivio(const std::function<void(FileArchivio&)>& lavoro);
+    // The typing rule of a field, with the field Enter moves to (none: Enter is swallowed or passes).
+    static void RegolaTasti(QWidget* campo, Tasti tasti, QWidget* successivo);
     int Posizione() const;  // lblPosizione as a number, 0 when empty; throws when not a number
     void Vai(FileArchivio& file, int numero);
 
@@ -223,4 +236,5 @@ private:
     std::vector<Obbligatorio> m_obbligatori;
     std::vector<Creato> m_creati;
     QWidget* m_primo = nullptr;
+    std::optional<StileEvidenza> m_stile = StileEvidenza::A;
 };

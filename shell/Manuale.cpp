@@ -8,6 +8,7 @@
 #include "archives/Magazzino.h"
 #include "common/Aspetto.h"
 #include "platform/FileAtomico.h"
+#include "sales/FinestraVendita.h"
 #include "shell/Avvio.h"
 #include "shell/MenuRiepilogo.h"
 
@@ -22,7 +23,7 @@ QList<ArgomentoGuida> ArgomentiManuale()
 {
     return {TfrmAvvio::Guida(),        TfrmClienti::Guida(),      TfrmFornitori::Guida(),
             TfrmMagazzino::Guida(),    TfrmMenuRiepilogo::Guida(), TfrmExpClienti::Guida(),
-            TfrmExpFornitori::Guida(), TfrmExpMagazzino::Guida()};
+            TfrmExpFornitori::Guida(), TfrmExpMagazzino::Guida(),  FinestraVendita::Guida()};
 }
 
 void ScriviManuale(const QString& percorso)
