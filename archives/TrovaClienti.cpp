@@ -4,6 +4,8 @@
 #include "archives/SchedaCliente.h"
 #include "common/Registro.h"
 
+#include "platform/ComboEdit.h"
+
 #include <QLineEdit>
 
 TfrmTrovaClienti::TfrmTrovaClienti(QWidget* proprietario)
@@ -53,12 +55,31 @@ const std::pair<const char*, const char*> kBloccoCliente[] = {
     {"ComuneRes", "txtComuneRes"}, {"CapRes", "txtCapRes"},     {"CodFisc", "txtCodFisc"},
 };
 
+// The customer block of a transport document, after its name: the field and the control it fills.
+const std::pair<const char*, const char*> kBloccoClienteDDT[] = {
+    {"IndirizzoRes", "txtViaCliente"}, {"CapRes", "txtCapCliente"},     {"ComuneRes", "txtCittaCliente"},
+    {"ProvRes", "txtProvCliente"},     {"CodFisc", "txtCodFiscCliente"}, {"PartitaIva", "txtIvaCliente"},
+};
+
 }  // namespace
 
 void TfrmTrovaClienti::Consegna(const QString& modo, const Scheda& scheda, int numero)
 {
     if (modo == QLatin1String("clienti")) {
         Istanza<TfrmClienti>(QStringLiteral("frmClienti"))->CaricaScheda(scheda, numero);
+        return;
+    }
+    if (modo == QLatin1String("ddt")) {
+        const QString ddt = QStringLiteral("frmDDT");
+        IstanzaControllo<QLineEdit>(ddt, QStringLiteral("txtCliente"))
+            ->setText(scheda.Campo("Cognome") + QLatin1Char(' ') + scheda.Campo("Nome"));
+        for (const auto& [campo, controllo] : kBloccoClienteDDT) {
+            // The province is a combo edit; only its text is set.
+            if (auto* combo = Istanza(ddt)->findChild<ComboEdit*>(QLatin1String(controllo)))
+                combo->setText(scheda.Campo(campo));
+            else
+                IstanzaControllo<QLineEdit>(ddt, QLatin1String(controllo))->setText(scheda.Campo(campo));
+        }
         return;
     }
     for (const Destinatario& d : kDestinatari) {

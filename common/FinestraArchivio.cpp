@@ -450,13 +450,13 @@ int FinestraArchivio::Posizione() const
     return n;
 }
 
-void FinestraArchivio::ConArchivio(const std::function<void(FileArchivio&)>& lavoro)
+void FinestraArchivio::ConArchivio(const std::function<void(FileArchivio&)>& lavoro, Operazione operazione)
 {
     try {
-        FileArchivio file = ApriArchivio(m_file, m_tracciato);
+        FileArchivio file = ApriFile();
         lavoro(file);
     } catch (const std::exception&) {
-        MostraAvviso(kErroreArchivio, m_tipoErrore);
+        MostraAvviso(kErroreArchivio, TipoErrore(operazione));
     }
 }
 
@@ -487,7 +487,7 @@ void FinestraArchivio::cmdSalvaClick()
         const int scritta = nuova ? file.Aggiungi(scheda) : (file.Riscrivi(n, scheda), n);
         lblPosizione->setText(QString::number(scritta));
         salvata = true;
-    });
+    }, Operazione::Salva);
     if (salvata)
         MostraAvviso(nuova ? QStringLiteral("La scheda corrente è stata inserita in archivio.")
                            : QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."),
@@ -526,7 +526,7 @@ void FinestraArchivio::cmdPrimoClick()
         vuoto = file.Conta() == 0;
         if (!vuoto)
             Vai(file, 1);
-    });
+    }, Operazione::Primo);
     if (vuoto)
         MostraAvviso(kArchivioVuoto, TipoAvviso::Informazione);
 }
@@ -539,7 +539,7 @@ void FinestraArchivio::cmdUltimoClick()
         vuoto = conta == 0;
         if (!vuoto)
             Vai(file, conta);
-    });
+    }, Operazione::Ultimo);
     if (vuoto)
         MostraAvviso(kArchivioVuoto, TipoAvviso::Informazione);
 }
@@ -556,7 +556,7 @@ void FinestraArchivio::cmdAvantiClick()
         } else if (n < conta) {
             Vai(file, n + 1);
         }
-    });
+    }, Operazione::Avanti);
     if (vuoto)
         MostraAvviso(kArchivioVuoto, TipoAvviso::Informazione);
 }
@@ -565,7 +565,7 @@ void FinestraArchivio::cmdIndietroClick()
 {
     if (Taglia(lblPosizione->text()) == QLatin1String("1")) {
         // Opened and closed as every command does, so a missing archive is still created.
-        ConArchivio([](FileArchivio&) {});
+        ConArchivio([](FileArchivio&) {}, Operazione::Indietro);
         return;
     }
     bool vuoto = false;
@@ -576,7 +576,7 @@ void FinestraArchivio::cmdIndietroClick()
         }
         const int n = Posizione();
         Vai(file, n == 0 ? 1 : n - 1);
-    });
+    }, Operazione::Indietro);
     if (vuoto)
         MostraAvviso(kArchivioVuoto, TipoAvviso::Informazione);
 }

@@ -206,8 +206,15 @@ protected:
     void FormShow() override;
     void FormClose() override;
 
+    // The commands that open the archive, as the archive error's box kind tells them apart.
+    enum class Operazione { Altro, Nuovo, Salva, Primo, Indietro, Avanti, Ultimo };
     // Runs file work under the window's guard: a failure shows the archive error.
-    void ConArchivio(const std::function<void(FileArchivio&)>& lavoro);
+    void ConArchivio(const std::function<void(FileArchivio&)>& lavoro, Operazione operazione = Operazione::Altro);
+    // The archive a command opens: the data folder's file by default; a window whose archive
+    // changes (one file a year) names the full path here.
+    virtual FileArchivio ApriFile() { return ApriArchivio(m_file, m_tracciato); }
+    // The box kind of the archive error: the window's own by default.
+    virtual TipoAvviso TipoErrore(Operazione) const { return m_tipoErrore; }
 
 private:
     struct Legame {

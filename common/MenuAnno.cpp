@@ -40,6 +40,7 @@ MenuAnno::MenuAnno(const QString& nome, const QString& titolo, const QString& sc
     lblMemory->hide();
 
     FiltroCifre(txtAnnoPreventivi, btnApriPreventivi);
+    LunghezzaMassima(txtAnnoPreventivi, 4);
     Collega(btnApriPreventivi, &QPushButton::clicked, this, [this] { btnApriPreventiviClick(); });
     Collega(imgEsci, &Immagine::clicked, this, [this] { imgEsciClick(); });
 }
@@ -53,7 +54,9 @@ void MenuAnno::FormShow()
 
 void MenuAnno::btnApriPreventiviClick()
 {
-    if (txtAnnoPreventivi->text().size() != 4) {
+    // Exactly four ASCII digits, typed or pasted; anything else opens no file.
+    const QString anno = txtAnnoPreventivi->text();
+    if (anno.size() != 4 || !SoloCifre(anno)) {
         MostraAvviso(QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."), TipoAvviso::Avviso);
         txtAnnoPreventivi->setFocus();
         return;

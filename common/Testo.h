@@ -32,6 +32,9 @@ std::optional<double> LeggiNumero(const QString& s);  // optional minus, digits,
 double ConvertiNumero(const QString& s);              // as LeggiNumero, throws ErroreConversione
 QString TestoNumero(double x);                        // general form, decimal comma
 QString TestoImporto(double x, int decimali);         // rounded, at least two decimals
+// Whether a number text stored cut to `larghezza` characters would read as another value
+// (a cut that only drops trailing zeros keeps it; a text that is no number is not judged).
+bool TaglioAlteraNumero(const QString& testo, int larghezza);
 
 // Pure rewrites of a field's text, used by the field exit handlers:
 QString NormalizzaImportoTesto(const QString& testo, int decimali, const QString& vuoto); // failure value "0,00"

@@ -7,6 +7,7 @@
 #include "archives/Fornitori.h"
 #include "archives/Magazzino.h"
 #include "common/Aspetto.h"
+#include "ddt/DDT.h"
 #include "platform/FileAtomico.h"
 #include "sales/FinestraVendita.h"
 #include "shell/Avvio.h"
@@ -23,7 +24,8 @@ QList<ArgomentoGuida> ArgomentiManuale()
 {
     return {TfrmAvvio::Guida(),        TfrmClienti::Guida(),      TfrmFornitori::Guida(),
             TfrmMagazzino::Guida(),    TfrmMenuRiepilogo::Guida(), TfrmExpClienti::Guida(),
-            TfrmExpFornitori::Guida(), TfrmExpMagazzino::Guida(),  FinestraVendita::Guida()};
+            TfrmExpFornitori::Guida(), TfrmExpMagazzino::Guida(),  FinestraVendita::Guida(),
+            TfrmDDT::Guida()};
 }
 
 void ScriviManuale(const QString& percorso)
