@@ -61,12 +61,12 @@ QString& FinestraElenco::UltimaRicerca()
     return ultime[objectName()];
 }
 
-bool FinestraElenco::Elenca(const std::function<std::optional<QString>(const Scheda&)>& riga)
+bool FinestraElenco::Elenca(const std::function<std::optional<QString>(const Scheda&)>& riga, bool ordinato)
 {
     std::vector<VoceElenco> voci;
     bool completo = true;
     try {
-        FileArchivio file = ApriArchivio(m_file, m_tracciato);
+        FileArchivio file = ApriFile();
         lstRecords->clear();
         file.PerOgniScheda([&](int numero, const char* record) {
             if (const auto testo = riga(Scheda(m_tracciato, record)))
@@ -76,7 +76,7 @@ bool FinestraElenco::Elenca(const std::function<std::optional<QString>(const Sch
     } catch (const std::exception&) {
         completo = false;
     }
-    RiempiElenco(lstRecords, std::move(voci));
+    RiempiElenco(lstRecords, std::move(voci), ordinato);
     return completo;
 }
 
@@ -91,7 +91,7 @@ void FinestraElenco::lstRecordsDblClick()
     // The line keeps the number of its record, so the record chosen is the one loaded.
     if (const int numero = NumeroScelto(lstRecords)) {
         try {
-            FileArchivio file = ApriArchivio(m_file, m_tracciato);
+            FileArchivio file = ApriFile();
             Scelta(file.Leggi(numero), numero);
         } catch (const std::exception&) {
             // A failed load-back ends the window without a message.

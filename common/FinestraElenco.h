@@ -42,7 +42,11 @@ protected:
     // Fills the list from the archive in one reading: `riga` gives a record's line, or
     // nothing for a record the list leaves out. False when the reading failed part-way;
     // the lines read before stay listed.
-    bool Elenca(const std::function<std::optional<QString>(const Scheda&)>& riga);
+    // `ordinato` false keeps the archive's order.
+    bool Elenca(const std::function<std::optional<QString>(const Scheda&)>& riga, bool ordinato = true);
+    // The archive the window reads: the data folder's file by default; a window whose archive
+    // changes (one file a year) opens its full path here.
+    virtual FileArchivio ApriFile() const { return ApriArchivio(m_file, m_tracciato); }
 
     // One memory of the last key searched per kind of list window, shared by all its openings.
     QString& UltimaRicerca();

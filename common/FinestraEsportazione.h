@@ -21,6 +21,7 @@ struct ArgomentoGuida;
 struct IntestazioneExcel {
     QString testo;
     int larghezza;
+    bool destra = false;   // the column's cells are right-aligned (amounts)
 };
 
 // The whole exported document, one line of Windows-1252 text: the workbook header naming
@@ -54,6 +55,7 @@ public:
         std::function<QString(const Scheda&)> valore;
         QString intestazioneFile;
         int larghezzaFile;
+        bool destra = false;    // right-aligned in the file
     };
 
     // `archivio` is the full path of the record file; `fileExcel` a file of the program's
@@ -73,6 +75,10 @@ public:
     void cmdGuidaClick();
     void cmdEsciClick();
 
+    // An empty archive leaves this many empty rows in the grid, and an export writes them
+    // (a window whose design shows empty rows); none unless told.
+    void RigheVuote(int n) { m_righeVuote = n; }
+
     // The value of a field, trimmed: the usual cell of a column table.
     static std::function<QString(const Scheda&)> Campo(const char* nome);
 
@@ -90,4 +96,5 @@ private:
     ModelloGriglia* m_griglia;
     // A preview the archive could not fill completely is never exported.
     bool m_anteprimaIncompleta = false;
+    int m_righeVuote = 0;
 };

@@ -1,5 +1,6 @@
 #include "ddt/DDT.h"
 
+#include "archives/ImportaMagazzinoDoc.h"
 #include "archives/TrovaClienti.h"
 #include "common/Aspetto.h"
 #include "common/CampiRiga.h"
@@ -7,6 +8,11 @@
 #include "common/Guida.h"
 #include "common/Province.h"
 #include "common/Testo.h"
+#include "ddt/DatiTrasporto.h"
+#include "ddt/ExpDDT.h"
+#include "ddt/SospesiDDT.h"
+#include "ddt/StampaDDT.h"
+#include "ddt/TrovaDDT.h"
 #include "platform/ComboEdit.h"
 #include "platform/Cartella.h"
 #include "platform/Controlli.h"
@@ -796,15 +802,61 @@ void TfrmDDT::cmdNumerazioneClick()
 
 void TfrmDDT::cmdGuidaClick() { MostraGuida(this, Guida()); }
 
-// The dialogs of the transport documents come with their own step.
-void TfrmDDT::cmdTrovaClick() {}
-void TfrmDDT::cmdSospeseClick() {}
-void TfrmDDT::cmdAnteprimaClick() {}
-void TfrmDDT::cmdStampaClick() {}
-void TfrmDDT::cmdPDFClick() {}
-void TfrmDDT::cmdEsportaClick() {}
-void TfrmDDT::cmdDatiTrasportoClick() {}
-void TfrmDDT::impMagClick(int) {}
+void TfrmDDT::cmdTrovaClick()
+{
+    TfrmTrovaDDT trova(this);
+    trova.lblMemory->setText(QStringLiteral("ddt"));
+    MostraModale(&trova);
+}
+
+void TfrmDDT::cmdSospeseClick()
+{
+    TfrmSospesiDDT sospesi(this);
+    MostraModale(&sospesi);
+}
+
+void TfrmDDT::cmdAnteprimaClick()
+{
+    TfrmAnteprimaDDT anteprima(this);
+    MostraModale(&anteprima);
+}
+
+void TfrmDDT::cmdStampaClick()
+{
+    TfrmStampaDDT stampa(this);
+    MostraModale(&stampa);
+}
+
+void TfrmDDT::cmdPDFClick()
+{
+    TfrmCrea_PDF_DDT pdf(this);
+    MostraModale(&pdf);
+}
+
+void TfrmDDT::cmdEsportaClick()
+{
+    TfrmExpDDT esporta(this);
+    MostraModale(&esporta);
+}
+
+void TfrmDDT::cmdDatiTrasportoClick()
+{
+    TfrmDatiTrasporto dati(this);
+    dati.lblMemory->setText(QStringLiteral("ddt"));
+    for (int i = 0; i < int(std::size(kTrasporto)); ++i)
+        dati.ImpostaTesto(i, Valore(QLatin1String(kTrasporto[i])));
+    MostraModale(&dati);
+}
+
+void TfrmDDT::impMagClick(int riga)
+{
+    TfrmImportaMagazzinoDoc pick(this);
+    pick.lblMemory->setText(Numerato(QStringLiteral("ddt_art_"), riga));
+    const QString quantita = Taglia(righe[riga - 1].txtQuant->text());
+    if (!quantita.isEmpty())
+        pick.txtQuant->setText(quantita);
+    MostraModale(&pick);
+}
 
 const ArgomentoGuida& TfrmDDT::Guida()
 {

@@ -8,6 +8,7 @@
 #include "archives/Magazzino.h"
 #include "common/Aspetto.h"
 #include "ddt/DDT.h"
+#include "ddt/ExpDDT.h"
 #include "platform/FileAtomico.h"
 #include "sales/FinestraVendita.h"
 #include "shell/Avvio.h"
@@ -25,7 +26,7 @@ QList<ArgomentoGuida> ArgomentiManuale()
     return {TfrmAvvio::Guida(),        TfrmClienti::Guida(),      TfrmFornitori::Guida(),
             TfrmMagazzino::Guida(),    TfrmMenuRiepilogo::Guida(), TfrmExpClienti::Guida(),
             TfrmExpFornitori::Guida(), TfrmExpMagazzino::Guida(),  FinestraVendita::Guida(),
-            TfrmDDT::Guida()};
+            TfrmDDT::Guida(),          TfrmExpDDT::Guida()};
 }
 
 void ScriviManuale(const QString& percorso)
