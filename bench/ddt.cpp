@@ -1,7 +1,10 @@
 // The DDT window over a year of 5,000 DDTs: First and Last, loading a record, saving it, a
-// totals pass over thirty filled rows.
+// totals pass over thirty filled rows; the search over the year next to grep, and its export.
 // Run: build/bench_ddt
 #include "ddt/DDT.h"
+#include "ddt/ExpDDT.h"
+#include "ddt/TrovaDDT.h"
+#include "common/FinestraEsportazione.h"
 #include "ddt/SchedaDDT.h"
 #include "platform/Cartella.h"
 #include "platform/Seam.h"
@@ -11,6 +14,9 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -113,6 +119,34 @@ int main(int argc, char** argv)
     std::printf("save it (totals included):   %8.3f ms (aim: under 10 ms)\n", salva);
     const double totali = Mediana(21, [f] { f->cmdCalcolaClick(); });
     std::printf("totals over 30 filled rows:  %8.3f ms (aim: under 2 ms)\n", totali);
+
+    // The search over the whole year, next to grep counting the same text in the same file.
+    {
+        TfrmTrovaDDT trova(f);
+        trova.CampoCriterio("txtCliente")->setText(QStringLiteral("cliente0"));
+        const double cerca = Mediana(5, [&] { trova.btnCercaClick(); });
+        const double grep = Mediana(5, [&] {
+            QProcess p;
+            p.start(QStringLiteral("grep"), {QStringLiteral("-c"), QStringLiteral("-a"), QStringLiteral("-i"),
+                                             QStringLiteral("cliente0"), file});
+            p.waitForFinished();
+        });
+        std::printf("search, %d lines:         %8.3f ms (grep -c: %.3f ms; aim: no more than twice)\n",
+                    trova.lstRecords->count(), cerca, grep);
+    }
+
+    // The export of the year: the grid filled, then DDT.xls written.
+    const double esporta = Mediana(3, [f] {
+        TfrmExpDDT exp(f);
+        exp.show();
+        seam::PreparaRisposta(true);
+        seam::PreparaRisposta(false);
+        exp.cmdEsportaClick();
+        exp.hide();
+        seam::Boxes().clear();
+    });
+    std::printf("export of the year:          %8.3f ms (%.1f MB)\n", esporta,
+                QFileInfo(cartella.filePath(QStringLiteral("DDT.xls"))).size() / 1e6);
 
     DistruggiFinestre();
     return 0;
