@@ -1,4 +1,5 @@
 #pragma once
+#include "common/Famiglie.h"
 #include "platform/Finestre.h"
 
 class QLabel;
@@ -10,9 +11,13 @@ class TfrmMenuCatalogo : public FinestraModulo {
 public:
     TfrmMenuCatalogo();
 
-    QLabel* lblMemory;
+    QLabel* lblMemory;   // the choice: "avvio" or a family's key
+    Immagine* imgGuida;
     Immagine* imgEsci;
 
+    // The picture and the caption of a family's tile.
+    void appFamigliaClick(const FamigliaCatalogo& famiglia);
+    void imgGuidaClick();
     void imgEsciClick();
 
 protected:

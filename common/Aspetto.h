@@ -55,6 +55,12 @@ inline const QColor kBordoTitoloInfo(0x84, 0xAD, 0xD0);
 // The splash window's gradient foot.
 inline const QColor kSfondoSplash(0x35, 0x25, 0x25);
 
+// The catalogues: the hint band at the foot of a record window and the box of the offer flag.
+inline const QColor kBandaSuggerimenti(0x30, 0x30, 0xDD);
+inline const QColor kOfferta(0x20, 0xDE, 0x20);
+// Light blue strips and frames of the catalogue windows.
+inline const QColor kStriscia(0xDD, 0xEB, 0xF7);
+
 enum class Faccia { Verdana, Tahoma, Arial, CourierNew, DejaVuSans };
 
 // A face of the program at a size in points.

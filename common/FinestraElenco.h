@@ -44,15 +44,14 @@ protected:
     // the lines read before stay listed.
     // `ordinato` false keeps the archive's order.
     bool Elenca(const std::function<std::optional<QString>(const Scheda&)>& riga, bool ordinato = true);
-    // The archive the window reads: the data folder's file by default; a window whose archive
-    // changes (one file a year) opens its full path here.
-    virtual FileArchivio ApriFile() const { return ApriArchivio(m_file, m_tracciato); }
 
     // One memory of the last key searched per kind of list window, shared by all its openings.
     QString& UltimaRicerca();
     void FormClose() override;
 
     const QString& File() const { return m_file; }
+    // The full path of the archive, opened anew by each reading; a yearly archive names it anew.
+    virtual QString PercorsoArchivio() const;
     const TracciatoScheda& Tracciato() const { return m_tracciato; }
 
 private:

@@ -141,15 +141,18 @@ void FinestraRicerca::btnCercaClick()
 
     std::vector<VoceElenco> voci;
     try {
-        FileArchivio file = ApriFile();
+        FileArchivio file(PercorsoArchivio(), Tracciato());
         lstRecords->clear();
         CercaSchede(file, Tracciato(), criteri, [&](int numero, const char* record) {
             voci.push_back({RigaElenco(Scheda(Tracciato(), record)), numero});
         });
     } catch (const std::exception&) {
+        // The notice goes on every path: a failed search is no search in progress.
+        lblAttendere->hide();
         MostraMessaggio(kErroreArchivio);
         return;
     }
+    lblAttendere->hide();
     RiempiElenco(lstRecords, std::move(voci));
     lblTrovate->setText(m_testoConteggio + QString::number(lstRecords->count()) +
                         QStringLiteral(" schede."));

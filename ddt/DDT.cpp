@@ -120,7 +120,7 @@ const char* const kNomiColonne[] = {"Quant.", "Codice articolo", "Descrizione", 
 enum ColonnaRiga { Quant, Codice, Desc, Prezzo, PercSconto, Importo, Es };
 
 int yRiga(int riga) { return 66 + 32 * ((riga - 1) % kRighePaginaDDT); }
-QString nomePagina(int p) { return FinestraArchivio::Numerato(QStringLiteral("grpPage"), p + 1); }
+QString nomePagina(int p) { return Numerato(QStringLiteral("grpPage"), p + 1); }
 QString controlloRiga(const char* prefisso, ColonnaRiga c, int riga)
 {
     return QLatin1String(prefisso) + CampoRigaDDT(kColonneDDT[c].campo, riga);
@@ -509,7 +509,7 @@ void TfrmDDT::CreaRegole()
         setTabOrder(ordine[i - 1], ordine[i]);
 }
 
-FileArchivio TfrmDDT::ApriFile() { return FileArchivio(Taglia(lblFile->text()), SchedaDDT()); }
+QString TfrmDDT::PercorsoArchivio() const { return Taglia(lblFile->text()); }
 
 TipoAvviso TfrmDDT::TipoErrore(Operazione operazione) const
 {

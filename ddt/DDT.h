@@ -84,8 +84,10 @@ public:
 
     static const ArgomentoGuida& Guida();
 
+    // The year's archive the menu chose.
+    QString PercorsoArchivio() const override;
+
 protected:
-    FileArchivio ApriFile() override;
     TipoAvviso TipoErrore(Operazione operazione) const override;
     bool PrimaDiSalvare() override;
     void FormShow() override;

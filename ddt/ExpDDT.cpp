@@ -47,7 +47,7 @@ std::vector<FinestraEsportazione::Colonna> colonne()
 TfrmExpDDT::TfrmExpDDT(QWidget* proprietario)
     : FinestraEsportazione(proprietario, QStringLiteral("frmExpDDT"),
                            QStringLiteral(" Esporta archivio Documenti di Trasporto in Microsoft Excel"),
-                           Taglia(Istanza<TfrmDDT>(QStringLiteral("frmDDT"))->lblFile->text()), SchedaDDT(),
+                           Istanza<TfrmDDT>(QStringLiteral("frmDDT"))->PercorsoArchivio(), SchedaDDT(),
                            QStringLiteral("DDT.xls"), QStringLiteral("Riepilogo DDT"), Guida(), colonne())
 {
     // An empty year shows, and exports, the ten empty rows of the grid.

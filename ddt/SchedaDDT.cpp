@@ -28,5 +28,5 @@ const TracciatoScheda& SchedaDDT()
 
 QString CampoRigaDDT(const char* colonna, int riga)
 {
-    return FinestraArchivio::Numerato(QLatin1String(colonna), riga);
+    return Numerato(QLatin1String(colonna), riga);
 }

@@ -14,7 +14,7 @@ TfrmSospesiDDT::TfrmSospesiDDT(QWidget* proprietario)
 {
 }
 
-FileArchivio TfrmSospesiDDT::ApriFile() const { return TfrmTrovaDDT::ApriAnno(); }
+QString TfrmSospesiDDT::PercorsoArchivio() const { return TfrmTrovaDDT::PercorsoAnno(); }
 
 void TfrmSospesiDDT::FormShow()
 {

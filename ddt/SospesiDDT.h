@@ -9,6 +9,6 @@ public:
 
 protected:
     void Scelta(const Scheda& scheda, int numero) override;
-    FileArchivio ApriFile() const override;
+    QString PercorsoArchivio() const override;
     void FormShow() override;
 };

@@ -126,7 +126,7 @@ void DialogoStampaDDT::CompilaModelloDDT(Report& report, const QImage& logo)
     // The rows column by column, as the record keeps them.
     for (const char* colonna : {"txtQuant", "txtCodice", "txtDesc", "txtPrezzo", "txtPercSconto", "txtImporto"})
         for (int r = 1; r <= kRigheDDT; ++r) {
-            const QString nome = FinestraArchivio::Numerato(QLatin1String(colonna), r);
+            const QString nome = Numerato(QLatin1String(colonna), r);
             report.Testo(nome)->ImpostaTesto(testo(nome.toLatin1().constData()));
         }
     for (const char* nome : {"txtTotImponibile", "txtPercIva", "txtTotImposta", "txtTotIva", "txtTotEsente",

@@ -35,10 +35,7 @@ QString TfrmTrovaDDT::Riga(const Scheda& s)
                   QStringLiteral("  Tot. € ") + s.Campo("TotFattura"));
 }
 
-FileArchivio TfrmTrovaDDT::ApriAnno()
-{
-    return FileArchivio(Taglia(Istanza<TfrmDDT>(QStringLiteral("frmDDT"))->lblFile->text()), SchedaDDT());
-}
+QString TfrmTrovaDDT::PercorsoAnno() { return Istanza<TfrmDDT>(QStringLiteral("frmDDT"))->PercorsoArchivio(); }
 
 void TfrmTrovaDDT::Consegna(const QString& modo, const Scheda& scheda, int numero)
 {

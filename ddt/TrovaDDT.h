@@ -12,10 +12,10 @@ public:
     // number, reference, grand total.
     static QString Riga(const Scheda& scheda);
     // The year archive the DDT window has open.
-    static FileArchivio ApriAnno();
+    static QString PercorsoAnno();
 
 protected:
     QString RigaElenco(const Scheda& scheda) const override { return Riga(scheda); }
     void Consegna(const QString& modo, const Scheda& scheda, int numero) override;
-    FileArchivio ApriFile() const override { return ApriAnno(); }
+    QString PercorsoArchivio() const override { return PercorsoAnno(); }
 };

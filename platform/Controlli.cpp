@@ -23,7 +23,26 @@ void Immagine::ImpostaRisorsa(const QString& risorsa)
 void Immagine::ImpostaBitmap(const QImage& bitmap)
 {
     m_bitmap = bitmap;
+    m_ridotta = QImage();
     update();
+}
+
+void Immagine::AdattaSenzaIngrandire()
+{
+    m_adatta = true;
+    update();
+}
+
+QRect Immagine::AreaBitmap() const
+{
+    if (!m_adatta || m_bitmap.isNull())
+        return rect();
+    QSize s = m_bitmap.size();
+    if (s.width() > width() || s.height() > height())
+        s.scale(size(), Qt::KeepAspectRatio);
+    QRect r(QPoint(), s);
+    r.moveCenter(rect().center());
+    return r;
 }
 
 void Immagine::ImpostaDidascalia(const QString& testo, const QFont& carattere, const QColor& colore)
@@ -41,7 +60,17 @@ void Immagine::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (!m_bitmap.isNull()) {
+    if (!m_bitmap.isNull() && m_adatta) {
+        // A photo of several megapixels is reduced once, not at every paint.
+        const QRect area = AreaBitmap();
+        if (area.size() == m_bitmap.size()) {
+            p.drawImage(area.topLeft(), m_bitmap);
+        } else {
+            if (m_ridotta.size() != area.size())
+                m_ridotta = m_bitmap.scaled(area.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            p.drawImage(area.topLeft(), m_ridotta);
+        }
+    } else if (!m_bitmap.isNull()) {
         p.drawImage(rect(), m_bitmap);
     } else if (m_risorsa.endsWith(QLatin1String(".svg"))) {
         QSvgRenderer svg(m_risorsa);

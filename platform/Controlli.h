@@ -25,6 +25,12 @@ public:
     // The hand cursor, as every picture that acts as a button.
     void RendiCliccabile();
 
+    // A photo box: a bitmap larger than the box is reduced to fit with its proportions kept,
+    // a smaller one keeps its own size; either is centred, never enlarged.
+    void AdattaSenzaIngrandire();
+    // Where a bitmap is drawn in the box.
+    QRect AreaBitmap() const;
+
 signals:
     void pressed();
     void clicked();
@@ -43,6 +49,8 @@ private:
     QFont m_carattere;
     QColor m_coloreDidascalia;
     bool m_premuto = false;
+    bool m_adatta = false;
+    QImage m_ridotta;   // the fitted copy of a large bitmap, made once per bitmap and size
 };
 
 // A filled rectangle with an optional border.

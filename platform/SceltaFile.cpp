@@ -4,14 +4,15 @@
 
 #include <QFileDialog>
 
-QString ScegliFileDaAprire(QWidget* proprietario, const QString& titolo, const QString& filtro)
+QString ScegliFileDaAprire(QWidget* proprietario, const QString& titolo, const QString& filtro,
+                           const QString& nomeProposto)
 {
     if (seam::Attivo()) {
         QString nome;
         seam::PrendiNomeFile(titolo, nome);
         return nome;
     }
-    return QFileDialog::getOpenFileName(proprietario, titolo, QString(), filtro);
+    return QFileDialog::getOpenFileName(proprietario, titolo, nomeProposto, filtro);
 }
 
 QString ScegliFileDaSalvare(QWidget* proprietario, const QString& titolo, const QString& filtro,

@@ -4,6 +4,8 @@
 
 class QWidget;
 
-QString ScegliFileDaAprire(QWidget* proprietario, const QString& titolo, const QString& filtro);
+// `nomeProposto`, when given, is the file the chooser offers first.
+QString ScegliFileDaAprire(QWidget* proprietario, const QString& titolo, const QString& filtro,
+                           const QString& nomeProposto = QString());
 QString ScegliFileDaSalvare(QWidget* proprietario, const QString& titolo, const QString& filtro,
                             const QString& nomeProposto);

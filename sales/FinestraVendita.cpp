@@ -159,11 +159,11 @@ std::vector<Campo> CampiRighe()
     std::vector<Campo> campi;
     for (int c = 0; c < int(std::size(kColonneVendita)); ++c) {
         for (int r = 1; r <= kRigheVendita; ++r) {
-            Campo campo{FinestraArchivio::Numerato(QStringLiteral("txt") + QLatin1String(kColonneVendita[c].campo), r),
+            Campo campo{Numerato(QStringLiteral("txt") + QLatin1String(kColonneVendita[c].campo), r),
                         CampoRigaVendita(kColonneVendita[c].campo, r), QString(), kColonneRiga[c].x, yRiga(r),
                         kColonneRiga[c].larghezza};
             campo.invio = false;
-            campo.pannello = FinestraArchivio::Numerato(QStringLiteral("panLinee"), (r - 1) / kRighePagina + 1);
+            campo.pannello = Numerato(QStringLiteral("panLinee"), (r - 1) / kRighePagina + 1);
             if (c == PercIva) {
                 campo.tipo = FinestraArchivio::Tipo::Combinato;
                 campo.tasti = Tasti::Elenco;
@@ -185,7 +185,7 @@ QString NomeColonna(CampoRiga c)
     return nome;
 }
 
-QString due(int n) { return FinestraArchivio::Numerato(QString(), n); }
+QString due(int n) { return Numerato(QString(), n); }
 
 QLabel* etichetta(QWidget* genitore, const QString& testo, const QRect& r, int punti = 8, bool grassetto = false)
 {

@@ -6,11 +6,19 @@
 #include "archives/ExpMagazzino.h"
 #include "archives/Fornitori.h"
 #include "archives/Magazzino.h"
+#include "calls/Chiamate.h"
+#include "calls/ExpChiamate.h"
+#include "calls/RiepilogoChiamate.h"
+#include "catalogue/Catalogo.h"
+#include "catalogue/ExpCat.h"
 #include "common/Aspetto.h"
 #include "ddt/DDT.h"
 #include "ddt/ExpDDT.h"
 #include "platform/FileAtomico.h"
 #include "sales/FinestraVendita.h"
+#include "schedule/ExpScadenzario.h"
+#include "schedule/Scadenzario.h"
+#include "schedule/VistaScadenze.h"
 #include "shell/Avvio.h"
 #include "shell/MenuRiepilogo.h"
 
@@ -23,10 +31,16 @@
 // In the order of the main window's tiles.
 QList<ArgomentoGuida> ArgomentiManuale()
 {
-    return {TfrmAvvio::Guida(),        TfrmClienti::Guida(),      TfrmFornitori::Guida(),
+    QList<ArgomentoGuida> argomenti{TfrmAvvio::Guida(),        TfrmClienti::Guida(),      TfrmFornitori::Guida(),
             TfrmMagazzino::Guida(),    TfrmMenuRiepilogo::Guida(), TfrmExpClienti::Guida(),
-            TfrmExpFornitori::Guida(), TfrmExpMagazzino::Guida(),  FinestraVendita::Guida(),
-            TfrmDDT::Guida(),          TfrmExpDDT::Guida()};
+            TfrmExpFornitori::Guida(), TfrmExpMagazzino::Guida(), TfrmCatalogo::Guida()};
+    for (const FamigliaCatalogo& f : kFamiglie)
+        argomenti << TfrmExpCat::Guida(f);
+    argomenti << TfrmScadenzario::Guida() << TfrmExpScadenzario::Guida()
+              << TfrmVistaScadenze::Guida(VistaScadenze::Imminenti) << TfrmVistaScadenze::Guida(VistaScadenze::Giorno)
+              << TfrmChiamate::Guida() << TfrmRiepilogoChiamate::Guida() << TfrmExpChiamate::Guida();
+    argomenti << FinestraVendita::Guida() << TfrmDDT::Guida() << TfrmExpDDT::Guida();
+    return argomenti;
 }
 
 void ScriviManuale(const QString& percorso)

@@ -121,6 +121,13 @@ protected:
     QCheckBox* Casella(const char* nome) { return Controllo<QCheckBox>(Maschera(), nome); }
     QLabel* Etichetta(const char* nome) { return Controllo<QLabel>(Maschera(), nome); }
     QString Posizione() { return Etichetta("lblPosizione")->text(); }
+    // Where a field takes its keys: a combo edit takes them in its line edit.
+    QWidget* Tastiera(const char* nome)
+    {
+        QWidget* w = Controllo<QWidget>(Maschera(), nome);
+        auto* combo = qobject_cast<ComboEdit*>(w);
+        return combo ? combo->lineEdit() : w;
+    }
     void Comando(const char* nome) { Clic(Controllo<QWidget>(Maschera(), nome)); }
 
     // What a field, a combo edit or a hidden label shows, and the same set by code.

@@ -41,15 +41,9 @@ QStringList Etichette(QWidget* finestra)
 }
 }  // namespace
 
-class Allegati : public Programma {
+class Allegati : public ProvaArchivio {
 protected:
-    void SetUp() override
-    {
-        Programma::SetUp();
-        Accedi();
-        Clic(Controllo<Immagine>(frmAvvio, "imgClienti"));
-        QApplication::setActiveWindow(frmClienti);
-    }
+    Allegati() : ProvaArchivio(kVersoClienti) {}
 
     // A file somewhere outside the attachment folder.
     QString Sorgente(const QString& nome, const QByteArray& contenuto)

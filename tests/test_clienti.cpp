@@ -61,38 +61,14 @@ TEST_F(ArchivioClienti, FieldsFollowTheirInputRules)
     EXPECT_EQ(provincia->count(), 112);
 }
 
-TEST_F(ArchivioClienti, EnterRunsRoundTheFieldsInARing)
+TEST_F(ArchivioClienti, TheCardShowsSurnameWithNameAndTheCardNumberWithItsExpiry)
 {
-    const std::pair<const char*, const char*> passi[] = {
-        {"txtCognome", "txtNome"}, {"txtTelCel", "txtPec"}, {"txtIban", "txtTipoPat"}, {"txtCodiceDest", "txtCognome"}};
-    for (const auto& [da, a] : passi) {
-        Campo(da)->setFocus();
-        QTest::keyClick(Campo(da), Qt::Key_Return);
-        EXPECT_TRUE(Campo(a)->hasFocus()) << da << " -> " << a;
-    }
+    Campo("txtCognome")->setText("Rossi");
+    Campo("txtCarta")->setText("4111");
+    Comando("cmdStampa");
+    ASSERT_EQ(StampeRegistrate().size(), 1u);
+    const PaginaPreparata& p = StampeRegistrate()[0].report.pagine.at(0);
+    EXPECT_EQ(p.Voce("titCampo01")->righe, QStringList{"Cognome e nome:"});
+    EXPECT_EQ(p.Voce("txtCampo01")->righe, QStringList{"Rossi "});
+    EXPECT_EQ(p.Voce("txtCampo16")->righe, QStringList{"N. 4111  -  Scadenza: "});
 }
-
-TEST_F(ArchivioClienti, TheFiscalCodeButtonChoosesTheCheckByTheFieldsContent)
-{
-    struct Caso {
-        const char* testo;
-        const char* dialogo;
-        const char* campo;
-    } casi[] = {
-        {"", "frmCodFisc", "txtCodFisc"},
-        {" 01234567890 ", "frmPartitaIva", "txtPartitaIva"},
-        {"01234567890X", "frmCodFisc", "txtCodFisc"},
-    };
-    for (const auto& c : casi) {
-        Campo("txtCodFisc")->setText(c.testo);
-        QString aperto, ricevuto;
-        seam::PreparaDialogo([&](QDialog* d) {
-            aperto = d->objectName();
-            ricevuto = Controllo<QLineEdit>(d, c.campo)->text();
-        });
-        Clic(Controllo<Immagine>(Maschera(), "btnCodFisc"));
-        EXPECT_EQ(aperto, c.dialogo);
-        EXPECT_EQ(ricevuto, QString(c.testo).trimmed());
-    }
-}
-

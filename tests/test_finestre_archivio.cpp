@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QPlainTextEdit>
 #include <optional>
-#include <sys/stat.h>
 
 namespace {
 
@@ -55,6 +54,7 @@ struct Posta {
 // One record window: what the shared behaviour needs to know of it, and its own texts.
 struct ArchivioInProva {
     VersoArchivio verso;
+    const char* titolo;         // the window's title
     const char* titoloErrore;   // the archive error box: "Error" or "Warning"
     const char* primo;          // the field that has the focus on a blank record
     Legato chiave;              // a text field that tells records apart
@@ -64,6 +64,8 @@ struct ArchivioInProva {
     std::vector<const char*> nonDuplicati;   // fields a duplicate leaves behind
     std::optional<Legato> casella;           // a "Sì"/"No" box
     std::optional<Posta> posta;              // the e-mail button
+    bool controlliFiscali;                   // the check buttons of fiscal code, VAT number, card and IBAN
+    std::vector<std::pair<const char*, const char*>> invio;   // a few steps of the Enter ring, the last closing it
     const char* titoloScheda;
     RigaCarta rigaScheda;
     bool anteprima;   // the window offers the card's preview
@@ -80,6 +82,7 @@ const std::vector<const char*> kAllegati = {"File01", "File02", "File03", "Desc0
 const std::vector<ArchivioInProva> kFinestre = {
     {
         .verso = kVersoClienti,
+        .titolo = " Borvale Negozio 3.0 - Anagrafica Clienti",
         .titoloErrore = "Error",
         .primo = "txtCognome",
         .chiave = {"txtCognome", "Cognome"},
@@ -104,6 +107,9 @@ const std::vector<ArchivioInProva> kFinestre = {
         .nonDuplicati = kAllegati,
         .casella = Legato{"chkRicontatta", "Ricontatta"},
         .posta = Posta{"btnEmail", "txtEmail"},
+        .controlliFiscali = true,
+        .invio = {{"txtCognome", "txtNome"}, {"txtTelCel", "txtPec"}, {"txtIban", "txtTipoPat"},
+                  {"txtCodiceDest", "txtCognome"}},
         .titoloScheda = "SCHEDA ANAGRAFICA CLIENTE",
         .rigaScheda = {"txtNote", "txtCampo24"},
         .anteprima = true,
@@ -118,6 +124,7 @@ const std::vector<ArchivioInProva> kFinestre = {
     },
     {
         .verso = kVersoFornitori,
+        .titolo = " Borvale Negozio 3.0 - Anagrafica Fornitori",
         .titoloErrore = "Error",
         .primo = "txtDitta",
         .chiave = {"txtDitta", "Ditta"},
@@ -139,6 +146,12 @@ const std::vector<ArchivioInProva> kFinestre = {
         .nonDuplicati = kAllegati,
         .casella = Legato{"chkRicontatta", "Ricontatta"},
         .posta = Posta{"btnEmail", "txtEmail"},
+        .controlliFiscali = true,
+        .invio = {{"txtDitta", "txtTitolare"},   {"txtIndirizzoRes", "txtProvRes"}, {"txtProvRes", "txtComuneRes"},
+                  {"txtCapRes", "txtPagamento"}, {"txtPagamento", "txtTelCasa"},    {"txtFax", "txtEmail"},
+                  {"txtEmail", "txtCodFisc"},    {"txtCarta", "txtScadeCarta"},     {"txtPartitaIva", "txtIban"},
+                  {"txtIban", "txtArticoli"},    {"txtOrdine", "txtQuestioni"},     {"txtQuestioni", "txtNote"},
+                  {"txtNote", "txtDitta"}},
         .titoloScheda = "SCHEDA ANAGRAFICA FORNITORE",
         .rigaScheda = {"txtNote", "txtCampo24"},
         .anteprima = true,
@@ -156,6 +169,7 @@ const std::vector<ArchivioInProva> kFinestre = {
     },
     {
         .verso = kVersoMagazzino,
+        .titolo = " Borvale Negozio 3.0 - Magazzino Prodotti e Servizi",
         .titoloErrore = "Warning",
         .primo = "txtCodice",
         .chiave = {"txtCodice", "Codice"},
@@ -179,6 +193,13 @@ const std::vector<ArchivioInProva> kFinestre = {
         .nonDuplicati = {"File01", "File02", "File03", "Desc01", "Desc02", "Desc03", "Cartella", "CartellaDesc"},
         .casella = std::nullopt,
         .posta = std::nullopt,
+        .controlliFiscali = false,
+        .invio = {{"txtCodice", "txtTipologia"},
+                  {"txtOrdine", "txtGiacenza"},
+                  {"txtGiacenza", "txtSottoscorta"},
+                  {"txtPrezzo", "txtPercIva"},
+                  {"txtPrezzo_con_Iva", "txtCollocazione"},
+                  {"txtNote", "txtCodice"}},
         .titoloScheda = "SCHEDA ARTICOLO",
         .rigaScheda = {"txtNote", "txtCampo24"},
         .anteprima = false,
@@ -227,9 +248,7 @@ protected:
     // its key "Scheda<n>".
     Campi Registrata(int n) const
     {
-        Campi c = F().vuota;
-        for (const Obbligatorio& o : F().obbligatori)
-            c[o.campo] = "X";
+        Campi c = SoloObbligatori();
         c[F().chiave.campo] = "Scheda" + QByteArray::number(n);
         return c;
     }
@@ -527,6 +546,7 @@ TEST_P(FinestraArchivioComune, ThePdfCardIsWrittenAndOpenedOnlyWhenWanted)
     seam::PreparaRisposta(false);
     Comando("cmdPDF");
     EXPECT_TRUE(LeggiFile(pdf).startsWith("%PDF-"));
+    EXPECT_FALSE(LeggiFile(pdf).contains("/FlateDecode")) << "written uncompressed";
     EXPECT_EQ(Boxes(), std::vector<std::string>{kPdfFatto});
     EXPECT_TRUE(seam::Aperture().isEmpty());
     seam::PreparaRisposta(true);
@@ -546,6 +566,17 @@ TEST_P(FinestraArchivioComune, APdfThatCannotBeWrittenIsReportedAndNothingIsOffe
     EXPECT_EQ(Boxes(), std::vector<std::string>{kPdfFallito});
     EXPECT_TRUE(seam::Aperture().isEmpty());
     EXPECT_TRUE(QFileInfo(Percorso(F().filePdf)).isDir());
+}
+
+// Fields.
+
+TEST_P(FinestraArchivioComune, EnterRunsRoundTheFieldsInARing)
+{
+    for (const auto& [da, a] : F().invio) {
+        Tastiera(da)->setFocus();
+        QTest::keyClick(Tastiera(da), Qt::Key_Return);
+        EXPECT_TRUE(Tastiera(a)->hasFocus()) << da << " -> " << a;
+    }
 }
 
 // Dialogs, help and hints.
@@ -577,8 +608,9 @@ TEST_P(FinestraArchivioComune, TheHelpCommandShowsTheWindowsTopic)
     EXPECT_TRUE(testo.contains("Salva"));
 }
 
-TEST_P(FinestraArchivioComune, HintsFollowTheMouse)
+TEST_P(FinestraArchivioComune, TheTitleAndTheHintsThatFollowTheMouseAreTheWindowsOwn)
 {
+    EXPECT_EQ(Maschera()->windowTitle(), F().titolo);
     auto* info = Etichetta("panInfo");
     EXPECT_EQ(info->text(), "Pronto per archiviare una nuova scheda...");
     std::vector<std::pair<const char*, const char*>> casi = {
@@ -605,14 +637,17 @@ TEST_P(AnteprimaScheda, ThePreviewShowsTheCardAndPrintsIt)
     ImpostaTesto(F().rigaScheda.controllo, "[in anteprima]");
     QString aperto;
     QWidget* proprietario = nullptr;
+    bool mostrata = false;
     seam::PreparaDialogo([&](QDialog* d) {
         aperto = d->objectName();
         proprietario = d->parentWidget();
+        mostrata = d->isVisible();
         Clic(Controllo<QPushButton>(d, "btnStampa"));
         Clic(Controllo<QPushButton>(d, "btnChiudi"));
     });
     Comando("cmdAnteprima");
     EXPECT_EQ(aperto, "frmAnteprimaReport");
+    EXPECT_TRUE(mostrata);
     EXPECT_EQ(proprietario, Maschera());
     ASSERT_EQ(StampeRegistrate().size(), 2u);
     EXPECT_EQ(StampeRegistrate()[0].tipo, "anteprima");
@@ -679,3 +714,43 @@ TEST_P(PulsantePosta, TheMailButtonHandsTheDesktopTheTrimmedFieldAsTheWholeAddre
 }
 
 INSTANTIATE_TEST_SUITE_P(Archivi, PulsantePosta, ::testing::ValuesIn(Con(&ArchivioInProva::posta)), NomeProva);
+
+// The windows with the check buttons of the fiscal section.
+
+class ControlliFiscali : public FinestraArchivioComune {};
+
+TEST_P(ControlliFiscali, EachCheckButtonOpensItsDialogWithTheTrimmedFieldAndWritesNothingBack)
+{
+    struct Caso {
+        const char* pulsante;
+        const char* campo;
+        const char* testo;
+        const char* dialogo;
+        const char* campoDialogo;
+    } casi[] = {
+        // The fiscal code button checks a VAT number when the field holds one.
+        {"btnCodFisc", "txtCodFisc", "", "frmCodFisc", "txtCodFisc"},
+        {"btnCodFisc", "txtCodFisc", " RSSMRA85T10A562S ", "frmCodFisc", "txtCodFisc"},
+        {"btnCodFisc", "txtCodFisc", " 01234567890 ", "frmPartitaIva", "txtPartitaIva"},
+        {"btnCodFisc", "txtCodFisc", "01234567890X", "frmCodFisc", "txtCodFisc"},
+        {"btnPartitaIva", "txtPartitaIva", " 01234567890 ", "frmPartitaIva", "txtPartitaIva"},
+        {"btnCarta", "txtCarta", " 4111111111111111 ", "frmCarta", "txtNumero"},
+        {"btnIban", "txtIban", " IT60X0542811101000000123456 ", "frmIban", "txtIban"},
+    };
+    for (const auto& c : casi) {
+        Campo(c.campo)->setText(c.testo);
+        QString aperto, ricevuto;
+        seam::PreparaDialogo([&](QDialog* d) {
+            aperto = d->objectName();
+            ricevuto = Controllo<QLineEdit>(d, c.campoDialogo)->text();
+            Controllo<QLineEdit>(d, c.campoDialogo)->setText("cambiato");
+        });
+        Clic(Controllo<QWidget>(Maschera(), c.pulsante));
+        EXPECT_EQ(aperto, c.dialogo) << c.pulsante << " " << c.testo;
+        EXPECT_EQ(ricevuto, QString(c.testo).trimmed()) << c.pulsante << " " << c.testo;
+        EXPECT_EQ(Campo(c.campo)->text(), c.testo) << c.pulsante << " " << c.testo;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Archivi, ControlliFiscali, ::testing::ValuesIn(Con(&ArchivioInProva::controlliFiscali)),
+                         NomeProva);

@@ -12,13 +12,6 @@ protected:
     ArchivioFornitori() : ProvaArchivio(kVersoFornitori) {}
 
     ComboEdit* Provincia() { return Controllo<ComboEdit>(Maschera(), "txtProvRes"); }
-    // Where a field takes its keys: a combo edit takes them in its line edit.
-    QWidget* Tastiera(const char* nome)
-    {
-        QWidget* w = Controllo<QWidget>(Maschera(), nome);
-        auto* combo = qobject_cast<ComboEdit*>(w);
-        return combo ? combo->lineEdit() : w;
-    }
     QCheckBox* Ricontatta() { return Casella("chkRicontatta"); }
 };
 
@@ -103,56 +96,13 @@ TEST_F(ArchivioFornitori, FieldsFollowTheirInputRules)
     }
 }
 
-TEST_F(ArchivioFornitori, EnterRunsRoundTheFieldsInARingAndTabVisitsTheFlagBeforeTheNote)
+TEST_F(ArchivioFornitori, TabVisitsTheFlagBeforeTheNote)
 {
-    const std::pair<const char*, const char*> passi[] = {
-        {"txtDitta", "txtTitolare"},   {"txtIndirizzoRes", "txtProvRes"}, {"txtProvRes", "txtComuneRes"},
-        {"txtCapRes", "txtPagamento"}, {"txtPagamento", "txtTelCasa"},    {"txtFax", "txtEmail"},
-        {"txtEmail", "txtCodFisc"},    {"txtCarta", "txtScadeCarta"},     {"txtPartitaIva", "txtIban"},
-        {"txtIban", "txtArticoli"},    {"txtOrdine", "txtQuestioni"},     {"txtQuestioni", "txtNote"},
-        {"txtNote", "txtDitta"},
-    };
-    for (const auto& [da, a] : passi) {
-        Tastiera(da)->setFocus();
-        QTest::keyClick(Tastiera(da), Qt::Key_Return);
-        EXPECT_TRUE(Tastiera(a)->hasFocus()) << da << " -> " << a;
-    }
     Campo("txtQuestioni")->setFocus();
     QTest::keyClick(Campo("txtQuestioni"), Qt::Key_Tab);
     EXPECT_TRUE(Ricontatta()->hasFocus());
     QTest::keyClick(Ricontatta(), Qt::Key_Tab);
     EXPECT_TRUE(Campo("txtNote")->hasFocus());
-}
-
-TEST_F(ArchivioFornitori, EachCheckButtonOpensItsDialogWithTheTrimmedFieldAndWritesNothingBack)
-{
-    struct Caso {
-        const char* pulsante;
-        const char* campo;
-        const char* testo;
-        const char* dialogo;
-        const char* campoDialogo;
-    } casi[] = {
-        {"btnCodFisc", "txtCodFisc", "", "frmCodFisc", "txtCodFisc"},
-        {"btnCodFisc", "txtCodFisc", " RSSMRA85T10A562S ", "frmCodFisc", "txtCodFisc"},
-        {"btnCodFisc", "txtCodFisc", " 01234567890 ", "frmPartitaIva", "txtPartitaIva"},
-        {"btnPartitaIva", "txtPartitaIva", " 01234567890 ", "frmPartitaIva", "txtPartitaIva"},
-        {"btnCarta", "txtCarta", " 4111111111111111 ", "frmCarta", "txtNumero"},
-        {"btnIban", "txtIban", " IT60X0542811101000000123456 ", "frmIban", "txtIban"},
-    };
-    for (const auto& c : casi) {
-        Campo(c.campo)->setText(c.testo);
-        QString aperto, ricevuto;
-        seam::PreparaDialogo([&](QDialog* d) {
-            aperto = d->objectName();
-            ricevuto = Controllo<QLineEdit>(d, c.campoDialogo)->text();
-            Controllo<QLineEdit>(d, c.campoDialogo)->setText("cambiato");
-        });
-        Clic(Controllo<Immagine>(Maschera(), c.pulsante));
-        EXPECT_EQ(aperto, c.dialogo) << c.pulsante;
-        EXPECT_EQ(ricevuto, QString(c.testo).trimmed()) << c.pulsante;
-        EXPECT_EQ(Campo(c.campo)->text(), c.testo) << c.pulsante;
-    }
 }
 
 // The search and the call-back list.

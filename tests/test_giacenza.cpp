@@ -1,9 +1,7 @@
 #include "Programma.h"
-#include "Schede.h"
 
 #include "archives/Giacenza.h"
 #include "archives/Magazzino.h"
-#include "archives/SchedaArticolo.h"
 #include "archives/Sottoscorta.h"
 #include "archives/ValoreTotale.h"
 #include "platform/Controlli.h"
@@ -13,8 +11,6 @@
 #include <QPushButton>
 
 namespace {
-constexpr int kDimensione = 4877;
-
 // A stored product with every figure a save would write back unchanged.
 Campi Articolo(const QByteArray& codice, const QByteArray& giacenza, const QByteArray& costo,
                const QByteArray& valore)
@@ -26,25 +22,9 @@ Campi Articolo(const QByteArray& codice, const QByteArray& giacenza, const QByte
 }
 }  // namespace
 
-class Giacenza : public Programma {
+class Giacenza : public ProvaArchivio {
 protected:
-    void SetUp() override
-    {
-        Programma::SetUp();
-        Accedi();
-        Clic(Controllo<Immagine>(frmAvvio, "imgMagazzino"));
-        QApplication::setActiveWindow(frmMagazzino);
-    }
-
-    void Archivio(const std::vector<Campi>& articoli)
-    {
-        QByteArray tutto;
-        for (const Campi& a : articoli)
-            tutto += RecordAtteso(SchedaArticolo(), a);
-        ScriviFile(Percorso("Magazzino.pro"), tutto);
-    }
-    QByteArray Record(int n) { return LeggiFile(Percorso("Magazzino.pro")).mid((n - 1) * kDimensione, kDimensione); }
-    void Comando(const char* nome) { Clic(Controllo<Immagine>(frmMagazzino, nome)); }
+    Giacenza() : ProvaArchivio(kVersoMagazzino) {}
 
     // Opens the stock dialog with "+" or "-" and runs `azione` on it.
     void Aggiorna(const char* pulsante, const std::function<void(TfrmGiacenza*)>& azione)
@@ -103,7 +83,7 @@ TEST_F(Giacenza, AddingAndSubtractingReachTheFileAtTheNextSaveWithTheValueRecomp
         EXPECT_EQ(frmMagazzino->lblPosizione->text(), "2");
     }
     Comando("cmdSalva");
-    EXPECT_EQ(Record(2), RecordAtteso(SchedaArticolo(), {{"Codice", "B"},       {"Descrizione", "Articolo B"},
+    EXPECT_EQ(Record(2), Record({{"Codice", "B"},       {"Descrizione", "Articolo B"},
                                                          {"Giacenza", "-2"},    {"Sottoscorta", "0"},
                                                          {"Costo", "2,50"},     {"Valore", "-5,00"},
                                                          {"Prezzo", "0,00"},    {"Prezzo_con_Iva", "0,00"}}));
@@ -113,7 +93,7 @@ TEST_F(Giacenza, AddingAndSubtractingReachTheFileAtTheNextSaveWithTheValueRecomp
 TEST_F(Giacenza, CancellingAfterTheTotalLeavesTheProductAsItWas)
 {
     Archivio({Articolo("A", "3", "1,00", "3,00")});
-    const QByteArray prima = LeggiFile(Percorso("Magazzino.pro"));
+    const QByteArray prima = Contenuto();
     Comando("cmdPrimo");
     Aggiorna("btnSottrai", [](TfrmGiacenza* g) {
         Quantita(g, "2");
@@ -123,7 +103,7 @@ TEST_F(Giacenza, CancellingAfterTheTotalLeavesTheProductAsItWas)
         EXPECT_FALSE(g->isVisible());
     });
     EXPECT_EQ(frmMagazzino->txtGiacenza->text(), "3");
-    EXPECT_EQ(LeggiFile(Percorso("Magazzino.pro")), prima);
+    EXPECT_EQ(Contenuto(), prima);
 }
 
 TEST_F(Giacenza, AnEmptyStockIsHandedOverAsZero)
@@ -359,7 +339,7 @@ TEST_F(ListeMagazzino, ADoubleClickLoadsTheArticleOfThatLineIntoTheProductWindow
     // Saving after the load-back rewrites that record in place.
     frmMagazzino->txtNote->setText("riordinare");
     Comando("cmdSalva");
-    EXPECT_EQ(LeggiFile(Percorso("Magazzino.pro")).size(), 3 * kDimensione);
+    EXPECT_EQ(Contenuto().size(), 3 * Dimensione());
     EXPECT_EQ(Scheda(SchedaArticolo(), Record(caricati.last().toInt()).constData()).Campo("Note"), "riordinare");
 }
 

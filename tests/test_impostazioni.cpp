@@ -1,4 +1,5 @@
 #include "Banco.h"
+#include "Schede.h"
 
 #include "shell/AliquoteIva.h"
 #include "shell/Numerazione.h"
@@ -19,19 +20,6 @@ namespace {
 const std::string kNonSalvato =
     "Warning|Attenzione: non è stato possibile salvare le impostazioni.\r\n\r\nAccertarsi di possedere i privilegi "
     "di scrittura nella cartella di installazione del programma.";
-
-QByteArray Contenuto(const QString& percorso)
-{
-    QFile f(percorso);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<nessun file>");
-}
-
-void Scrivi(const QString& percorso, const QByteArray& dati)
-{
-    QFile f(percorso);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(dati);
-}
 
 // Shows the dialog as its caller would and makes it the active window, so that focus moves
 // run the fields' enter and exit work as they do for the user.
@@ -107,7 +95,7 @@ TEST_F(NumerazioneDocumenti, EachModeShowsAndStoresOnlyItsOwnStartNumber)
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.modo);
-        Scrivi(Ini(), Numeri("10", "20", "30"));
+        ScriviFile(Ini(), Numeri("10", "20", "30"));
         TfrmNumerazione dlg(nullptr);
         dlg.lblMemory->setText(c.modo);
         Apri(dlg);
@@ -115,7 +103,7 @@ TEST_F(NumerazioneDocumenti, EachModeShowsAndStoresOnlyItsOwnStartNumber)
         EXPECT_EQ(QApplication::focusWidget(), dlg.txtInizio);
         Riscrivi(dlg.txtInizio, "50");
         Clic(dlg.btnApplica);
-        EXPECT_EQ(Contenuto(Ini()), c.dopo);
+        EXPECT_EQ(LeggiFile(Ini()), c.dopo);
         EXPECT_FALSE(dlg.isVisible());
     }
     EXPECT_TRUE(seam::Boxes().empty());
@@ -140,7 +128,7 @@ TEST_F(NumerazioneDocumenti, NothingStoredMeansOneForTheDialogAndForTheDocumentW
         SCOPED_TRACE(c.quando);
         QFile::remove(Ini());
         if (!c.file.isEmpty())
-            Scrivi(Ini(), c.file);
+            ScriviFile(Ini(), c.file);
         TfrmNumerazione dlg(nullptr);
         dlg.lblMemory->setText("preventivi");
         Apri(dlg);
@@ -176,7 +164,7 @@ TEST_F(NumerazioneDocumenti, TheStartNumberTakesFiveDigitsAndIsStoredAsAWholeNum
         Riscrivi(dlg.txtInizio, c.digitato);
         Clic(dlg.btnApplica);
         EXPECT_EQ(dlg.txtInizio->text(), c.memorizzato);
-        EXPECT_EQ(Contenuto(Ini()),
+        EXPECT_EQ(LeggiFile(Ini()),
                   QByteArray("[Numerazione Contratti di Vendita]\r\nInizio=") + c.memorizzato + "\r\n");
         EXPECT_EQ(LeggiInizioNumerazione("Numerazione Contratti di Vendita"), c.memorizzato);
     }
@@ -197,20 +185,20 @@ TEST_F(NumerazioneDocumenti, EnterLeavesTheFieldForTheApplyButtonAndTheHighlight
     EXPECT_TRUE(dlg.isVisible()) << "Enter alone applies nothing";
     EXPECT_FALSE(QFile::exists(Ini()));
     QTest::keyClick(dlg.btnApplica, Qt::Key_Space);
-    EXPECT_EQ(Contenuto(Ini()), "[Numerazione Documenti di Trasporto]\r\nInizio=40\r\n");
+    EXPECT_EQ(LeggiFile(Ini()), "[Numerazione Documenti di Trasporto]\r\nInizio=40\r\n");
     EXPECT_FALSE(dlg.isVisible());
 }
 
 TEST_F(NumerazioneDocumenti, CancellingAfterEditingLeavesTheFileAsItWas)
 {
-    Scrivi(Ini(), Numeri("10", "20", "30"));
+    ScriviFile(Ini(), Numeri("10", "20", "30"));
     TfrmNumerazione dlg(nullptr);
     dlg.lblMemory->setText("contratti");
     Apri(dlg);
     Riscrivi(dlg.txtInizio, "999");
     Clic(dlg.btnAnnulla);
     EXPECT_FALSE(dlg.isVisible());
-    EXPECT_EQ(Contenuto(Ini()), Numeri("10", "20", "30"));
+    EXPECT_EQ(LeggiFile(Ini()), Numeri("10", "20", "30"));
 }
 
 TEST_F(NumerazioneDocumenti, ARefusedWriteIsReportedAndTheDialogStaysOpen)
@@ -295,7 +283,7 @@ TEST_F(Aliquote, BlankAndZeroRatesLoadAsTheirDefaultsInTheDialogAndForEveryReade
         SCOPED_TRACE(c.quando);
         QFile::remove(Ini());
         if (!c.file.isEmpty())
-            Scrivi(Ini(), c.file);
+            ScriviFile(Ini(), c.file);
         TfrmAliquoteIva dlg(nullptr);
         Apri(dlg);
         EXPECT_EQ(Testi(dlg), c.caricate);
@@ -345,14 +333,14 @@ TEST_F(Aliquote, ApplyingStoresThreeDifferentRatesOrElseTheDefaults)
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.memorizzate.toStdString());
-        Scrivi(Ini(), ConVenditore(Sezione("1,00", "2,00", "3,00")));
+        ScriviFile(Ini(), ConVenditore(Sezione("1,00", "2,00", "3,00")));
         TfrmAliquoteIva dlg(nullptr);
         Apri(dlg);
         for (int i = 0; i < 3; ++i)
             Riscrivi(Campi(dlg)[i], c.digitate[i]);
         Clic(dlg.btnApplica);
         EXPECT_FALSE(dlg.isVisible());
-        EXPECT_EQ(Contenuto(Ini()), ConVenditore(c.memorizzate));
+        EXPECT_EQ(LeggiFile(Ini()), ConVenditore(c.memorizzate));
     }
     EXPECT_TRUE(seam::Boxes().empty());
 }
@@ -363,7 +351,7 @@ TEST_F(Aliquote, AStoredZeroRateIsReadAsItsDefault)
     Apri(dlg);
     Riscrivi(dlg.txtIva02, "0");
     Clic(dlg.btnApplica);
-    EXPECT_EQ(Contenuto(Ini()), Sezione("22,00", "0,00", "5,00"));
+    EXPECT_EQ(LeggiFile(Ini()), Sezione("22,00", "0,00", "5,00"));
     EXPECT_EQ(LeggiAliquoteIva(), (AliquoteIva{"22,00", "10,00", "5,00"}));
 }
 
@@ -396,14 +384,14 @@ TEST_F(Aliquote, TheRateFieldsTakeDigitsAndTheCommaOnlyFiveAtMost)
 TEST_F(Aliquote, CancellingAfterEditingLeavesTheFileAsItWas)
 {
     const QByteArray prima = ConVenditore(Sezione("4,00", "10,00", "22,00"));
-    Scrivi(Ini(), prima);
+    ScriviFile(Ini(), prima);
     TfrmAliquoteIva dlg(nullptr);
     Apri(dlg);
     Riscrivi(dlg.txtIva01, "8");
     Riscrivi(dlg.txtIva02, "8");
     Clic(dlg.btnAnnulla);
     EXPECT_FALSE(dlg.isVisible());
-    EXPECT_EQ(Contenuto(Ini()), prima);
+    EXPECT_EQ(LeggiFile(Ini()), prima);
 }
 
 TEST_F(Aliquote, ARefusedWriteIsReportedAndTheDialogStaysOpen)

@@ -1,3 +1,4 @@
+#include "Schede.h"
 #include "platform/FileIni.h"
 
 #include <QDir>
@@ -39,20 +40,7 @@ protected:
         return cartella.filePath(nome);
     }
 
-    static void Scrivi(const QString& percorso, const QByteArray& dati)
-    {
-        QFile f(percorso);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        ASSERT_EQ(f.write(dati), dati.size());
-    }
-
-    static std::string Leggi(const QString& percorso)
-    {
-        QFile f(percorso);
-        if (!f.open(QIODevice::ReadOnly))
-            return "<missing>";
-        return f.readAll().toStdString();
-    }
+    static std::string Leggi(const QString& percorso) { return LeggiFile(percorso).toStdString(); }
 
     void SetUp() override
     {
@@ -129,7 +117,7 @@ TEST_F(FileIniTest, WritingOneKeyLeavesEveryOtherByteOfTheFileAsItWas)
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.storia);
-        Scrivi(Percorso(), c.prima);
+        ScriviFile(Percorso(), c.prima);
         FileIni(Percorso()).ScriviStringa(c.sezione, c.chiave, c.valore);
         EXPECT_EQ(Leggi(Percorso()), c.dopo.toStdString());
         EXPECT_EQ(FileIni(Percorso()).LeggiStringa(c.sezione, c.chiave, u"?"_s), c.valore);
@@ -180,7 +168,7 @@ TEST_F(FileIniTest, ReadingFindsValuesTheWayWindowsDoes)
     };
     const std::vector<QByteArray> varianti = {file, "\xEF\xBB\xBF" + file, QByteArray(file).replace("\r\n", "\n")};
     for (size_t v = 0; v < varianti.size(); ++v) {
-        Scrivi(Percorso(), varianti[v]);
+        ScriviFile(Percorso(), varianti[v]);
         const FileIni ini(Percorso());
         for (const Caso& c : casi) {
             SCOPED_TRACE(std::to_string(v) + " [" + c.sezione.toStdString() + "] " + c.chiave.toStdString());
@@ -201,7 +189,7 @@ TEST_F(FileIniTest, AMissingFileGivesTheDefaultAndIsNotCreatedByReading)
 TEST_F(FileIniTest, EveryReadSeesWhatAnotherWorkstationWroteMeanwhile)
 {
     const FileIni ini(Percorso(u"Quintaro.ini"_s));
-    Scrivi(ini.Percorso(), "[Numerazione Preventivi]\r\nInizio=1\r\n");
+    ScriviFile(ini.Percorso(), "[Numerazione Preventivi]\r\nInizio=1\r\n");
     EXPECT_EQ(ini.LeggiStringa(u"Numerazione Preventivi"_s, u"Inizio"_s, QString()), u"1"_s);
 
     FileIni altra(ini.Percorso());
@@ -233,7 +221,7 @@ TEST_F(FileIniTest, AFileThatCannotBeWrittenThrowsAndChangesNothing)
 
     const QString cartellaComeFile = Percorso(u"Quintaro.ini"_s);
     ASSERT_TRUE(QDir(cartella.path()).mkdir(u"Quintaro.ini"_s));
-    Scrivi(cartellaComeFile + u"/dentro.txt"_s, "contenuto");
+    ScriviFile(cartellaComeFile + u"/dentro.txt"_s, "contenuto");
     EXPECT_THROW(FileIni(cartellaComeFile).ScriviStringa(u"Accesso"_s, u"Valore"_s, u"41"_s), ErroreFile);
     EXPECT_TRUE(QFileInfo(cartellaComeFile).isDir());
     EXPECT_EQ(Leggi(cartellaComeFile + u"/dentro.txt"_s), "contenuto");
@@ -248,7 +236,7 @@ TEST_F(FileIniTest, AFileThatCannotBeWrittenThrowsAndChangesNothing)
 
 TEST_F(FileIniTest, AWriteThatFailsHalfwayLeavesTheOldFileWhole)
 {
-    Scrivi(Percorso(), kFisco);
+    ScriviFile(Percorso(), kFisco);
     // A file-size limit below the new file's size makes the write fail after it has begun.
     rlimit vecchio{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &vecchio), 0);

@@ -28,13 +28,7 @@ protected:
         QApplication::setActiveWindow(frmMenuRiepilogo);
     }
 
-    void Archivio(const std::vector<Campi>& articoli)
-    {
-        QByteArray tutto;
-        for (const Campi& a : articoli)
-            tutto += RecordAtteso(SchedaArticolo(), a);
-        ScriviFile(Percorso("Magazzino.pro"), tutto);
-    }
+    void Archivio(const std::vector<Campi>& articoli) { ScriviArchivio(Percorso("Magazzino.pro"), SchedaArticolo(), articoli); }
 
     // Types the type in the menu, presses Visualizza and runs `azione` on the list.
     void Visualizza(const QString& tipologia, const std::function<void(TfrmRiepilogo*)>& azione)

@@ -1,4 +1,5 @@
 #include "Banco.h"
+#include "Schede.h"
 
 #include "platform/Controlli.h"
 #include "shell/Logo.h"
@@ -24,12 +25,6 @@ QImage Tinta(QSize dimensione, QColor colore)
 }
 
 QImage Rgb(const QImage& i) { return i.convertToFormat(QImage::Format_RGB32); }
-
-QByteArray Contenuto(const QString& percorso)
-{
-    QFile f(percorso);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // Files larger than the limit cannot be written while it lasts: a full disk, for the program.
 class DiscoPieno {
@@ -62,7 +57,7 @@ protected:
     // The stored logo: a BMP file whatever the source was, read back as such.
     QImage Memorizzato()
     {
-        const QByteArray dati = Contenuto(Bmp());
+        const QByteArray dati = LeggiFile(Bmp());
         EXPECT_TRUE(dati.startsWith("BM")) << "not a BMP file";
         return Rgb(QImage::fromData(dati, "BMP"));
     }
@@ -74,7 +69,7 @@ protected:
     QByteArray LogoPrecedente()
     {
         EXPECT_TRUE(Tinta(QSize(5, 5), Qt::green).save(Bmp(), "BMP"));
-        return Contenuto(Bmp());
+        return LeggiFile(Bmp());
     }
 };
 
@@ -237,8 +232,9 @@ TEST_F(Logo, CancellingAfterBrowsingLeavesTheFileUnchanged)
         Clic(dlg.btnSfoglia);
         Clic(dlg.btnAnnulla);
         EXPECT_FALSE(dlg.isVisible());
-        EXPECT_EQ(QFile::exists(Bmp()), esistente);
-        EXPECT_EQ(Contenuto(Bmp()), prima);
+        ASSERT_EQ(QFile::exists(Bmp()), esistente);
+        if (esistente)
+            EXPECT_EQ(LeggiFile(Bmp()), prima);
     }
 }
 
@@ -270,7 +266,7 @@ TEST_F(Logo, AFailedWriteIsReportedAndKeepsTheOldLogoWhole)
         EXPECT_EQ(Boxes(), std::vector<std::string>{avviso});
         EXPECT_TRUE(dlg.isVisible());
         EXPECT_EQ(Mostrato(dlg), Euro(dlg)) << "the picture stays for another try";
-        EXPECT_EQ(Contenuto(Bmp()), prima);
+        EXPECT_EQ(LeggiFile(Bmp()), prima);
         EXPECT_EQ(QDir(m_cartella.path()).entryList(QDir::Files), QStringList{"Logo.bmp"}) << "no temporary file left";
         Clic(dlg.btnAnnulla);
         EXPECT_FALSE(dlg.isVisible());

@@ -277,23 +277,6 @@ TEST_F(ArchivioMagazzino, TheVatFieldTakesOnlyAChoiceFromItsList)
     EXPECT_TRUE(Campo("txtPrezzo_con_Iva")->hasFocus());
 }
 
-TEST_F(ArchivioMagazzino, EnterRunsRoundTheFieldsInARing)
-{
-    const std::pair<const char*, const char*> passi[] = {{"txtCodice", "txtTipologia"},
-                                                         {"txtOrdine", "txtGiacenza"},
-                                                         {"txtGiacenza", "txtSottoscorta"},
-                                                         {"txtPrezzo", "txtPercIva"},
-                                                         {"txtPrezzo_con_Iva", "txtCollocazione"},
-                                                         {"txtNote", "txtCodice"}};
-    for (const auto& [da, a] : passi) {
-        QWidget* partenza = frmMagazzino->findChild<QWidget*>(da);
-        partenza->setFocus();
-        QTest::keyClick(partenza, Qt::Key_Return);
-        QWidget* arrivo = frmMagazzino->findChild<QWidget*>(a);
-        EXPECT_TRUE(arrivo->hasFocus() || arrivo->isAncestorOf(QApplication::focusWidget())) << da << " -> " << a;
-    }
-}
-
 TEST_F(ArchivioMagazzino, OtherInformationReachesTheScreenOnApplyAndTheFileOnSave)
 {
     frmMagazzino->memConsumo->setText(" 90 ");

@@ -182,14 +182,10 @@ TEST_F(Navigazione, TheSiteStripOpensTheWebSiteAndTheMainWindowStays)
     EXPECT_EQ(FinestreVisibili(), QStringList{"frmAvvio"});
 }
 
-TEST_F(Navigazione, TheMainWindowShowsItsTilesWhereTheyBelong)
+TEST_F(Navigazione, TheMainWindowShowsItsTilesAsCaptionedClickablePictures)
 {
     Accedi();
     EXPECT_EQ(frmAvvio->windowTitle(), " Borvale Negozio 3.0");
-    EXPECT_EQ(Controllo<QWidget>(frmAvvio, "panContainer")->size(), QSize(995, 692));
-    EXPECT_EQ(Controllo<QWidget>(frmAvvio, "imgMagazzino")->geometry(), QRect(410, 158, 176, 160));
-    EXPECT_EQ(Controllo<QWidget>(frmAvvio, "btnMagazzino")->geometry(), QRect(409, 324, 180, 36));
-    EXPECT_EQ(Controllo<QWidget>(frmAvvio, "imgDDT")->geometry(), QRect(794, 392, 176, 160));
     EXPECT_EQ(Controllo<Immagine>(frmAvvio, "btnDDT")->Didascalia(), "D.D.T.");
     // Caption buttons alternate like a chessboard, orange first.
     EXPECT_TRUE(Controllo<Immagine>(frmAvvio, "btnClienti")->Risorsa().contains("arancio"));

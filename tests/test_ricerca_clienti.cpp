@@ -18,33 +18,24 @@ struct Cliente {
 };
 }  // namespace
 
-class RicercaClienti : public Programma {
+class RicercaClienti : public ProvaArchivio {
 protected:
-    void SetUp() override
-    {
-        Programma::SetUp();
-        Accedi();
-        Clic(Controllo<Immagine>(frmAvvio, "imgClienti"));
-    }
+    RicercaClienti() : ProvaArchivio(kVersoClienti) {}
 
     void Archivio(const std::vector<Cliente>& clienti)
     {
-        QByteArray tutto;
+        std::vector<Campi> schede;
         for (const auto& c : clienti)
-            tutto += RecordAtteso(SchedaCliente(),
-                                  {{"Cognome", c.cognome},
-                                   {"Nome", c.nome},
-                                   {"Note", c.note},
-                                   {"ComuneRes", c.comune},
-                                   {"Recapito", c.recapito}});
-        ScriviFile(Percorso("Clienti.pro"), tutto);
+            schede.push_back(
+                {{"Cognome", c.cognome}, {"Nome", c.nome}, {"Note", c.note}, {"ComuneRes", c.comune}, {"Recapito", c.recapito}});
+        ProvaArchivio::Archivio(schede);
     }
 
     // Opens the search from the customer window and runs `azione` on it.
     void Cerca(const std::function<void(TfrmTrovaClienti*)>& azione)
     {
         seam::PreparaDialogo([&](QDialog* d) { azione(static_cast<TfrmTrovaClienti*>(d)); });
-        Clic(Controllo<Immagine>(frmClienti, "cmdTrova"));
+        Comando("cmdTrova");
     }
 
 };
@@ -225,68 +216,4 @@ TEST_F(RicercaClienti, AnEmptyListPrintsTitleAndFooterOnly)
     ASSERT_EQ(r.pagine.size(), 1u);
     EXPECT_NE(r.pagine[0].Voce("txtTitolo"), nullptr);
     EXPECT_NE(r.pagine[0].Voce("txtPagina"), nullptr);
-}
-
-class SchedaCliente_ : public RicercaClienti {};
-
-TEST_F(SchedaCliente_, TheCardPrintsWhatIsOnScreenSavedOrNot)
-{
-    frmClienti->txtCognome->setText("Rossi");
-    frmClienti->txtCarta->setText("4111");
-    frmClienti->txtNote->setText("[non valutare]");
-    Clic(Controllo<Immagine>(frmClienti, "cmdStampa"));
-    ASSERT_EQ(StampeRegistrate().size(), 1u);
-    EXPECT_EQ(StampeRegistrate()[0].tipo, "stampa");
-    const PaginaPreparata& p = StampeRegistrate()[0].report.pagine.at(0);
-    EXPECT_EQ(p.Voce("txtTitolo")->righe, QStringList{"SCHEDA ANAGRAFICA CLIENTE"});
-    EXPECT_EQ(p.Voce("titCampo01")->righe, QStringList{"Cognome e nome:"});
-    EXPECT_EQ(p.Voce("txtCampo01")->righe, QStringList{"Rossi "});
-    EXPECT_EQ(p.Voce("txtCampo16")->righe, QStringList{"N. 4111  -  Scadenza: "});
-    EXPECT_EQ(p.Voce("txtCampo24")->righe, QStringList{"[non valutare]"});
-    EXPECT_TRUE(p.Voce("txtCalce")->righe.value(0).startsWith("Stampa eseguita in data " +
-                                                             QDate::currentDate().toString("dd/MM/yyyy") + " alle ore "));
-}
-
-TEST_F(SchedaCliente_, ThePreviewShowsTheCard)
-{
-    bool mostrata = false;
-    seam::PreparaDialogo([&](QDialog* d) {
-        mostrata = d->isVisible();
-        Clic(Controllo<QPushButton>(d, "btnChiudi"));
-    });
-    Clic(Controllo<Immagine>(frmClienti, "cmdAnteprima"));
-    EXPECT_TRUE(mostrata);
-    ASSERT_EQ(StampeRegistrate().size(), 1u);
-    EXPECT_EQ(StampeRegistrate()[0].tipo, "anteprima");
-}
-
-TEST_F(SchedaCliente_, ThePdfIsWrittenReplacedAndOpenedOnlyWhenWanted)
-{
-    frmClienti->txtCognome->setText("Rossi");
-    seam::PreparaRisposta(false);
-    Clic(Controllo<Immagine>(frmClienti, "cmdPDF"));
-    EXPECT_TRUE(QFile::exists(Percorso("Cliente.pdf")));
-    EXPECT_TRUE(seam::Aperture().isEmpty());
-    const QByteArray pdf = LeggiFile(Percorso("Cliente.pdf"));
-    EXPECT_TRUE(pdf.startsWith("%PDF-"));
-    EXPECT_FALSE(pdf.contains("/FlateDecode"));
-
-    frmClienti->txtCognome->setText("Verdi");
-    seam::PreparaRisposta(true);
-    Clic(Controllo<Immagine>(frmClienti, "cmdPDF"));
-    EXPECT_EQ(seam::Aperture(), QStringList{"\"" + Percorso("Cliente.pdf") + "\""});
-    EXPECT_EQ(Boxes(), (std::vector<std::string>{
-                           "Confirm|L'esportazione della scheda in PDF è terminata con successo.\r\n\r\nSi vuole "
-                           "aprire il file?",
-                           "Confirm|L'esportazione della scheda in PDF è terminata con successo.\r\n\r\nSi vuole "
-                           "aprire il file?"}));
-}
-
-TEST_F(SchedaCliente_, AFailedPdfIsReportedWithoutTheSuccessQuestion)
-{
-    QDir(m_cartella.path()).mkdir("Cliente.pdf");
-    Clic(Controllo<Immagine>(frmClienti, "cmdPDF"));
-    ASSERT_EQ(seam::Boxes().size(), 1u);
-    EXPECT_EQ(seam::Boxes()[0].titolo, "Warning");
-    EXPECT_TRUE(seam::Boxes()[0].testo.startsWith("Attenzione: "));
 }

@@ -1,0 +1,163 @@
+// A catalogue of 2,000 items, each with a 1600 x 1200 JPEG photo: Next with its photo
+// shown, a save that leaves the photo as it was, the search next to grep -c over the same
+// file, and the export of the whole catalogue.
+// Run: build/bench_catalogo
+#include "catalogue/Catalogo.h"
+#include "catalogue/ExpCat.h"
+#include "catalogue/TrovaCat.h"
+#include "catalogue/SchedaCatalogo.h"
+#include "common/Testo.h"
+#include "platform/Cartella.h"
+#include "platform/Controlli.h"
+#include "platform/Seam.h"
+#include "shell/Istanze.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+
+constexpr int kSchede = 2000;
+
+double ms(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }
+
+void CreaCatalogo(const QString& cartella, const FamigliaCatalogo& f)
+{
+    QFile archivio(cartella + QLatin1Char('/') + f.Archivio());
+    archivio.open(QIODevice::WriteOnly);
+    Scheda s(SchedaCatalogo());
+    for (int i = 1; i <= kSchede; ++i) {
+        s.ImpostaCampo("Nome", QStringLiteral("Articolo %1").arg(i));
+        s.ImpostaCampo("Categoria", i % 2 ? QStringLiteral("Moderno") : QStringLiteral("Classico"));
+        s.ImpostaCampo("Produttore", QStringLiteral("Mobilificio %1").arg(i % 37));
+        s.ImpostaCampo("Materiali", QStringLiteral("legno massello e vetro temperato"));
+        s.ImpostaCampo("Note", QStringLiteral("Articolo numero %1, consegna in quattro settimane").arg(i));
+        s.ImpostaCampo("Prezzo", QStringLiteral("%1,00").arg(100 + i));
+        s.ImpostaCampo("Offerta", i % 5 ? QStringLiteral("No") : QStringLiteral("Sì"));
+        archivio.write(s.Byte());
+    }
+    // A photo with detail, as a camera's is: gradients and shapes, not one flat colour.
+    QImage foto(1600, 1200, QImage::Format_RGB32);
+    QPainter p(&foto);
+    QLinearGradient g(0, 0, 1600, 1200);
+    g.setColorAt(0, QColor(200, 160, 120));
+    g.setColorAt(1, QColor(40, 60, 90));
+    p.fillRect(foto.rect(), g);
+    for (int k = 0; k < 400; ++k)
+        p.fillRect(QRect((k * 97) % 1600, (k * 61) % 1200, 40 + k % 50, 30 + k % 40), QColor::fromHsv(k % 360, 120, 200));
+    p.end();
+    QByteArray jpeg;
+    QBuffer b(&jpeg);
+    b.open(QIODevice::WriteOnly);
+    foto.save(&b, "JPG");
+    QDir(cartella).mkpath(QStringLiteral("Catalogo"));
+    for (int i = 1; i <= kSchede; ++i) {
+        QFile file(cartella + QStringLiteral("/Catalogo/") + f.FileFoto(QString::number(i)));
+        file.open(QIODevice::WriteOnly);
+        file.write(jpeg);
+    }
+    std::printf("catalogue of %d items, photos of %.0f KB each\n", kSchede, jpeg.size() / 1024.0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir cartella;
+    ImpostaCartellaDati(cartella.path());
+    seam::Attiva([](const QString& cosa) { std::printf("unexpected: %s\n", qPrintable(cosa)); });
+    CreaFinestre();
+    const FamigliaCatalogo& famiglia = kFamiglie[0];
+    CreaCatalogo(cartella.path(), famiglia);
+    TfrmCatalogo* w = frmCataloghi[0];
+    w->Show();
+    QApplication::processEvents();
+
+    // Next, from item 1000 on, each time with its photo decoded and drawn.
+    constexpr int kPassi = 20;
+    w->lblPosizione->setText(QStringLiteral("1000"));
+    double peggiore = 0, totale = 0;
+    for (int i = 0; i < kPassi; ++i) {
+        QElapsedTimer t;
+        t.start();
+        w->cmdAvantiClick();
+        w->imgFoto->repaint();
+        const double tempo = ms(t);
+        totale += tempo;
+        peggiore = std::max(peggiore, tempo);
+    }
+    std::printf("Next with its photo shown:          %7.2f ms average, %.2f ms worst (goal: under 60 ms), item %s\n",
+                totale / kPassi, peggiore, qPrintable(w->lblPosizione->text()));
+
+    // Saving an item whose photo did not change.
+    totale = peggiore = 0;
+    for (int i = 0; i < kPassi; ++i) {
+        w->txtCampi[10]->setText(QStringLiteral("nota %1").arg(i));
+        QElapsedTimer t;
+        t.start();
+        w->cmdSalvaClick();
+        const double tempo = ms(t);
+        totale += tempo;
+        peggiore = std::max(peggiore, tempo);
+    }
+    std::printf("Save leaving the photo unchanged:   %7.3f ms average, %.3f ms worst (goal: under 10 ms)\n",
+                totale / kPassi, peggiore);
+    std::printf("  (last message: %s)\n", seam::Boxes().empty() ? "none" : qPrintable(seam::Boxes().back().testo));
+
+    // The search over the whole catalogue, next to grep counting the same word in the same file.
+    const QString archivio = cartella.filePath(famiglia.Archivio());
+    QElapsedTimer t;
+    t.start();
+    QProcess grep;
+    grep.start(QStringLiteral("grep"), {QStringLiteral("-c"), QStringLiteral("-a"), QStringLiteral("Mobilificio 7"), archivio});
+    grep.waitForFinished();
+    const double tempoGrep = ms(t);
+    {
+        TfrmTrovaCat trova(w, famiglia);
+        trova.lblMemory->setText(famiglia.Modo());
+        trova.show();
+        trova.CampoCriterio("txtProduttore")->setText(QStringLiteral("mobilificio 7"));
+        t.restart();
+        trova.btnCercaClick();
+        const double cerca = ms(t);
+        QApplication::processEvents();
+        std::printf("search \"mobilificio 7\" over %d items: %7.2f ms, %d lines (drawn after %.2f ms); grep -c: "
+                    "%.2f ms (goal: no more than twice grep)\n",
+                    kSchede, cerca, trova.lstRecords->count(), ms(t), tempoGrep);
+        trova.CampoCriterio("txtProduttore")->clear();
+    }
+    {
+        TfrmTrovaCat trova(w, famiglia);
+        trova.show();
+        t.restart();
+        trova.btnCercaClick();
+        std::printf("search listing all %d items:       %7.2f ms\n", trova.lstRecords->count(), ms(t));
+    }
+    {
+        TfrmExpCat esporta(w, famiglia);
+        t.restart();
+        esporta.show();
+        const double mostrata = ms(t);
+        seam::PreparaRisposta(true);
+        seam::PreparaRisposta(false);
+        t.restart();
+        esporta.cmdEsportaClick();
+        std::printf("export of the %d items:            %7.2f ms written (%.2f MB), preview shown in %.2f ms\n",
+                    kSchede, ms(t), QFileInfo(cartella.filePath(famiglia.FileExcel())).size() / 1e6, mostrata);
+    }
+    DistruggiFinestre();
+    return 0;
+}

@@ -1,0 +1,30 @@
+#include "catalogue/OfferteCat.h"
+
+#include "catalogue/RigaCatalogo.h"
+#include "catalogue/SchedaCatalogo.h"
+
+#include <QLineEdit>
+
+TfrmOfferteCat::TfrmOfferteCat(QWidget* proprietario, const FamigliaCatalogo& famiglia)
+    : FinestraElenco(proprietario, QStringLiteral("frmOfferte_Cat_") + famiglia.Nome(), famiglia.TitoloOfferte(),
+                     famiglia.Archivio(), SchedaCatalogo(), famiglia.StampaOfferte(),
+                     QStringLiteral("Fare doppio clic su una voce in elenco per richiamare la scheda")),
+      m_famiglia(famiglia)
+{
+}
+
+void TfrmOfferteCat::FormShow()
+{
+    UltimaRicerca().clear();
+    txtTrova->clear();
+    // Only "Sì" exactly: "sì", "Si" or an empty flag are not on offer. A failed reading
+    // keeps the lines read before it, without a message.
+    Elenca([](const Scheda& s) -> std::optional<QString> {
+        if (s.Campo("Offerta") != QStringLiteral("Sì"))
+            return std::nullopt;
+        return RigaCatalogo(s);
+    });
+    txtTrova->setFocus();
+}
+
+void TfrmOfferteCat::Scelta(const Scheda& scheda, int numero) { CaricaInCatalogo(m_famiglia, scheda, numero); }
