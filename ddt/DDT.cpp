@@ -188,12 +188,9 @@ QLabel* etichetta(QWidget* genitore, const QString& testo, const QRect& r, int p
 }  // namespace
 
 TfrmDDT::TfrmDDT()
-    : FinestraArchivio(QStringLiteral("frmDDT"), Aspetto::TitoloFinestra(QStringLiteral("Archivio Documenti di Trasporto")),
-                       QString(), SchedaDDT(), TipoAvviso::Errore)
+    : FinestraAnnuale(QStringLiteral("frmDDT"), Aspetto::TitoloFinestra(QStringLiteral("Archivio Documenti di Trasporto")),
+                      SchedaDDT(), QStringLiteral("lblFile"))
 {
-    lblFile = new QLabel(QStringLiteral("lblFile"), this);
-    lblFile->setObjectName(QStringLiteral("lblFile"));
-    lblFile->hide();
     lblInizio = new QLabel(QStringLiteral("1"), this);
     lblInizio->setObjectName(QStringLiteral("lblInizio"));
     lblInizio->hide();
@@ -509,8 +506,6 @@ void TfrmDDT::CreaRegole()
         setTabOrder(ordine[i - 1], ordine[i]);
 }
 
-QString TfrmDDT::PercorsoArchivio() const { return Taglia(lblFile->text()); }
-
 TipoAvviso TfrmDDT::TipoErrore(Operazione operazione) const
 {
     return operazione == Operazione::Salva || operazione == Operazione::Primo ? TipoAvviso::Avviso
@@ -602,7 +597,7 @@ void TfrmDDT::cmdSalvaClick()
         VaiAlCampo(errore->campo);
         return;
     }
-    FinestraArchivio::cmdSalvaClick();
+    FinestraAnnuale::cmdSalvaClick();
 }
 
 bool TfrmDDT::PrimaDiSalvare()

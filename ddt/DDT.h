@@ -2,7 +2,7 @@
 // The transport document window: one DDT of the year opened by the year menu, its issuer
 // block kept in Quintaro.ini, the customer, the header, thirty rows on six pages and the
 // totals with the document's single VAT rate.
-#include "common/FinestraArchivio.h"
+#include "common/FinestraAnnuale.h"
 #include "ddt/SchedaDDT.h"
 
 #include <array>
@@ -29,12 +29,11 @@ struct RigaDDT {
     Immagine* impMag;
 };
 
-class TfrmDDT : public FinestraArchivio {
+class TfrmDDT : public FinestraAnnuale {
     Q_OBJECT
 public:
     TfrmDDT();
 
-    QLabel* lblFile;      // the open year's archive, written by the year menu
     QLabel* lblInizio;    // the numbering start last read
     QLineEdit *txtNumFatt, *txtData, *txtCliente, *txtDitta, *txtPercIva, *txtNote;
     ComboEdit *txtProvDitta, *txtProvCliente;
@@ -83,9 +82,6 @@ public:
     std::optional<NonNumero> Calcola();
 
     static const ArgomentoGuida& Guida();
-
-    // The year's archive the menu chose.
-    QString PercorsoArchivio() const override;
 
 protected:
     TipoAvviso TipoErrore(Operazione operazione) const override;

@@ -1,10 +1,10 @@
 #include "ddt/MenuDDT.h"
 
+#include "common/ArchivioAnnuale.h"
 #include "common/Aspetto.h"
 #include "common/Guida.h"
 #include "common/Registro.h"
 #include "ddt/DDT.h"
-#include "platform/Cartella.h"
 #include "platform/Controlli.h"
 #include "shell/Logo.h"
 
@@ -42,7 +42,7 @@ TfrmMenuDDT::TfrmMenuDDT()
 void TfrmMenuDDT::ConsegnaAnno(const QString& anno)
 {
     auto* ddt = Istanza<TfrmDDT>(QStringLiteral("frmDDT"));
-    ddt->lblFile->setText(CartellaDati() + anno + QStringLiteral(".ddt"));
+    ddt->lblFile->setText(PercorsoAnnuale(anno, QStringLiteral(".ddt")));
     ddt->setWindowTitle(Aspetto::TitoloFinestra(QStringLiteral("Emissione DDT anno ") + anno));
 }
 

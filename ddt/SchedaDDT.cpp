@@ -1,7 +1,5 @@
 #include "ddt/SchedaDDT.h"
 
-#include "common/FinestraArchivio.h"
-
 const TracciatoScheda& SchedaDDT()
 {
     static const TracciatoScheda t = [] {
@@ -16,9 +14,10 @@ const TracciatoScheda& SchedaDDT()
             {"Porto", 30},
         };
         // The rows, column by column: all thirty quantities, then all thirty codes, ...
-        for (const ColonnaDDT& c : kColonneDDT)
-            for (int r = 1; r <= kRigheDDT; ++r)
-                campi.emplace_back(CampoRigaDDT(c.campo, r), c.larghezza);
+        for (const ColonnaDDT& c : kColonneDDT) {
+            const auto colonna = CampiRipetuti(QLatin1String(c.campo), c.larghezza, kRigheDDT);
+            campi.insert(campi.end(), colonna.begin(), colonna.end());
+        }
         campi.insert(campi.end(), {{"TotImponibile", 10}, {"PercIva", 10}, {"TotImposta", 10}, {"TotIvaInclusa", 10},
                                    {"TotEsente", 10}, {"TotFattura", 10}, {"Note", 250}, {"Consegnato", 2}});
         return TracciatoScheda(campi);
@@ -26,7 +25,4 @@ const TracciatoScheda& SchedaDDT()
     return t;
 }
 
-QString CampoRigaDDT(const char* colonna, int riga)
-{
-    return Numerato(QLatin1String(colonna), riga);
-}
+QString CampoRigaDDT(const char* colonna, int riga) { return Numerato(QLatin1String(colonna), riga); }
