@@ -432,6 +432,7 @@ void TfrmDDT::CreaComandi()
     btnFocus = CreaPulsante(panContainer, QStringLiteral("btnFocus"), QString(), QRect(0, 0, 1, 1));
     btnFocus->setFocusPolicy(Qt::NoFocus);
     btnFocus->lower();
+    Collega(btnFocus, &QPushButton::clicked, this, [this] { txtNumFatt->setText(Taglia(txtNumFatt->text())); });
 }
 
 void TfrmDDT::CreaRegole()

@@ -745,3 +745,33 @@ TEST_F(DDT, TheHintsOfTheCommandsShowInTheStatusLine)
         EXPECT_EQ(Testo("panInfo"), QString::fromUtf8(suggerimento)) << controllo;
     }
 }
+
+TEST_F(DDT, TheCodeButtonsOpenTheCheckThatFitsTheTrimmedText)
+{
+    const struct {
+        const char* pulsante;
+        const char* campo;
+        const char* testo;
+        const char* dialogo;
+        const char* atteso;
+    } casi[] = {
+        {"btnCodFiscCliente", "txtCodFiscCliente", "  12345678901 ", "frmPartitaIva", "12345678901"},
+        {"btnCodFiscCliente", "txtCodFiscCliente", "  ", "frmCodFisc", ""},
+        {"btnCodFiscDitta", "txtCodFiscDitta", " RSS1 ", "frmCodFisc", "RSS1"},
+        {"btnIvaDitta", "txtIvaDitta", "abc", "frmPartitaIva", "abc"},
+        {"btnIvaCliente", "txtIvaCliente", " 0123 ", "frmPartitaIva", "0123"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.pulsante + std::string(" ") + c.testo);
+        ImpostaTesto(c.campo, c.testo);
+        QString aperto, valore;
+        seam::PreparaDialogo([&](QDialog* d) {
+            aperto = d->objectName();
+            valore = d->findChild<QLineEdit*>()->text();
+            d->close();
+        });
+        Clic(Controllo<QWidget>(Maschera(), c.pulsante));
+        EXPECT_EQ(aperto, c.dialogo);
+        EXPECT_EQ(valore, c.atteso);
+    }
+}
