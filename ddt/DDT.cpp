@@ -492,12 +492,15 @@ void TfrmDDT::CreaRegole()
     std::vector<QWidget*> ordine(std::begin(anello), std::begin(anello) + 17);
     ordine.push_back(cmdDatiTrasporto);
     ordine.insert(ordine.end(), {txtNumFatt, txtData, e("txtPagamento"), e("txtBanca"), e("txtIban")});
+    // Row by row; on the first page the exempt boxes of rows 4 and 5 come after its other fields.
     const auto pagina = [&](int p) {
+        std::vector<QWidget*> dopo;
         for (int r = p * kRighePaginaDDT + 1; r <= (p + 1) * kRighePaginaDDT; ++r) {
             const RigaDDT& riga = righe[r - 1];
-            ordine.insert(ordine.end(),
-                          {riga.txtQuant, riga.txtCodice, riga.txtDesc, riga.txtPrezzo, riga.txtPercSconto, riga.chkEs});
+            ordine.insert(ordine.end(), {riga.txtQuant, riga.txtCodice, riga.txtDesc, riga.txtPrezzo, riga.txtPercSconto});
+            (p == 0 && r >= 4 ? dopo : ordine).push_back(riga.chkEs);
         }
+        ordine.insert(ordine.end(), dopo.begin(), dopo.end());
     };
     pagina(0);
     ordine.insert(ordine.end(), {txtPercIva, cmdCalcola, txtNote, chkSaldata});

@@ -775,3 +775,23 @@ TEST_F(DDT, TheCodeButtonsOpenTheCheckThatFitsTheTrimmedText)
         EXPECT_EQ(valore, c.atteso);
     }
 }
+
+TEST_F(DDT, TabRunsThroughTheBlocksTheVisiblePageAndTheBottomLine)
+{
+    const std::pair<const char*, const char*> passi[] = {
+        {"txtRiferimenti", "cmdDatiTrasporto"}, {"txtIban", "txtQuant01"},  {"txtPercSconto03", "chkEs03"},
+        {"txtPercSconto05", "chkEs04"},         {"chkEs05", "txtPercIva"},   {"chkSaldata", "txtDitta"},
+    };
+    for (const auto& [da, a] : passi) {
+        SCOPED_TRACE(da);
+        QWidget* w = Controllo<QWidget>(Maschera(), da);
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), a);
+    }
+    // With another page on view, the bottom line leads into it.
+    F()->MostraPagina(1);
+    Casella("chkSaldata")->setFocus();
+    QTest::keyClick(Casella("chkSaldata"), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "txtQuant06");
+}
