@@ -467,8 +467,11 @@ TEST_F(PickDDT, ImportingWithoutTheStockNeedsOnlyAHighlightAndLeavesTheArchive)
     EXPECT_EQ(F()->righe[6].txtCodice->text(), "A1");
     EXPECT_EQ(F()->righe[6].txtPrezzo->text(), "40,00");
     EXPECT_EQ(LeggiFile(Percorso("Magazzino.pro")), prima);
-    // A highlight found by "Trova" is no choice: taking from stock then changes nothing.
+    // A highlight found by "Trova" is no choice: taking from stock then changes nothing. A row
+    // without a quantity opens the pick with its own "0".
+    F()->righe[6].txtQuant->setText("  ");
     Pick([&](TfrmImportaMagazzinoDoc* p) {
+        EXPECT_EQ(p->txtQuant->text(), "0");
         p->txtTrova->setText("sedia");
         Clic(p->btnTrova);
         Clic(p->btnAggiorna);
