@@ -79,6 +79,7 @@ public:
 
     // The typing rule of a field in the Enter ring.
     // Elenco: Backspace and Delete empty the combo; ElencoBloccato: no key but Enter acts on it.
+    // Alfanumerico: digits and the letters A-Z, a-z only.
     enum class Tasti { Liberi, Vietati, VietatiDitta, Cifre, Importo, Elenco, ElencoBloccato, Alfanumerico };
     struct Passo {
         QWidget* campo;
@@ -265,11 +266,11 @@ private:
     template <typename Edit>
     Edit* CampoDigitato(const QString& nome, const QString& campo, const QString& etichetta, int x, int y,
                         int larghezza, QWidget* genitore);
+    // The typing rule of a field, with the field Enter moves to (none: Enter is swallowed or passes).
+    static void RegolaTasti(QWidget* campo, Tasti tasti, QWidget* successivo);
 
     QString Testo(QWidget* controllo) const;
     void Mostra(QWidget* controllo, const QString& testo);
-    // The typing rule of a field, with the field Enter moves to (none: Enter is swallowed or passes).
-    static void RegolaTasti(QWidget* campo, Tasti tasti, QWidget* successivo);
     int Posizione() const;  // lblPosizione as a number, 0 when empty; throws when not a number
     void Vai(FileArchivio& file, int numero);
 

@@ -5,12 +5,14 @@
 #include "common/Convenzioni.h"
 #include "common/Guida.h"
 #include "common/PagineRighe.h"
+#include "common/RigheDocumento.h"
 #include "common/Testo.h"
 #include "platform/Cartella.h"
 #include "platform/ComboEdit.h"
 #include "platform/Controlli.h"
 #include "platform/ErroreFile.h"
 #include "platform/FileIni.h"
+#include "sales/ImpEsenzioneIva.h"
 #include "sales/SchedaVendita.h"
 #include "shell/AliquoteIva.h"
 #include "shell/Calendario.h"
@@ -22,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 const TipoVendita kContratti{
     "frmContratti",
@@ -160,10 +163,12 @@ std::vector<Campo> CampiRighe()
     for (int c = 0; c < int(std::size(kColonneVendita)); ++c) {
         for (int r = 1; r <= kRigheVendita; ++r) {
             Campo campo{Numerato(QStringLiteral("txt") + QLatin1String(kColonneVendita[c].campo), r),
-                        CampoRigaVendita(kColonneVendita[c].campo, r), QString(), kColonneRiga[c].x, yRiga(r),
+                        Numerato(QLatin1String(kColonneVendita[c].campo), r), QString(), kColonneRiga[c].x, yRiga(r),
                         kColonneRiga[c].larghezza};
             campo.invio = false;
             campo.pannello = Numerato(QStringLiteral("panLinee"), (r - 1) / kRighePagina + 1);
+            if (c == DescBene)
+                campo.tasti = Tasti::Vietati;
             if (c == PercIva) {
                 campo.tipo = FinestraArchivio::Tipo::Combinato;
                 campo.tasti = Tasti::Elenco;
@@ -214,6 +219,10 @@ QWidget* pannello(QWidget* genitore, const QString& nome, const QRect& r, QLabel
     return p;
 }
 
+// The vendor block shared by contracts and quotes.
+const QString kFileFisco = QStringLiteral("Lunaria_Fisco.ini");
+const QString kDatiVenditore = QStringLiteral("Dati Venditore");
+
 // A whole number in 64 bits: optional minus, digits; nothing when it is not one or does not fit.
 std::optional<qint64> Intero64(const QString& testo)
 {
@@ -227,6 +236,17 @@ std::optional<qint64> Intero64(const QString& testo)
         if (__builtin_mul_overflow(n, 10, &n) || __builtin_add_overflow(n, c.unicode() - u'0', &n))
             return std::nullopt;
     return meno ? -n : n;
+}
+
+// A new document's number: the start value of its kind plus the documents already stored, in
+// 64 bits; nothing when the start is no whole number or the sum does not fit.
+std::optional<qint64> ProssimoNumero(const QString& inizio, int conta)
+{
+    const std::optional<qint64> n = Intero64(inizio);
+    qint64 numero = 0;
+    if (!n || __builtin_add_overflow(*n, qint64(conta), &numero))
+        return std::nullopt;
+    return numero;
 }
 
 }  // namespace
@@ -454,7 +474,7 @@ void FinestraVendita::CreaRiga(int r)
                            &riga.txtImponibile, nullptr,           &riga.txtEsenz,     &riga.txtPrezzoTot};
     const QFont carattere = Aspetto::Carattere(10, true);
     for (int c = 0; c < int(std::size(kColonneVendita)); ++c) {
-        const QString nome = QStringLiteral("txt") + CampoRigaVendita(kColonneVendita[c].campo, r);
+        const QString nome = QStringLiteral("txt") + Numerato(QLatin1String(kColonneVendita[c].campo), r);
         if (!campi[c]) {
             riga.txtPercIva = Controllo<ComboEdit>(nome);
             riga.txtPercIva->setFont(carattere);
@@ -465,10 +485,21 @@ void FinestraVendita::CreaRiga(int r)
         e->setAlignment(kColonneRiga[c].allineamento);
         e->setReadOnly(kColonneRiga[c].calcolata);
     }
-    // A rate is chosen, never typed; its change, by code too, invalidates the row's total.
+    // The amounts: every key makes the row's results stale, leaving the field normalises it.
+    const auto invalida = [this, r] { InvalidaRiga(r); };
+    CampoImportoRiga(riga.txtQuant, 2, invalida);
+    CampoImportoRiga(riga.txtPrezzoUni, 4, invalida);
+    CampoImportoRiga(riga.txtPercSconto, 2, invalida);
+    AlTasto(riga.txtEsenz, [this, r](TastoPremuto& t) { txtEsenzKeyDown(r, t); });
+    // A rate is chosen, never typed; its change, by code too, invalidates the row's total. The
+    // selection is reset on entering the field and on each press of its arrow.
     AzzeraSelezione(riga.txtPercIva);
+    riga.txtPercIva->setWheelChoosing(true);
+    Collega(riga.txtPercIva->findChild<QToolButton*>(), &QToolButton::pressed, this,
+            [combo = riga.txtPercIva] { combo->setItemIndex(-1); });
     Collega(riga.txtPercIva, &ComboEdit::textChanged, this, [this, r] { txtPercIvaChange(r); });
     Collega(riga.txtPercIva, &ComboEdit::selectionChanged, this, [this, r] { txtPercIvaChange(r); });
+    Collega(riga.txtPercIva, &ComboEdit::itemChosen, this, [this, r] { txtPercIvaChange(r); });
 }
 
 void FinestraVendita::txtPercIvaChange(int r)
@@ -478,6 +509,31 @@ void FinestraVendita::txtPercIvaChange(int r)
     lblTotFattura->setText(QStringLiteral("---"));
     if (!Taglia(riga.txtPercIva->text()).isEmpty())
         riga.txtEsenz->clear();
+}
+
+void FinestraVendita::InvalidaRiga(int r)
+{
+    righe[r - 1].txtImponibile->clear();
+    righe[r - 1].txtPrezzoTot->clear();
+    lblTotFattura->setText(QStringLiteral("---"));
+}
+
+void FinestraVendita::txtEsenzKeyDown(int r, TastoPremuto& tasto)
+{
+    switch (tasto.Tasto()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+        righe[r - 1].txtEsenz->clear();
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        break;
+    default: {
+        TfrmImpEsenzioneIva esenzioni(this);
+        esenzioni.lblMemory->setText(QStringLiteral("esenz_") + QLatin1String(m_tipo.modo) + u'_' + due(r));
+        MostraModale(&esenzioni);
+    }
+    }
 }
 
 void FinestraVendita::CaricaAliquoteIva()
@@ -524,18 +580,14 @@ void FinestraVendita::btnAvantiClick() { m_pagine->Avanti(); }
 
 void FinestraVendita::VaiAlCampo(QWidget* campo)
 {
-    for (int r = 0; r < kRigheVendita; ++r) {
-        const RigaVendita& riga = righe[r];
-        if (campo->parentWidget() == panLinee[r / kRighePagina] &&
-            (campo == riga.txtQuant || campo == riga.txtPrezzoUni || campo == riga.txtPercSconto ||
-             campo == riga.txtImponibile || campo == riga.txtPercIva || campo == riga.txtPrezzoTot)) {
-            if (panBeni->isHidden() || m_pagine->Pagina() != r / kRighePagina)
-                MostraBeni(r / kRighePagina, false);
-            break;
-        }
-    }
+    for (int p = 0; p < int(panLinee.size()); ++p)
+        if (campo->parentWidget() == panLinee[p] && (panBeni->isHidden() || m_pagine->Pagina() != p))
+            MostraBeni(p, false);
     if (campo->parentWidget() == panCondizioni)
         MostraCondizioni();
+    // The totals are labels of the goods page.
+    if (qobject_cast<QLabel*>(campo) && panBeni->isHidden())
+        MostraBeni(m_pagine->Pagina(), false);
     campo->setFocus();
 }
 
@@ -543,24 +595,30 @@ void FinestraVendita::PulisciScheda()
 {
     MostraCondizioni();
     // The vendor block is kept from document to document.
-    const QString venditore[] = {txtVenditore->text(), txtIndirizzoVen->text(), txtTelVen->text()};
+    std::vector<std::pair<QLineEdit*, QString>> venditore;
+    for (const auto& [chiave, campo] : BloccoVenditore())
+        venditore.emplace_back(campo, campo->text());
     FinestraArchivio::PulisciScheda();
-    txtVenditore->setText(venditore[0]);
-    txtIndirizzoVen->setText(venditore[1]);
-    txtTelVen->setText(venditore[2]);
+    for (const auto& [campo, testo] : venditore)
+        campo->setText(testo);
     for (const char* importo : {"txtPrezzo", "txtAcconto", "txtSaldo"})
         findChild<QLineEdit*>(QLatin1String(importo))->setText(QStringLiteral("0,00"));
     for (QLabel* totale : {lblAllImponibile, lblAllImposta, lblTotFattura})
         totale->setText(QStringLiteral("---"));
 }
 
+std::array<std::pair<QString, QLineEdit*>, 3> FinestraVendita::BloccoVenditore() const
+{
+    return {{{QStringLiteral("Venditore"), txtVenditore},
+             {QStringLiteral("Indirizzo"), txtIndirizzoVen},
+             {QStringLiteral("Telefono"), txtTelVen}}};
+}
+
 void FinestraVendita::FormShow()
 {
-    const FileIni ini(PercorsoDati(QStringLiteral("Lunaria_Fisco.ini")));
-    const QString sezione = QStringLiteral("Dati Venditore");
-    txtVenditore->setText(ini.LeggiStringa(sezione, QStringLiteral("Venditore"), QString()));
-    txtIndirizzoVen->setText(ini.LeggiStringa(sezione, QStringLiteral("Indirizzo"), QString()));
-    txtTelVen->setText(ini.LeggiStringa(sezione, QStringLiteral("Telefono"), QString()));
+    const FileIni ini(PercorsoDati(kFileFisco));
+    for (const auto& [chiave, campo] : BloccoVenditore())
+        campo->setText(ini.LeggiStringa(kDatiVenditore, chiave, QString()));
     const AliquoteIva aliquote = LeggiAliquoteIva();
     for (int i = 0; i < 3; ++i)
         // A rate that is no number counts as unset.
@@ -572,11 +630,9 @@ void FinestraVendita::FormShow()
 void FinestraVendita::FormClose()
 {
     try {
-        FileIni ini(PercorsoDati(QStringLiteral("Lunaria_Fisco.ini")));
-        const QString sezione = QStringLiteral("Dati Venditore");
-        ini.ScriviStringa(sezione, QStringLiteral("Venditore"), Taglia(txtVenditore->text()));
-        ini.ScriviStringa(sezione, QStringLiteral("Indirizzo"), Taglia(txtIndirizzoVen->text()));
-        ini.ScriviStringa(sezione, QStringLiteral("Telefono"), Taglia(txtTelVen->text()));
+        FileIni ini(PercorsoDati(kFileFisco));
+        for (const auto& [chiave, campo] : BloccoVenditore())
+            ini.ScriviStringa(kDatiVenditore, chiave, Taglia(campo->text()));
     } catch (const std::exception&) {
         // The user is never kept in the window: the warning, then the main window.
         AvvisaImpostazioniNonSalvate();
@@ -592,13 +648,12 @@ void FinestraVendita::cmdNuovoClick()
     if (conta < 0)
         return;
     PulisciScheda();
-    const std::optional<qint64> inizio = Intero64(lblInizio->text());
-    qint64 numero = 0;
-    if (!inizio || __builtin_add_overflow(*inizio, qint64(conta), &numero)) {
+    const std::optional<qint64> numero = ProssimoNumero(lblInizio->text(), conta);
+    if (!numero) {
         MostraAvviso(kErroreArchivio, TipoAvviso::Errore);
         return;
     }
-    txtNumero->setText(QString::number(numero));
+    txtNumero->setText(QString::number(*numero));
     txtData->setText(ScriviData(QDate::currentDate()));
     txtCognome->setFocus();
 }
@@ -621,7 +676,7 @@ struct NonNumero {
 
 long double numero(QWidget* campo, const QString& testo, CampoRiga colonna, int riga)
 {
-    const std::optional<double> v = LeggiNumero(testo);
+    const std::optional<long double> v = LeggiNumeroEsteso(testo);
     if (!v)
         throw NonNumero{campo, NomeColonna(colonna), riga};
     return *v;
@@ -629,51 +684,70 @@ long double numero(QWidget* campo, const QString& testo, CampoRiga colonna, int 
 
 }  // namespace
 
+// Every operation runs in 80 bits and each stored result is rounded to a double, as the
+// amounts in the archives were computed; the totals add up the rows' texts as shown.
 bool FinestraVendita::btnCalcolaTotFatturaClick()
 {
     // Everything is computed before anything is written: a text that is no number leaves the
-    // rows and the totals as they were.
+    // rows and the three totals as they were.
     struct Risultato {
-        QString quant, prezzo, imponibile, totale;
+        QString imponibile, totale;
         bool calcolata = false;
     };
     std::array<Risultato, kRigheVendita> risultati;
-    long double sommaImponibile = 0, sommaTotale = 0;
+    QString testoTotale, testoImponibile, testoImposta;
     try {
         for (int r = 1; r <= kRigheVendita; ++r) {
             const RigaVendita& riga = righe[r - 1];
             Risultato& esito = risultati[r - 1];
-            esito.quant = Taglia(riga.txtQuant->text());
-            esito.prezzo = Taglia(riga.txtPrezzoUni->text());
-            if (!esito.quant.isEmpty() || !esito.prezzo.isEmpty()) {
-                esito.calcolata = true;
-                if (esito.quant.isEmpty())
-                    esito.quant = QStringLiteral("1,00");
-                if (esito.prezzo.isEmpty())
-                    esito.prezzo = QStringLiteral("0,00");
-                const long double quant = numero(riga.txtQuant, esito.quant, Quant, r);
-                const long double prezzo =
-                    numero(riga.txtPrezzoUni, esito.prezzo, PrezzoUni, r);
-                const QString sconto = Taglia(riga.txtPercSconto->text());
-                const QString aliquota = Taglia(riga.txtPercIva->text());
-                const long double percSconto =
-                    sconto.isEmpty() ? 0 : numero(riga.txtPercSconto, sconto, PercSconto, r);
-                const long double percIva =
-                    aliquota.isEmpty() ? 0 : numero(riga.txtPercIva, aliquota, PercIva, r);
-                const long double imponibile = prezzo * quant - prezzo * quant * percSconto / 100;
-                esito.imponibile = TestoImporto(double(imponibile), 4);
-                esito.totale = TestoImporto(double(imponibile + imponibile * percIva / 100), 4);
-            } else {
-                // A row left out keeps its stored results, and they count.
-                esito.imponibile = Taglia(riga.txtImponibile->text());
-                esito.totale = Taglia(riga.txtPrezzoTot->text());
+            QString quant = Taglia(riga.txtQuant->text());
+            QString prezzo = Taglia(riga.txtPrezzoUni->text());
+            if (quant.isEmpty() && prezzo.isEmpty()) {
+                // A row left out keeps its results, and they count.
+                esito.imponibile = riga.txtImponibile->text();
+                esito.totale = riga.txtPrezzoTot->text();
+                continue;
             }
-            if (!esito.imponibile.isEmpty())
-                sommaImponibile +=
-                    numero(riga.txtImponibile, esito.imponibile, Imponibile, r);
-            if (!esito.totale.isEmpty())
-                sommaTotale += numero(riga.txtPrezzoTot, esito.totale, PrezzoTot, r);
+            esito.calcolata = true;
+            if (quant.isEmpty())
+                quant = QStringLiteral("1,00");
+            if (prezzo.isEmpty())
+                prezzo = QStringLiteral("0,00");
+            const QString sconto = Taglia(riga.txtPercSconto->text());
+            const double d = sconto.isEmpty() ? 0 : double(numero(riga.txtPercSconto, sconto, PercSconto, r));
+            const long double p = numero(riga.txtPrezzoUni, prezzo, PrezzoUni, r);
+            const long double q = numero(riga.txtQuant, quant, Quant, r);
+            const double g = double(p * q);
+            const double c = double(static_cast<long double>(g) * d / 100);
+            const double t = double(static_cast<long double>(g) - c);
+            esito.imponibile = ScriviImporto(t, 4);
+            const QString aliquota = Taglia(riga.txtPercIva->text());
+            const double v = aliquota.isEmpty() ? 0 : double(numero(riga.txtPercIva, aliquota, PercIva, r));
+            const double a = double(static_cast<long double>(t) * v / 100);
+            esito.totale = ScriviImporto(double(static_cast<long double>(t) + a), 4);
         }
+
+        // The grand total in five sums of ten rows, each sum in 80 bits.
+        std::array<double, kRigheVendita> totali{};
+        for (int r = 1; r <= kRigheVendita; ++r)
+            if (!Taglia(risultati[r - 1].totale).isEmpty())
+                totali[r - 1] = double(numero(righe[r - 1].txtPrezzoTot, risultati[r - 1].totale, PrezzoTot, r));
+        double totale = 0;
+        for (int dieci = 0; dieci < kRigheVendita; dieci += 10) {
+            long double somma = totale;
+            for (int k = dieci; k < dieci + 10; ++k)
+                somma += totali[k];
+            totale = double(somma);
+        }
+        testoTotale = TestoNumero(totale);
+        double imponibile = 0;
+        for (int r = 1; r <= kRigheVendita; ++r)
+            if (!Taglia(risultati[r - 1].imponibile).isEmpty())
+                imponibile = double(imponibile + numero(righe[r - 1].txtImponibile, risultati[r - 1].imponibile,
+                                                        Imponibile, r));
+        testoImponibile = TestoNumero(imponibile);
+        // The VAT: the grand total through its text, less the taxable sum as a double.
+        testoImposta = TestoNumero(double(*LeggiNumeroEsteso(testoTotale) - imponibile));
     } catch (const NonNumero& e) {
         MostraAvviso(QStringLiteral("Attenzione: il campo \"%1\" della linea %2 non contiene un numero valido.")
                          .arg(e.nome)
@@ -686,15 +760,15 @@ bool FinestraVendita::btnCalcolaTotFatturaClick()
         if (!risultati[r].calcolata)
             continue;
         if (Taglia(righe[r].txtQuant->text()).isEmpty())
-            righe[r].txtQuant->setText(risultati[r].quant);
+            righe[r].txtQuant->setText(QStringLiteral("1,00"));
         if (Taglia(righe[r].txtPrezzoUni->text()).isEmpty())
-            righe[r].txtPrezzoUni->setText(risultati[r].prezzo);
+            righe[r].txtPrezzoUni->setText(QStringLiteral("0,00"));
         righe[r].txtImponibile->setText(risultati[r].imponibile);
         righe[r].txtPrezzoTot->setText(risultati[r].totale);
     }
-    lblTotFattura->setText(TestoImporto(double(sommaTotale), 2));
-    lblAllImponibile->setText(TestoImporto(double(sommaImponibile), 2));
-    lblAllImposta->setText(TestoImporto(double(sommaTotale - sommaImponibile), 2));
+    lblAllImponibile->setText(ArrotondaImporto(testoImponibile, 2));
+    lblAllImposta->setText(ArrotondaImporto(testoImposta, 2));
+    lblTotFattura->setText(ArrotondaImporto(testoTotale, 2));
     return true;
 }
 
@@ -705,30 +779,25 @@ bool FinestraVendita::PrimaDiSalvare()
     // A number the record would store cut to another value is refused; a cut that keeps the
     // value (trailing zeros) is the stored field's usual way.
     struct Importo {
-        QLineEdit* campo;
-        const char* campoScheda;   // the record field
-        QString nome;              // as the warning names it
-        int riga;                  // 0 for the header
+        QString controllo;
+        QString nome;   // as the warning names it
+        int riga;       // 0 outside the rows
     };
     std::vector<Importo> importi{
-        {findChild<QLineEdit*>(QStringLiteral("txtPrezzo")), "Prezzo", QStringLiteral("Prezzo totale"), 0},
-        {findChild<QLineEdit*>(QStringLiteral("txtAcconto")), "Acconto", QStringLiteral("Acconto"), 0},
-        {findChild<QLineEdit*>(QStringLiteral("txtSaldo")), "Saldo", QStringLiteral("Saldo"), 0},
+        {QStringLiteral("txtPrezzo"), QStringLiteral("Prezzo totale"), 0},
+        {QStringLiteral("txtAcconto"), QStringLiteral("Acconto"), 0},
+        {QStringLiteral("txtSaldo"), QStringLiteral("Saldo"), 0},
     };
-    for (int r = 1; r <= kRigheVendita; ++r) {
-        const RigaVendita& riga = righe[r - 1];
-        const std::pair<CampoRiga, QLineEdit*> colonne[] = {{Quant, riga.txtQuant},
-                                                          {PrezzoUni, riga.txtPrezzoUni},
-                                                          {PercSconto, riga.txtPercSconto},
-                                                          {Imponibile, riga.txtImponibile},
-                                                          {PrezzoTot, riga.txtPrezzoTot}};
-        for (const auto& [c, campo] : colonne)
-            importi.push_back({campo, kColonneVendita[c].campo, NomeColonna(c), r});
-    }
+    for (int r = 1; r <= kRigheVendita; ++r)
+        for (CampoRiga c : {Quant, PrezzoUni, PercSconto, Imponibile, PercIva, PrezzoTot})
+            importi.push_back(
+                {QStringLiteral("txt") + Numerato(QLatin1String(kColonneVendita[c].campo), r), NomeColonna(c), r});
+    importi.insert(importi.end(), {{QStringLiteral("lblAllImponibile"), QStringLiteral("Totale imponibile"), 0},
+                                   {QStringLiteral("lblAllImposta"), QStringLiteral("Totale IVA"), 0},
+                                   {QStringLiteral("lblTotFattura"), QStringLiteral("Totale"), 0}});
     for (const Importo& i : importi) {
-        const QString testo = Taglia(i.campo->text());
-        const int larghezza = SchedaVendita().Larghezza(
-            (QLatin1String(i.campoScheda) + (i.riga ? due(i.riga) : QString())).toLatin1().constData());
+        const QString testo = Valore(i.controllo);
+        const int larghezza = SchedaVendita().Larghezza(RigaCampo(i.controllo).campo);
         if (testo.size() <= larghezza)
             continue;
         const std::optional<double> intero = LeggiNumero(testo);
@@ -739,7 +808,7 @@ bool FinestraVendita::PrimaDiSalvare()
         MostraAvviso(QStringLiteral("Attenzione: il valore del campo \"%1\"%2 è troppo lungo per essere archiviato.")
                          .arg(i.nome, dove),
                      TipoAvviso::Avviso);
-        VaiAlCampo(i.campo);
+        VaiAlCampo(Controllo(i.controllo));
         return false;
     }
     return true;

@@ -102,6 +102,9 @@ public:
 
     // Field families of the rows: each handler takes the row (from 1).
     void txtPercIvaChange(int riga);
+    void txtEsenzKeyDown(int riga, TastoPremuto& tasto);
+    // A key in the row's quantity, unit price or discount: its results and the grand total are stale.
+    void InvalidaRiga(int riga);
 
     void CaricaAliquoteIva();
     void PulisciScheda();
@@ -122,6 +125,8 @@ private:
     Immagine* Pulsante(QWidget* genitore, const char* nome, const QString& risorsa, const QRect& r,
                        const char* suggerimento, std::function<void()> azione);
     void txtDataKeyDown(TastoPremuto& tasto);
+    // The vendor's fields by their keys in the settings file.
+    std::array<std::pair<QString, QLineEdit*>, 3> BloccoVenditore() const;
     void MostraCondizioni();
     void MostraBeni(int pagina, bool conFuoco);
     // Puts the field in view (its page, its row's page) and the focus in it.

@@ -33,13 +33,14 @@ QList<ArgomentoGuida> ArgomentiManuale()
 {
     QList<ArgomentoGuida> argomenti{TfrmAvvio::Guida(),        TfrmClienti::Guida(),      TfrmFornitori::Guida(),
             TfrmMagazzino::Guida(),    TfrmMenuRiepilogo::Guida(), TfrmExpClienti::Guida(),
-            TfrmExpFornitori::Guida(), TfrmExpMagazzino::Guida(), TfrmCatalogo::Guida()};
+            TfrmExpFornitori::Guida(), TfrmExpMagazzino::Guida(), TfrmCatalogo::Guida(),
+            FinestraVendita::Guida()};
     for (const FamigliaCatalogo& f : kFamiglie)
         argomenti << TfrmExpCat::Guida(f);
     argomenti << TfrmScadenzario::Guida() << TfrmExpScadenzario::Guida()
               << TfrmVistaScadenze::Guida(VistaScadenze::Imminenti) << TfrmVistaScadenze::Guida(VistaScadenze::Giorno)
               << TfrmChiamate::Guida() << TfrmRiepilogoChiamate::Guida() << TfrmExpChiamate::Guida();
-    argomenti << FinestraVendita::Guida() << TfrmDDT::Guida() << TfrmExpDDT::Guida();
+    argomenti << TfrmDDT::Guida() << TfrmExpDDT::Guida();
     return argomenti;
 }
 

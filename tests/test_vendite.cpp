@@ -1,103 +1,4 @@
-#include "Programma.h"
-#include "Schede.h"
-
-#include "archives/SchedaCliente.h"
-#include "archives/TrovaClienti.h"
-#include "common/Guida.h"
-#include "platform/ComboEdit.h"
-#include "platform/Controlli.h"
-#include "sales/Contratti.h"
-#include "sales/Preventivi.h"
-#include "sales/SchedaVendita.h"
-#include "shell/Calendario.h"
-#include "shell/Numerazione.h"
-
-#include <QDate>
-#include <QDir>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-
-namespace {
-const std::string kErrore = "Error|Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di "
-                            "possedere i privilegi di scrittura nella cartella di installazione del programma.";
-const std::string kVuoto = "Information|L'archivio non contiene nessuna scheda.";
-const std::string kInserita = "Information|La scheda corrente è stata inserita in archivio.";
-const std::string kSalvata = "Information|Le modifiche apportate alla scheda corrente sono state salvate in archivio.";
-constexpr int kDim = 20610;
-
-QString Oggi() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
-
-// A stored document numbered i: its number, customer and row 1, with a rate and an exemption.
-QByteArray Documento(int i)
-{
-    const QByteArray n = QByteArray::number(i);
-    return RecordAtteso(SchedaVendita(), {{"Numero", n},
-                                          {"Data", "0" + n + "/03/2024"},
-                                          {"Venditore", "Venditore" + n},
-                                          {"Cognome", "Cliente" + n},
-                                          {"Nome", "N"},
-                                          {"Oggetto", "Cucina"},
-                                          {"Quant01", n},
-                                          {"DescBene01", "Tavolo"},
-                                          {"PrezzoUni01", "100"},
-                                          {"Imponibile01", "100,00"},
-                                          {"PercIva01", "22,00"},
-                                          {"Esenz01", "N" + n},
-                                          {"PrezzoTot01", "122,00"},
-                                          {"DescBene50", "Ultima riga " + n},
-                                          {"AllImponibile", "100,00"},
-                                          {"AllImposta", "22,00"},
-                                          {"TotFattura", "122,00"}});
-}
-}  // namespace
-
-// Each test runs for both kinds of document: the contract and the quote window are one design.
-class Vendite : public Programma, public ::testing::WithParamInterface<const TipoVendita*> {
-protected:
-    void SetUp() override
-    {
-        Programma::SetUp();
-        Accedi();
-        Apri();
-    }
-
-    const TipoVendita& Tipo() const { return *GetParam(); }
-    FinestraVendita* F() const
-    {
-        return &Tipo() == &kContratti ? static_cast<FinestraVendita*>(frmContratti) : frmPreventivi;
-    }
-    QString File() const { return Percorso(QLatin1String(Tipo().file)); }
-    void Apri()
-    {
-        Clic(Controllo<Immagine>(frmAvvio, &Tipo() == &kContratti ? "imgContratti" : "imgPreventivi"));
-        QApplication::setActiveWindow(F());
-    }
-
-    QLineEdit* Campo(const char* nome) { return Controllo<QLineEdit>(F(), nome); }
-    ComboEdit* Iva(int riga) { return F()->righe[riga - 1].txtPercIva; }
-    QString Posizione() { return F()->lblPosizione->text(); }
-    void Comando(const char* nome) { Clic(Controllo<Immagine>(F(), nome)); }
-    void Archivio(int quanti, const QByteArray& coda = {})
-    {
-        QByteArray tutto;
-        for (int i = 1; i <= quanti; ++i)
-            tutto += Documento(i);
-        ScriviFile(File(), tutto + coda);
-    }
-    QByteArray Record(int n) { return LeggiFile(File()).mid((n - 1) * kDim, kDim); }
-
-    // The nine required fields, filled.
-    void Compila()
-    {
-        const std::pair<const char*, const char*> campi[] = {
-            {"txtNumero", "12A"}, {"txtData", "05/03/2024"}, {"txtVenditore", "Arredi Rossi"},
-            {"txtCognome", "Bianchi"}, {"txtNome", "Anna"}, {"txtOggetto", "Cucina componibile"},
-            {"txtQuant01", "2"}, {"txtDescBene01", "Pensile"}, {"txtPrezzoUni01", "100"}};
-        for (const auto& [nome, testo] : campi)
-            Campo(nome)->setText(testo);
-    }
-};
+#include "Vendite.h"
 
 INSTANTIATE_TEST_SUITE_P(Tipi, Vendite, ::testing::Values(&kContratti, &kPreventivi),
                          [](const auto& info) { return std::string(info.param->modo); });
@@ -370,6 +271,21 @@ TEST_P(Vendite, ANumberCutToAnotherValueIsRefusedAndACutKeepingTheValueIsStored)
     }
 }
 
+TEST_P(Vendite, ATotalTooLongForItsFieldIsRefusedAndShownOnTheGoodsPage)
+{
+    Compila();
+    for (int r : {1, 2}) {
+        F()->righe[r - 1].txtQuant->setText("1");
+        F()->righe[r - 1].txtPrezzoUni->setText("999999999999,99");
+    }
+    Comando("cmdSalva");
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"Warning|Attenzione: il valore del campo \"Totale imponibile\" è "
+                                                "troppo lungo per essere archiviato."});
+    EXPECT_EQ(F()->lblAllImponibile->text(), "1999999999999,98");
+    EXPECT_TRUE(F()->panBeni->isVisible());
+    EXPECT_FALSE(QFile::exists(File()));
+}
+
 TEST_P(Vendite, BrowsingWalksTheArchiveByTheRecordNumber)
 {
     Archivio(3);
@@ -576,6 +492,12 @@ TEST_P(Vendite, TheDateFieldIsEmptiedByDeleteAndOtherwiseOpensTheDatePicker)
     EXPECT_EQ(data->text(), Oggi());
     QTest::keyClick(data, Qt::Key_Delete);
     EXPECT_TRUE(data->text().isEmpty());
+    // Tab passes through the date without opening anything.
+    Campo("txtNumero")->setFocus();
+    QTest::keyClick(Campo("txtNumero"), Qt::Key_Tab);
+    ASSERT_TRUE(data->hasFocus());
+    QTest::keyClick(data, Qt::Key_Tab);
+    EXPECT_TRUE(Campo("txtVenditore")->hasFocus());
 }
 
 TEST_P(Vendite, TheRowPagesStepForwardAndBackWithoutWrapping)
@@ -687,6 +609,9 @@ TEST_P(Vendite, HintsNameTheKindOfDocument)
         Sorvola(Controllo<QWidget>(F(), comando));
         EXPECT_EQ(F()->panInfo->text(), QString::fromUtf8(testo)) << comando;
     }
+    // The background empties the hint line.
+    Sorvola(F()->panCondizioni, QPoint(600, 500));
+    EXPECT_TRUE(F()->panInfo->text().isEmpty());
     // Only the contract window imports a stored quote.
     EXPECT_EQ(F()->findChild<QWidget*>("cmdImporta") != nullptr, Tipo().importa);
 }
@@ -698,4 +623,52 @@ TEST_P(Vendite, TheHelpCommandShowsTheSalesTopic)
     Comando("cmdGuida");
     EXPECT_EQ(titolo, "App Preventivi e Contratti");
     EXPECT_EQ(FinestraVendita::Guida().paragrafi.size(), 10);
+}
+
+TEST_P(Vendite, ADocumentTypedSavedBrowsedAndReloadedComesBackAsSaved)
+{
+    Archivio(2);
+    Comando("cmdNuovo");
+    EXPECT_EQ(Campo("txtNumero")->text(), "3");
+    const std::pair<const char*, const char*> digitati[] = {
+        {"txtVenditore", "Arredi Rossi"}, {"txtCognome", "Neri"},     {"txtNome", "Ugo"},
+        {"txtProvRes", "mi"},             {"txtOggetto", "Armadio"},  {"txtPrezzo", "1500"},
+    };
+    for (const auto& [nome, testo] : digitati) {
+        Campo(nome)->setFocus(Qt::TabFocusReason);   // entering by Tab selects the text: typing replaces it
+        Digita(Campo(nome), testo);
+    }
+    Clic(F()->btnBeni);
+    for (const auto& [nome, testo] : {std::pair{"txtQuant01", "2"}, {"txtDescBene01", "Anta"}, {"txtPrezzoUni01", "99,5"}})
+        Digita(Campo(nome), testo), QTest::keyClick(Campo(nome), Qt::Key_Tab);
+    Campo("txtPrezzoUni01")->setFocus();
+    Digita(Campo("txtPrezzoUni01"), "0");   // still in the field when saving: 99,50
+    Comando("cmdSalva");
+    EXPECT_EQ(Boxes(), std::vector<std::string>{kInserita});
+    EXPECT_EQ(Posizione(), "3");
+    const QByteArray salvato = Record(3);
+    const Scheda s(SchedaVendita(), salvato.constData());
+    const std::pair<const char*, const char*> memorizzati[] = {
+        {"Numero", "3"},        {"Data", ""},         {"ProvRes", "MI"},      {"Prezzo", "1500,00"},
+        {"Quant01", "2,00"},    {"PrezzoUni01", "99,50"}, {"Imponibile01", "199,00"}, {"PrezzoTot01", "199,00"},
+        {"TotFattura", "199,00"},
+    };
+    for (const auto& [campo, testo] : memorizzati)
+        if (*testo)
+            EXPECT_EQ(s.Campo(campo), testo) << campo;
+    EXPECT_EQ(s.Campo("Data"), Oggi());
+
+    seam::Boxes().clear();
+    Comando("cmdSalva");
+    EXPECT_EQ(Boxes(), std::vector<std::string>{kSalvata});
+    EXPECT_EQ(Record(3), salvato);
+    for (const char* c : {"cmdPrimo", "cmdAvanti", "cmdAvanti", "cmdIndietro", "cmdIndietro", "cmdUltimo"})
+        Comando(c);
+    EXPECT_EQ(Posizione(), "3");
+    EXPECT_EQ(Campo("txtCognome")->text(), "Neri");
+    EXPECT_EQ(F()->lblTotFattura->text(), "199,00");
+    // Reloaded and saved untouched, the record is the same bytes.
+    Comando("cmdSalva");
+    EXPECT_EQ(Record(3), salvato);
+    EXPECT_EQ(LeggiFile(File()).size(), 3 * kDim);
 }
