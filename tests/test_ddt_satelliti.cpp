@@ -479,3 +479,23 @@ TEST_F(PickDDT, ImportingWithoutTheStockNeedsOnlyAHighlightAndLeavesTheArchive)
     });
     EXPECT_EQ(LeggiFile(Percorso("Magazzino.pro")), prima);
 }
+
+TEST_F(PickDDT, AStockThatCannotBeWrittenIsReportedAndNothingChanges)
+{
+    Pick([&](TfrmImportaMagazzinoDoc* p) {
+        QTest::mouseClick(p->lstRecords->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          p->lstRecords->visualItemRect(p->lstRecords->item(0)).center());
+        p->txtQuant->setText("1");
+        SoloLettura blocco(Percorso("Magazzino.pro"));
+        if (!blocco.Attiva()) {
+            Clic(p->btnChiudi);
+            return;
+        }
+        Clic(p->btnAggiorna);
+        EXPECT_EQ(Boxes(), std::vector<std::string>{
+                               "|Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di "
+                               "possedere i privilegi di scrittura nella cartella di installazione del programma."});
+    });
+    EXPECT_EQ(LeggiFile(Percorso("Magazzino.pro")), prima);
+    EXPECT_TRUE(F()->righe[6].txtCodice->text().isEmpty());
+}
