@@ -39,7 +39,9 @@ constexpr std::array<char16_t, 51> kVietati = {
 enum class Filtro { Nessuno, Importo, Cifre, Alfanumerico, SoloElenco, Bloccato };
 enum class Esito { Passa, Ingoia, Svuota };
 
-bool eTab(int k) { return k == Qt::Key_Tab || k == Qt::Key_Backtab; }
+// Tab, Shift+Tab and the context-menu key belong to the window and the field's own menu,
+// never to a field's key rules.
+bool ePassante(int k) { return k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_Menu; }
 bool eInvio(int k) { return k == Qt::Key_Return || k == Qt::Key_Enter; }
 bool eTastoModifica(int k)
 {
@@ -298,7 +300,7 @@ bool StatoCampo::superaLimite(const QString& digitato) const
 bool StatoCampo::tastoPremuto(QKeyEvent* e)
 {
     const int tasto = e->key();
-    if (eTab(tasto))
+    if (ePassante(tasto))
         return false;
     TastoPremuto t(tasto, e->modifiers(), testoDigitato(e));
     QPointer<StatoCampo> vivo(this);
@@ -338,7 +340,7 @@ bool StatoCampo::tastoPremuto(QKeyEvent* e)
 bool StatoCampo::scorciatoia(QKeyEvent* e)
 {
     const int tasto = e->key();
-    if (eTab(tasto) || (eInvio(tasto) && passoInvio))
+    if (ePassante(tasto) || (eInvio(tasto) && passoInvio))
         return false;
     const QString digitato = testoDigitato(e);
     if (esito(tasto, e->text(), digitato) == Esito::Passa && !superaLimite(digitato))

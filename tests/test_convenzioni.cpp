@@ -345,6 +345,9 @@ TEST_F(ConvenzioniCampi, ADocumentRowEmptiesItsResultsOnEveryKeyPressButTab)
     Premi(Qt::Key_Backspace);
     EXPECT_EQ(svuotamenti, 5);
     EXPECT_EQ(quantita->text(), "");
+    // The context-menu key opens the field's menu: no key rule sees it.
+    Premi(Qt::Key_Menu);
+    EXPECT_EQ(svuotamenti, 5);
     Premi(Qt::Key_Tab);
     EXPECT_EQ(svuotamenti, 5);
 
