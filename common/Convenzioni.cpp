@@ -376,17 +376,19 @@ bool StatoCampo::metodoInput(QInputMethodEvent* e)
     return true;
 }
 
-// After every change the user makes: what was inserted is cut to fit the limit (deleting
-// never cuts), then the typing rules run.
+// After every change the user makes: what was inserted ends at its first line break (a
+// pasted text keeps its first line) and is cut to fit the limit (deleting never cuts), then
+// the typing rules run.
 void StatoCampo::testoModificato()
 {
-    if (!edit || (digitazione.empty() && massimo < 0))
+    if (!edit)
         return;
     Protetto([this] {
         const QString prima = m_testoPrima;
         QString testo = edit->text();
         qsizetype cursore = edit->cursorPosition();
-        if (massimo >= 0 && testo.size() > massimo) {
+        const bool aCapo = testo.contains(u'\r') || testo.contains(u'\n');
+        if (aCapo || (massimo >= 0 && testo.size() > massimo)) {
             const qsizetype minimo = std::min(prima.size(), testo.size());
             qsizetype p = 0;
             while (p < minimo && prima[p] == testo[p])
@@ -394,8 +396,14 @@ void StatoCampo::testoModificato()
             qsizetype s = 0;
             while (s < minimo - p && prima[prima.size() - 1 - s] == testo[testo.size() - 1 - s])
                 ++s;
-            const QString inserito = testo.mid(p, testo.size() - p - s);
-            const qsizetype posto = std::clamp<qsizetype>(massimo - (p + s), 0, inserito.size());
+            QString inserito = testo.mid(p, testo.size() - p - s);
+            for (qsizetype i = 0; i < inserito.size(); ++i)
+                if (inserito[i] == u'\r' || inserito[i] == u'\n') {
+                    inserito.truncate(i);
+                    break;
+                }
+            const qsizetype posto =
+                massimo < 0 ? inserito.size() : std::clamp<qsizetype>(massimo - (p + s), 0, inserito.size());
             testo = testo.left(p) + inserito.left(posto) + testo.right(s);
             cursore = p + posto;
         }

@@ -482,6 +482,34 @@ TEST_F(ConvenzioniCampi, TheLengthLimitBindsTypingAndPastingButNeverTextSetByCod
     EXPECT_EQ(cap->text(), "20100");
 }
 
+TEST_F(ConvenzioniCampi, APastedTextKeepsOnlyItsFirstLine)
+{
+    QLineEdit* note = Campo(QStringLiteral("txtNote"));
+    CaratteriVietati(note, nullptr);
+    QLineEdit* prezzo = Campo(QStringLiteral("txtPrezzo"));
+    LunghezzaMassima(prezzo, 5);
+    Mostra();
+
+    note->setFocus();
+    note->setText(QStringLiteral("ab"));
+    note->setCursorPosition(1);
+    QApplication::clipboard()->setText(QStringLiteral("uno\r\ndue"));
+    Premi(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(note->text(), "aunob");
+    EXPECT_EQ(note->cursorPosition(), 4);
+    QApplication::clipboard()->setText(QStringLiteral("\nsotto"));
+    note->paste();
+    EXPECT_EQ(note->text(), "aunob");
+    // The first line is then held to the limit.
+    prezzo->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("1234567\n8"));
+    prezzo->paste();
+    EXPECT_EQ(prezzo->text(), "12345");
+    // Text set by code is never cut.
+    note->setText(QStringLiteral("a\nb"));
+    EXPECT_EQ(note->text(), "a\nb");
+}
+
 TEST_F(ConvenzioniCampi, EnteringAComboWithSelectionResetKeepsItsTextButShowsNoSelectedLine)
 {
     QLineEdit* prima = Campo(QStringLiteral("txtPrezzo"));
