@@ -439,6 +439,7 @@ void FinestraVendita::CreaBeni()
     lblTotFattura->setGeometry(634, 370, 198, 28);
     lblTotFattura->setFont(Aspetto::Carattere(12, true));
     lblTotFattura->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Aspetto::ColoreTesto(lblTotFattura, Aspetto::kTestoCalcolato);
     lblTotFattura->show();
     for (QLabel* totale : {lblAllImponibile, lblAllImposta, lblTotFattura})
         totale->setText(QStringLiteral("---"));
@@ -467,6 +468,7 @@ void FinestraVendita::CreaRiga(int r)
     riga.lblRiga = etichetta(pagina, QString::number(r) + QLatin1Char('.'), QRect(2, y + 4, 28, 18), 10, true);
     riga.lblRiga->setObjectName(QStringLiteral("lblRiga") + nn);
     riga.lblRiga->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Aspetto::ColoreTesto(riga.lblRiga, Aspetto::kTestoCalcolato);
     riga.impLinea = Pulsante(pagina, ("impLinea" + nn).toLatin1().constData(), Aspetto::ImmagineComune("importa"),
                              QRect(kXImporta, y + 1, 22, 22), "Importa i dati dal magazzino.",
                              [this, r] { impLineaClick(r); });
@@ -486,6 +488,8 @@ void FinestraVendita::CreaRiga(int r)
         e->setAlignment(kColonneRiga[c].allineamento);
         e->setReadOnly(kColonneRiga[c].calcolata);
     }
+    for (QLineEdit* risultato : {riga.txtImponibile, riga.txtPrezzoTot})
+        Aspetto::ColoreTesto(risultato, Aspetto::kTestoCalcolato);
     // The amounts: every key makes the row's results stale, leaving the field normalises it.
     const auto invalida = [this, r] { InvalidaRiga(r); };
     CampoImportoRiga(riga.txtQuant, 2, invalida);
