@@ -291,6 +291,27 @@ TEST_P(FinestraCatalogo, ABitmapLoadedAndSavedBecomesTheItemsJpegAndClearingWrit
     EXPECT_EQ(QImage(FileFoto(1)).size(), QSize(567, 378));
 }
 
+TEST_P(FinestraCatalogo, ANameTypedWithoutExtensionOpensTheJpegOfThatName)
+{
+    QDir(m_cartella.path()).mkpath("altrove");
+    ScriviFile(Percorso("altrove/divano.jpg"), Immagine_(QSize(640, 480), Qt::green));
+    ScriviFile(Percorso("altrove/divano.bmp"), Immagine_(QSize(320, 240), Qt::blue, "BMP"));
+    const struct {
+        const char* scelto;
+        QSize attesa;
+    } casi[] = {
+        {"altrove/divano", QSize(640, 480)},
+        {"altrove/divano.bmp", QSize(320, 240)},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.scelto);
+        seam::PreparaNomeFile(Percorso(c.scelto));
+        Comando("btnCaricaFoto");
+        EXPECT_EQ(Foto().size(), c.attesa);
+    }
+    EXPECT_TRUE(Boxes().empty());
+}
+
 TEST_P(FinestraCatalogo, AFileThatIsNoPictureKeepsThePhotoOnScreenAndWarns)
 {
     Archivio({{{"Nome", "Uno"}, {"Prezzo", "1"}}});
