@@ -134,7 +134,7 @@ TfrmCatalogo::TfrmCatalogo(const FamigliaCatalogo& famiglia)
     sfondo("bkgPrezzo", QRect(348, 456, 251, 48), Aspetto::kStriscia);
     sfondo("bkgOfferta", QRect(16, 510, 140, 30), Aspetto::kOfferta);
     sfondo("shpSezione01", QRect(kColonna - 8, 112, 408, 478), Aspetto::kSezione);
-    sfondo("shpSfondo", QRect(8, 548, 600, 42), Aspetto::kSezione);
+    sfondo("shpSfondo", QRect(8, 544, 600, 46), Aspetto::kSezione);
     sfondo("shpContainer", QRect(4, 2, 1016, 634), Aspetto::kStriscia)->lower();
 
     auto* icoTitolo = new Immagine(panContainer, QStringLiteral("icoTitolo"), immagine("titolo_catalogo"),
