@@ -317,6 +317,11 @@ TEST_P(SatellitiCatalogo, TheOffersListShowsOnlyItemsStoredAsOnOffer)
     Offerte([&](TfrmOfferteCat* d) {
         EXPECT_EQ(d->windowTitle(), F().TitoloOfferte());
         EXPECT_EQ(d->focusWidget(), d->txtTrova);
+        QApplication::setActiveWindow(d);
+        for (QWidget* prossimo : std::initializer_list<QWidget*>{d->lstRecords, d->btnStampa, d->btnTrova, d->btnChiudi}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), prossimo) << prossimo->objectName().toStdString();
+        }
         nomi = Nomi(d->lstRecords);
         righe = RigheElenco(d->lstRecords);
         Clic(d->btnStampa);
