@@ -1,6 +1,7 @@
 #include "test_catalogo.h"
 
 #include "archives/AllegaCartella.h"
+#include "catalogue/ExpCat.h"
 #include "catalogue/MenuCatalogo.h"
 #include "catalogue/Zoom.h"
 #include "common/Guida.h"
@@ -44,6 +45,36 @@ TEST(FamiglieCatalogo, EachFamilyNamesItsOwnFilesModesAndCaptions)
         visti << g.Archivio() << g.FileFoto("1") << g.Istanza();
     visti.removeDuplicates();
     EXPECT_EQ(visti.size(), 30);
+}
+
+TEST(FamiglieCatalogo, TheTenFamiliesKeepTheMenusOrderTheirFileNamesAndTheirPhrases)
+{
+    const struct {
+        const char* archivio;
+        const char* foto;
+        const char* foglio;
+        const char* frase;   // in the export's help
+    } attese[] = {
+        {"Catalogo_Camere.pro", "Camera_7.jpg", "Catalogo Camere", "il catalogo delle camere"},
+        {"Catalogo_Camerette.pro", "Cameretta_7.jpg", "Catalogo Camerette", "il catalogo delle camerette"},
+        {"Catalogo_Soggiorni.pro", "Soggiorno_7.jpg", "Catalogo Soggiorni", "il catalogo dei soggiorni"},
+        {"Catalogo_Cucine.pro", "Cucina_7.jpg", "Catalogo Cucine", "il catalogo delle cucine"},
+        {"Catalogo_Bagni.pro", "Bagno_7.jpg", "Catalogo Bagni", "il catalogo dei bagni"},
+        {"Catalogo_Componibili.pro", "Componibile_7.jpg", "Catalogo Componibili", "il catalogo dei componibili"},
+        {"Catalogo_Uffici.pro", "Ufficio_7.jpg", "Catalogo Uffici", "il catalogo degli uffici"},
+        {"Catalogo_Esterni.pro", "Esterno_7.jpg", "Catalogo Esterni", "il catalogo degli esterni"},
+        {"Catalogo_Accessori.pro", "Accessorio_7.jpg", "Catalogo Accessori", "il catalogo degli accessori"},
+        {"Catalogo_Occasioni.pro", "Occasione_7.jpg", "Catalogo Occasioni", "il catalogo delle occasioni"},
+    };
+    ASSERT_EQ(kFamiglie.size(), std::size(attese));
+    for (size_t i = 0; i < kFamiglie.size(); ++i) {
+        const FamigliaCatalogo& f = kFamiglie[i];
+        SCOPED_TRACE(attese[i].archivio);
+        EXPECT_EQ(f.Archivio(), attese[i].archivio);
+        EXPECT_EQ(f.FileFoto("7"), attese[i].foto);
+        EXPECT_EQ(f.Foglio(), attese[i].foglio);
+        EXPECT_TRUE(TfrmExpCat::Guida(f).paragrafi.value(0).contains(QLatin1String(attese[i].frase)));
+    }
 }
 
 class MenuCatalogo : public BancoCatalogo {};
