@@ -598,4 +598,8 @@ TEST_F(FinestraScadenzario, EnterInTheYearGoesToOpenWithoutOpeningAndLettersAreR
     QTest::keyClick(frmScadenzario->txtAnno, Qt::Key_Return);
     EXPECT_TRUE(frmScadenzario->btnApri->hasFocus());
     EXPECT_TRUE(frmScadenzario->panAvvio->isVisible());
+    // A second Enter, now on the button, opens the year.
+    QTest::keyClick(frmScadenzario->btnApri, Qt::Key_Return);
+    EXPECT_TRUE(frmScadenzario->panContainer->isVisible());
+    EXPECT_EQ(frmScadenzario->lblAnno->text(), "2024");
 }
