@@ -48,7 +48,15 @@ struct ModoContatto {
     const char* finestra;
     std::vector<Contatto> campi;
 };
+// The customer block of a sales document: each field of the customer into the control of its name.
+const std::vector<Contatto> kBloccoVendita{
+    {"txtCognome", "Cognome"},     {"txtNome", "Nome"},           {"txtDitta", "Ditta"},
+    {"txtRecapito", "Recapito"},   {"txtIndirizzoRes", "IndirizzoRes"}, {"txtProvRes", "ProvRes"},
+    {"txtComuneRes", "ComuneRes"}, {"txtCapRes", "CapRes"},       {"txtCodFisc", "CodFisc"},
+};
 const ModoContatto kModiContatto[] = {
+    {"contratti", "frmContratti", kBloccoVendita},
+    {"preventivi", "frmPreventivi", kBloccoVendita},
     {"scadenzario",
      "frmScadenzario",
      {{"txtPagatore", nullptr},

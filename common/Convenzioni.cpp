@@ -468,24 +468,24 @@ void impostaSuccessore(StatoCampo* s, QWidget* successore)
     s->successore = successore;
 }
 
+const char* const kSuggerimento = "convenzioni_suggerimento";
+
+// The hint is read from the command at each move, so a window may give a command another one.
 class Suggerimento : public QObject {
 public:
-    Suggerimento(QWidget* comando, QLabel* panInfo, const QString& testo)
-        : QObject(comando), m_panInfo(panInfo), m_testo(testo)
-    {
-    }
+    Suggerimento(QWidget* comando, QLabel* panInfo) : QObject(comando), m_comando(comando), m_panInfo(panInfo) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override
     {
         if (e->type() == QEvent::MouseMove && m_panInfo)
-            m_panInfo->setText(m_testo);
+            m_panInfo->setText(m_comando->property(kSuggerimento).toString());
         return false;
     }
 
 private:
+    QWidget* m_comando;
     QPointer<QLabel> m_panInfo;
-    QString m_testo;
 };
 
 class SfondoSuggerimenti : public QObject {
@@ -617,9 +617,13 @@ void LunghezzaMassima(QWidget* campo, int n) { StatoCampo::Di(campo)->massimo = 
 
 void MostraSuggerimento(QWidget* comando, QLabel* panInfo, const QString& testo)
 {
+    const bool nuovo = !comando->property(kComando).toBool();
+    comando->setProperty(kSuggerimento, testo);
+    if (!nuovo)
+        return;
     comando->setMouseTracking(true);
     comando->setProperty(kComando, true);
-    comando->installEventFilter(new Suggerimento(comando, panInfo, testo));
+    comando->installEventFilter(new Suggerimento(comando, panInfo));
 }
 
 void SvuotaSuggerimentoSopra(QWidget* sfondo, QLabel* panInfo)

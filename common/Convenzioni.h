@@ -126,7 +126,8 @@ void AlRilascio(QWidget* campo, Azione azione);
 // The field takes at most n characters by typing or pasting; text set by code is never cut.
 void LunghezzaMassima(QWidget* campo, int n);
 
-// The mouse moving over the command writes its hint into panInfo; moving over the
+// The mouse moving over the command writes its hint into panInfo (a second call gives the
+// command another hint); moving over the
 // window's background (sfondo) empties panInfo.
 void MostraSuggerimento(QWidget* comando, QLabel* panInfo, const QString& testo);
 void SvuotaSuggerimentoSopra(QWidget* sfondo, QLabel* panInfo);

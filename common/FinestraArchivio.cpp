@@ -139,31 +139,40 @@ void FinestraArchivio::AnelloInvio(const std::vector<Passo>& anello)
     for (size_t i = 0; i < n; ++i) {
         QWidget* campo = anello[i].campo;
         QWidget* successivo = anello[(i + 1) % n].campo;
-        switch (anello[i].tasti) {
-        case Tasti::Liberi:
-            CatenaInvio(campo, successivo);
-            break;
-        case Tasti::Vietati:
-            CaratteriVietati(campo, successivo);
-            break;
-        case Tasti::VietatiDitta:
-            CaratteriVietatiDitta(campo, successivo);
-            break;
-        case Tasti::Cifre:
-            FiltroCifre(campo, successivo);
-            break;
-        case Tasti::Importo:
-            FiltroImporto(campo, successivo);
-            break;
-        case Tasti::Elenco:
-            FiltroSoloElenco(static_cast<ComboEdit*>(campo), successivo);
-            break;
-        case Tasti::ElencoBloccato:
-            FiltroSoloElenco(static_cast<ComboEdit*>(campo), successivo, SoloElenco::Bloccato);
-            break;
-        }
+        RegolaTasti(campo, anello[i].tasti, successivo);
         if (i > 0)
             setTabOrder(anello[i - 1].campo, campo);
+    }
+}
+
+void FinestraArchivio::RegolaTasti(QWidget* campo, Tasti tasti, QWidget* successivo)
+{
+    switch (tasti) {
+    case Tasti::Liberi:
+        if (successivo)
+            CatenaInvio(campo, successivo);
+        break;
+    case Tasti::Vietati:
+        CaratteriVietati(campo, successivo);
+        break;
+    case Tasti::VietatiDitta:
+        CaratteriVietatiDitta(campo, successivo);
+        break;
+    case Tasti::Cifre:
+        FiltroCifre(campo, successivo);
+        break;
+    case Tasti::Importo:
+        FiltroImporto(campo, successivo);
+        break;
+    case Tasti::Elenco:
+        FiltroSoloElenco(static_cast<ComboEdit*>(campo), successivo);
+        break;
+    case Tasti::ElencoBloccato:
+        FiltroSoloElenco(static_cast<ComboEdit*>(campo), successivo, SoloElenco::Bloccato);
+        break;
+    case Tasti::Alfanumerico:
+        FiltroAlfanumerico(campo, successivo);
+        break;
     }
 }
 
@@ -191,30 +200,34 @@ QLabel* etichettaCampo(QWidget* genitore, const QString& testo, int x, int y)
 
 template <typename Edit>
 Edit* FinestraArchivio::CampoDigitato(const QString& nome, const QString& campo, const QString& etichetta, int x, int y,
-                                      int larghezza)
+                                      int larghezza, QWidget* genitore)
 {
-    etichettaCampo(panContainer, etichetta, x, y);
-    auto* edit = new Edit(panContainer);
+    if (!genitore)
+        genitore = panContainer;
+    if (!etichetta.isEmpty())
+        etichettaCampo(genitore, etichetta, x, y);
+    auto* edit = new Edit(genitore);
     edit->setObjectName(nome);
     edit->setFont(Aspetto::Carattere(11, true));
     edit->setGeometry(x, y, larghezza, 24);
     const int indice = m_tracciato.Indice(campo);
     m_legami.push_back({edit, indice});
     LunghezzaMassima(edit, m_tracciato.Larghezza(indice));
-    EvidenziaCampo(edit, StileEvidenza::A);
+    if (m_stile)
+        EvidenziaCampo(edit, *m_stile);
     return edit;
 }
 
 QLineEdit* FinestraArchivio::CampoTesto(const QString& nome, const QString& campo, const QString& etichetta, int x,
-                                        int y, int larghezza)
+                                        int y, int larghezza, QWidget* genitore)
 {
-    return CampoDigitato<QLineEdit>(nome, campo, etichetta, x, y, larghezza);
+    return CampoDigitato<QLineEdit>(nome, campo, etichetta, x, y, larghezza, genitore);
 }
 
 ComboEdit* FinestraArchivio::CampoCombinato(const QString& nome, const QString& campo, const QString& etichetta,
-                                            int x, int y, int larghezza)
+                                            int x, int y, int larghezza, QWidget* genitore)
 {
-    return CampoDigitato<ComboEdit>(nome, campo, etichetta, x, y, larghezza);
+    return CampoDigitato<ComboEdit>(nome, campo, etichetta, x, y, larghezza, genitore);
 }
 
 QCheckBox* FinestraArchivio::CampoSiNo(const QString& nome, const QString& campo, const QString& testo, int x, int y)
@@ -261,11 +274,14 @@ std::vector<FinestraArchivio::Campo> FinestraArchivio::Unisci(std::initializer_l
 
 QWidget* FinestraArchivio::CreaCampo(const Campo& r)
 {
+    QWidget* genitore = r.pannello.isEmpty() ? panContainer : findChild<QWidget*>(r.pannello);
+    if (!genitore)
+        throw std::invalid_argument("no panel " + r.pannello.toStdString() + " for field " + r.nome.toStdString());
     switch (r.tipo) {
     case Tipo::Testo:
-        return CampoTesto(r.nome, r.campo, r.etichetta, r.x, r.y, r.larghezza);
+        return CampoTesto(r.nome, r.campo, r.etichetta, r.x, r.y, r.larghezza, genitore);
     case Tipo::Combinato:
-        return CampoCombinato(r.nome, r.campo, r.etichetta, r.x, r.y, r.larghezza);
+        return CampoCombinato(r.nome, r.campo, r.etichetta, r.x, r.y, r.larghezza, genitore);
     case Tipo::SiNo:
         return CampoSiNo(r.nome, r.campo, r.etichetta, r.x, r.y);
     case Tipo::Etichetta: {
@@ -295,6 +311,8 @@ void FinestraArchivio::CreaCampi(const std::vector<Campo>& campi)
             continue;
         if (r.invio)
             anello.push_back({controllo, r.tasti});
+        else
+            RegolaTasti(controllo, r.tasti, nullptr);
     }
     AnelloInvio(anello);
     // The Tab order is the table's, boxes out of the Enter ring included.
@@ -464,6 +482,8 @@ void FinestraArchivio::cmdSalvaClick()
     for (const Obbligatorio& o : m_obbligatori) {
         if (Taglia(Testo(o.campo)).isEmpty()) {
             MostraAvviso(o.avviso, TipoAvviso::Avviso);
+            if (o.mostra)
+                o.mostra();
             o.campo->setFocus();
             return;
         }

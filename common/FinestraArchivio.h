@@ -42,11 +42,14 @@
 // name rows of the table and take their record field and caption from them. Saving checks the
 // required fields, then asks PrimaDiSalvare(), then writes.
 #include "common/Archivio.h"
+#include "common/Convenzioni.h"
 #include "common/Stampe.h"
 #include "platform/Finestre.h"
 #include "platform/Messaggi.h"
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -66,15 +69,18 @@ public:
         const char* suggerimento;
         void (FinestraArchivio::*gestore)();
     };
-    // A required field: the warning shown when it is blank on saving.
+    // A required field: the warning shown when it is blank on saving, and what brings the
+    // field into view (a page of the window) after the warning, before the focus moves there.
     struct Obbligatorio {
         QWidget* campo;
         QString avviso;
+        std::function<void()> mostra = {};
     };
 
     // The typing rule of a field in the Enter ring.
     // Elenco: Backspace and Delete empty the combo; ElencoBloccato: no key but Enter acts on it.
-    enum class Tasti { Liberi, Vietati, VietatiDitta, Cifre, Importo, Elenco, ElencoBloccato };
+    // Alfanumerico: digits and the letters A-Z, a-z only.
+    enum class Tasti { Liberi, Vietati, VietatiDitta, Cifre, Importo, Elenco, ElencoBloccato, Alfanumerico };
     struct Passo {
         QWidget* campo;
         Tasti tasti = Tasti::Liberi;
@@ -94,7 +100,8 @@ public:
         int larghezza = 0;
         Tasti tasti = Tasti::Liberi;
         Tipo tipo = Tipo::Testo;
-        bool invio = true;   // false: out of the Enter ring, still in the Tab order
+        bool invio = true;   // false: out of the Enter ring (its typing rule still holds), still in the Tab order
+        QString pannello = {};   // the panel of the window that holds it; empty: panContainer
 
         static Campo Nascosto(const QString& nome, const QString& campo)
         {
@@ -184,10 +191,14 @@ protected:
     void CreaCampi(const std::vector<Campo>& campi);
 
     // Building the window: fields bound to the record, the command column, the arrows.
+    // A field goes on panContainer unless another panel of the window (genitore) holds it; a
+    // blank caption draws no label.
     QLineEdit* CampoTesto(const QString& nome, const QString& campo, const QString& etichetta, int x, int y,
-                          int larghezza);
+                          int larghezza, QWidget* genitore = nullptr);
     ComboEdit* CampoCombinato(const QString& nome, const QString& campo, const QString& etichetta, int x, int y,
-                              int larghezza);
+                              int larghezza, QWidget* genitore = nullptr);
+    // The focus highlight the fields made from here on receive: A unless told, none with nullopt.
+    void StileCampi(std::optional<StileEvidenza> stile) { m_stile = stile; }
     QCheckBox* CampoSiNo(const QString& nome, const QString& campo, const QString& testo, int x, int y);
     // A record field the window keeps in a hidden label (written by a dialog, carried along).
     QLabel* CampoNascosto(const QString& nome, const QString& campo);
@@ -231,6 +242,9 @@ protected:
     // At the end of PulisciScheda, before the focus goes to the first field.
     virtual void DopoPulizia() {}
 
+    // Runs file work under the window's guard: a failure shows the archive error.
+    void ConArchivio(const std::function<void(FileArchivio&)>& lavoro);
+
 private:
     struct Legame {
         QWidget* controllo;
@@ -247,12 +261,12 @@ private:
     // An edit or a pick-list edit bound to its field, under its caption.
     template <typename Edit>
     Edit* CampoDigitato(const QString& nome, const QString& campo, const QString& etichetta, int x, int y,
-                        int larghezza);
+                        int larghezza, QWidget* genitore);
+    // The typing rule of a field, with the field Enter moves to (none: Enter is swallowed or passes).
+    static void RegolaTasti(QWidget* campo, Tasti tasti, QWidget* successivo);
 
     QString Testo(QWidget* controllo) const;
     void Mostra(QWidget* controllo, const QString& testo);
-    // Runs file work under the window's guard: a failure shows the archive error.
-    void ConArchivio(const std::function<void(FileArchivio&)>& lavoro);
     int Posizione() const;  // lblPosizione as a number, 0 when empty; throws when not a number
     void Vai(FileArchivio& file, int numero);
 
@@ -263,5 +277,6 @@ private:
     std::vector<Obbligatorio> m_obbligatori;
     std::vector<Creato> m_creati;
     QWidget* m_primo = nullptr;
+    std::optional<StileEvidenza> m_stile = StileEvidenza::A;
     bool m_caricata = false;   // the work under ConArchivio loaded a record
 };

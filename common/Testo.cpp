@@ -4,6 +4,9 @@
 #include <QLocale>
 
 #include <charconv>
+#include <clocale>
+#include <cstdlib>
+#include <locale.h>
 #include <cmath>
 #include <string>
 #include <system_error>
@@ -198,7 +201,9 @@ double ConvertiNumero(const QString& s)
     return *v;
 }
 
-// 15 significant digits, exponent form from 1E15 on (judged after rounding to 15 digits).
+// The general float text: 15 significant digits (the value taken to 18 digits, then rounded
+// half up at the 16th), fixed notation from 0,0001 up to below 1E15 in magnitude, exponent
+// notation outside ("5E-5", "1,5E15"). The one number-to-text conversion of the program.
 QString TestoNumero(double x)
 {
     if (std::isnan(x))
@@ -209,37 +214,117 @@ QString TestoNumero(double x)
         return QStringLiteral("0");
 
     char buf[64];
-    const auto [fine, ec] = std::to_chars(buf, buf + sizeof buf, std::fabs(x),
-                                          std::chars_format::scientific, 14);
-    const std::string sci(buf, fine);   // "d.dddddddddddddde+XX"
+    const auto [fine, ec] = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, 17);
+    const std::string sci(buf, fine);   // "d.ddddddddddddddddde+XX": 18 digits
     const auto e = sci.find('e');
-    std::string cifre = sci.substr(0, 1) + sci.substr(2, e - 2);
+    const std::string diciotto = sci.substr(0, 1) + sci.substr(2, e - 2);
     const char* esp = sci.data() + e + 1;
     if (*esp == '+')
         ++esp;
     int esponente = 0;
     std::from_chars(esp, sci.data() + sci.size(), esponente);
+
+    std::string cifre = diciotto.substr(0, 15);
+    if (diciotto[15] >= '5') {
+        int k = 14;
+        while (k >= 0 && cifre[size_t(k)] == '9')
+            cifre[size_t(k--)] = '0';
+        if (k >= 0) {
+            ++cifre[size_t(k)];
+        } else {
+            // All nines carried over: one digit more before the point.
+            cifre.assign(1, '1');
+            ++esponente;
+        }
+    }
     while (cifre.size() > 1 && cifre.back() == '0')
         cifre.pop_back();
 
+    // E as in 0.d1d2... x 10^E.
+    const int e10 = esponente + 1;
     std::string r = x < 0 ? "-" : "";
-    if (esponente >= 15) {
+    if (e10 < -3 || e10 > 15) {
         r += cifre[0];
         if (cifre.size() > 1)
             r += ',' + cifre.substr(1);
-        r += 'E' + std::to_string(esponente);
-    } else if (esponente >= 0) {
-        const size_t intere = size_t(esponente) + 1;
-        if (cifre.size() <= intere) {
+        r += 'E' + std::to_string(e10 - 1);
+    } else if (e10 >= 1) {
+        const size_t intere = size_t(e10);
+        if (cifre.size() <= intere)
             r += cifre + std::string(intere - cifre.size(), '0');
-        } else {
+        else
             r += cifre.substr(0, intere) + ',' + cifre.substr(intere);
-        }
     } else {
-        r += "0," + std::string(size_t(-esponente - 1), '0') + cifre;
+        r += "0," + std::string(size_t(-e10), '0') + cifre;
     }
     return QString::fromLatin1(r);
 }
+
+std::optional<long double> LeggiNumeroEsteso(const QString& s)
+{
+    qsizetype inizio = 0, fine = s.size();
+    while (inizio < fine && s[inizio] == u' ')
+        ++inizio;
+    while (fine > inizio && s[fine - 1] == u' ')
+        --fine;
+    std::string ascii;
+    qsizetype pos = inizio;
+    if (pos < fine && (s[pos] == u'+' || s[pos] == u'-'))
+        ascii += char(s[pos++].unicode());
+    bool virgola = false, cifre = false;
+    for (; pos < fine; ++pos) {
+        const QChar c = s[pos];
+        if (Cifra(c)) {
+            cifre = true;
+            ascii += char(c.unicode());
+        } else if (c == u',' && !virgola) {
+            virgola = true;
+            ascii += '.';
+        } else {
+            break;
+        }
+    }
+    // A lone comma is zero.
+    if (!cifre && !virgola)
+        return std::nullopt;
+    if (!cifre)
+        ascii += '0';
+    if (pos < fine && (s[pos] == u'E' || s[pos] == u'e')) {
+        ascii += 'e';
+        ++pos;
+        if (pos < fine && (s[pos] == u'+' || s[pos] == u'-'))
+            ascii += char(s[pos++].unicode());
+        bool esponente = false;
+        for (; pos < fine && Cifra(s[pos]); ++pos) {
+            esponente = true;
+            ascii += char(s[pos].unicode());
+        }
+        if (!esponente)
+            return std::nullopt;
+    }
+    if (pos != fine)
+        return std::nullopt;
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    const long double v = strtold_l(ascii.c_str(), nullptr, c);
+    if (std::isinf(v))
+        return std::nullopt;
+    return v;
+}
+
+QString ArrotondaImporto(const QString& testo, int decimali)
+{
+    const std::optional<long double> v = LeggiNumeroEsteso(testo);
+    if (!v)
+        throw ErroreConversione(testo);
+    QString r = TestoNumero(Arrotonda(double(*v), decimali));
+    if (!r.contains(u','))
+        r += QStringLiteral(",00");
+    if (r.size() >= 2 && r[r.size() - 2] == u',' && Cifra(r.back()))
+        r = Taglia(r) + u'0';
+    return r;
+}
+
+QString ScriviImporto(double valore, int decimali) { return ArrotondaImporto(TestoNumero(valore), decimali); }
 
 QString TestoImporto(double x, int decimali)
 {

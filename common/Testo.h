@@ -30,8 +30,21 @@ struct ErroreConversione : std::runtime_error {
 
 std::optional<double> LeggiNumero(const QString& s);  // optional minus, digits, one comma
 double ConvertiNumero(const QString& s);              // as LeggiNumero, throws ErroreConversione
-QString TestoNumero(double x);                        // general form, decimal comma
+// The general float text: 15 significant digits, decimal comma, exponent notation below
+// 0,0001 and from 1E15 in magnitude ("5E-5", "1,5E15").
+QString TestoNumero(double x);
 QString TestoImporto(double x, int decimali);         // rounded, at least two decimals
+
+// The number grammar of computed amounts: blanks around, an optional sign, digits with at
+// most one comma (a lone comma is zero), an optional exponent ("E-5"); the value in 80 bits,
+// rounded to nearest. Nothing for any other text or a value beyond the range.
+std::optional<long double> LeggiNumeroEsteso(const QString& s);
+// A computed amount as the window shows it: its general float text read back, rounded to
+// `decimali` with Arrotonda, written again and completed to at least two decimals.
+QString ScriviImporto(double valore, int decimali);
+// The rounding half of ScriviImporto, on a general float text already written; throws
+// ErroreConversione for a text that is no number.
+QString ArrotondaImporto(const QString& testo, int decimali);
 
 // Pure rewrites of a field's text, used by the field exit handlers:
 QString NormalizzaImportoTesto(const QString& testo, int decimali, const QString& vuoto); // failure value "0,00"

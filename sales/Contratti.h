@@ -1,12 +1,9 @@
 #pragma once
-#include "common/ModuloConRitorno.h"
+#include "sales/FinestraVendita.h"
 
-class QLineEdit;
-
-class TfrmContratti : public ModuloConRitorno {
+// The sales contracts, Archivio_Contratti.pro; a stored quote can be imported into one.
+class TfrmContratti : public FinestraVendita {
     Q_OBJECT
 public:
-    TfrmContratti();
-
-    QLineEdit* txtData;   // the document date
+    TfrmContratti() : FinestraVendita(kContratti) {}
 };

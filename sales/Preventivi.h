@@ -1,12 +1,9 @@
 #pragma once
-#include "common/ModuloConRitorno.h"
+#include "sales/FinestraVendita.h"
 
-class QLineEdit;
-
-class TfrmPreventivi : public ModuloConRitorno {
+// The quotes, Archivio_Preventivi.pro.
+class TfrmPreventivi : public FinestraVendita {
     Q_OBJECT
 public:
-    TfrmPreventivi();
-
-    QLineEdit* txtData;   // the document date
+    TfrmPreventivi() : FinestraVendita(kPreventivi) {}
 };

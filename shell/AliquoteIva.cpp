@@ -40,6 +40,8 @@ AliquoteIva predefinite()
 
 }  // namespace
 
+QString AliquotaPredefinita(int i) { return QLatin1String(kAliquote.at(size_t(i)).predefinita); }
+
 AliquoteIva LeggiAliquoteIva()
 {
     const FileIni file(PercorsoDati(kFile));

@@ -13,6 +13,8 @@ class Immagine;
 // stored blank or as "0,00" takes its default ("22,00", "10,00", "5,00").
 using AliquoteIva = std::array<QString, 3>;
 AliquoteIva LeggiAliquoteIva();
+// The default of rate i (0, 1, 2).
+QString AliquotaPredefinita(int i);
 
 // Sets the three VAT rates, always three different ones.
 class TfrmAliquoteIva : public DialogoModale {

@@ -13,6 +13,7 @@
 #include "catalogue/ExpCat.h"
 #include "common/Aspetto.h"
 #include "platform/FileAtomico.h"
+#include "sales/FinestraVendita.h"
 #include "schedule/ExpScadenzario.h"
 #include "schedule/Scadenzario.h"
 #include "schedule/VistaScadenze.h"
@@ -30,7 +31,8 @@ QList<ArgomentoGuida> ArgomentiManuale()
 {
     QList<ArgomentoGuida> argomenti{TfrmAvvio::Guida(),        TfrmClienti::Guida(),      TfrmFornitori::Guida(),
             TfrmMagazzino::Guida(),    TfrmMenuRiepilogo::Guida(), TfrmExpClienti::Guida(),
-            TfrmExpFornitori::Guida(), TfrmExpMagazzino::Guida(), TfrmCatalogo::Guida()};
+            TfrmExpFornitori::Guida(), TfrmExpMagazzino::Guida(), TfrmCatalogo::Guida(),
+            FinestraVendita::Guida()};
     for (const FamigliaCatalogo& f : kFamiglie)
         argomenti << TfrmExpCat::Guida(f);
     argomenti << TfrmScadenzario::Guida() << TfrmExpScadenzario::Guida()

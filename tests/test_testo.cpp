@@ -486,3 +486,69 @@ TEST(TestoFormati, ForcedFormatsAreItalianAndTheHelpersDoNotDependOnThem)
     }
     QLocale::setDefault(prima);
 }
+
+TEST(TestoImportiCalcolati, TheGeneralTextAndTheRoundedAmountsFollowTheirRule)
+{
+    struct Caso {
+        double valore;
+        const char* generale;
+        const char* quattro;
+        const char* due;
+    };
+    const Caso casi[] = {
+        {0, "0", "0,00", "0,00"},
+        {5, "5", "5,00", "5,00"},
+        {12.5, "12,5", "12,50", "12,50"},
+        {0.125, "0,125", "0,125", "0,13"},
+        {19.999, "19,999", "19,999", "20,00"},
+        {2.99996, "2,99996", "3,00", "3,00"},
+        {1.23456789, "1,23456789", "1,2346", "1,23"},
+        {0.12344999999999999, "0,12345", "0,1235", "0,12"},
+        {2.675, "2,675", "2,675", "2,67"},
+        {1.00005, "1,00005", "1,0001", "1,00"},
+        {160.95145, "160,95145", "160,9514", "160,95"},
+        {0.005, "0,005", "0,005", "0,01"},
+        {0.0001, "0,0001", "0,0001", "0,00"},
+        {0.00009, "9E-5", "0,0001", "0,00"},
+        {0.00004, "4E-5", "0,00", "0,00"},
+        {0.00005, "5E-5", "0,0001", "0,00"},
+        // Negatives round like positives: one half added, then the floor.
+        {-0.5, "-0,5", "-0,50", "-0,50"},
+        {-5, "-5", "-5,00", "-5,00"},
+        {-0.00012, "-0,00012", "-0,0001", "0,00"},
+        {-std::ldexp(1.0, -54), "-5,55111512312578E-17", "0,00", "0,00"},
+        {123456789012.34567, "123456789012,346", "123456789012,346", "123456789012,35"},
+        {999999999999999.375, "999999999999999", "999999999999999,00", "999999999999999,00"},
+        {999999999999999.875, "1E15", "1E15,00", "1E15,00"},
+        {1e15, "1E15", "1E15,00", "1E15,00"},
+        {-1e15, "-1E15", "-1E15,00", "-1E15,00"},
+        {1.5e15, "1,5E15", "1,5E15", "1,5E15"},
+        {1234567890123456.0, "1,23456789012346E15", "1,23456789012346E15", "1,23456789012346E15"},
+        {1e20, "1E20", "1E20,00", "1E20,00"},
+    };
+    for (const Caso& c : casi) {
+        EXPECT_EQ(TestoNumero(c.valore), c.generale) << c.valore;
+        EXPECT_EQ(ScriviImporto(c.valore, 4), c.quattro) << c.valore;
+        EXPECT_EQ(ScriviImporto(c.valore, 2), c.due) << c.valore;
+    }
+}
+
+TEST(TestoImportiCalcolati, ComputedAmountsAreReadWithSignsAndExponents)
+{
+    struct Caso {
+        const char* testo;
+        std::optional<long double> valore;
+    };
+    const Caso casi[] = {
+        {"12,5", 12.5L},   {"  12,5  ", 12.5L}, {"+3", 3.0L},     {"-,5", -0.5L},     {",", 0.0L},
+        {"1E2", 100.0L},   {"5E-5", 5e-5L},     {"1,5e+3", 1500.0L}, {",E2", 0.0L},   {"007", 7.0L},
+        {"", std::nullopt}, {" ", std::nullopt}, {"1.5", std::nullopt}, {"1,2,3", std::nullopt},
+        {"\t1", std::nullopt}, {"1e", std::nullopt}, {"E5", std::nullopt}, {"1E15,00", std::nullopt},
+        {"--1", std::nullopt}, {"1E99999", std::nullopt}, {"12,20 €", std::nullopt},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(LeggiNumeroEsteso(QString::fromUtf8(c.testo)), c.valore) << c.testo;
+    // Eighty bits: the text 0,1 is not the double 0.1.
+    EXPECT_EQ(*LeggiNumeroEsteso("0,1"), 0.1L);
+    EXPECT_NE(*LeggiNumeroEsteso("0,1"), static_cast<long double>(0.1));
+}
