@@ -115,6 +115,8 @@ void TfrmScadenzario::CostruisciScheda()
     auto* separa = new QLabel(QStringLiteral(":"), panContainer);
     separa->setFont(Aspetto::Carattere(11, true));
     separa->setGeometry(496, 34, 10, 24);
+    Gruppo(QStringLiteral("grpData"), QStringLiteral(" Data scadenza: "), QRect(72, 0, 304, 66));
+    Gruppo(QStringLiteral("grpOra"), QStringLiteral(" Ora appuntamento: "), QRect(412, 0, 178, 66));
 
     ComboDataOra(txtGiorno, Numeri(1, 31));
     ComboDataOra(txtMese, NomiMesi());
