@@ -250,7 +250,7 @@ void TfrmScadenzario::ControllaScadenze()
     imgAssenti->setVisible(!imminenti);
     btnOK->setEnabled(imminenti);
     if (imminenti)
-        Suona(CartellaDati() + QStringLiteral("Avviso.mp3"));
+        Suona(PercorsoDati(QStringLiteral("Avviso.mp3")));
 }
 
 void TfrmScadenzario::FormClose()

@@ -428,6 +428,11 @@ TEST_F(AvvisoScadenze, TheSoundPlaysAtEveryShowWhileEntriesAreImminentAndAMissin
     }
     EXPECT_EQ(seam::Suoni().value(0), Percorso("Avviso.mp3"));
     EXPECT_TRUE(frmAvvio->isVisible());
+    // A folder copied from Windows may spell the name in capitals.
+    QFile::rename(Percorso("Avviso.mp3"), Percorso("AVVISO.MP3"));
+    seam::Suoni().clear();
+    MostraScadenzario();
+    EXPECT_EQ(seam::Suoni(), QStringList{Percorso("AVVISO.MP3")});
 }
 
 TEST_F(AvvisoScadenze, AMissingYearIsCreatedEmptyAndABadEntryLeavesTheIndicatorAsItWas)
