@@ -4,6 +4,8 @@
 #include "archives/SchedaCliente.h"
 #include "common/Registro.h"
 
+#include "platform/ComboEdit.h"
+
 #include <QLineEdit>
 #include <vector>
 
@@ -65,6 +67,37 @@ const ModoContatto kModiContatto[] = {
       {"txtCarica", "Questioni"},
       {"txtTelCel", "TelCel"},
       {"txtRecapito", "Recapito"}}},
+    {"contratti",
+     "frmContratti",
+     {{"txtCognome", "Cognome"},
+      {"txtNome", "Nome"},
+      {"txtDitta", "Ditta"},
+      {"txtRecapito", "Recapito"},
+      {"txtIndirizzoRes", "IndirizzoRes"},
+      {"txtProvRes", "ProvRes"},
+      {"txtComuneRes", "ComuneRes"},
+      {"txtCapRes", "CapRes"},
+      {"txtCodFisc", "CodFisc"}}},
+    {"preventivi",
+     "frmPreventivi",
+     {{"txtCognome", "Cognome"},
+      {"txtNome", "Nome"},
+      {"txtDitta", "Ditta"},
+      {"txtRecapito", "Recapito"},
+      {"txtIndirizzoRes", "IndirizzoRes"},
+      {"txtProvRes", "ProvRes"},
+      {"txtComuneRes", "ComuneRes"},
+      {"txtCapRes", "CapRes"},
+      {"txtCodFisc", "CodFisc"}}},
+    {"ddt",
+     "frmDDT",
+     {{"txtCliente", nullptr},
+      {"txtViaCliente", "IndirizzoRes"},
+      {"txtCapCliente", "CapRes"},
+      {"txtCittaCliente", "ComuneRes"},
+      {"txtProvCliente", "ProvRes"},
+      {"txtCodFiscCliente", "CodFisc"},
+      {"txtIvaCliente", "PartitaIva"}}},
     {"chiamate",
      "frmChiamate",
      {{"txtCliente", nullptr},
@@ -88,7 +121,11 @@ void TfrmTrovaClienti::Consegna(const QString& modo, const Scheda& scheda, int n
         for (const Contatto& c : m.campi) {
             const QString testo = c.campo ? scheda.Campo(c.campo)
                                           : scheda.Campo("Cognome") + QLatin1Char(' ') + scheda.Campo("Nome");
-            IstanzaControllo<QLineEdit>(QLatin1String(m.finestra), QLatin1String(c.controllo))->setText(testo);
+            // A province may be a combo edit: only its text is set.
+            if (auto* combo = Istanza(QLatin1String(m.finestra))->findChild<ComboEdit*>(QLatin1String(c.controllo)))
+                combo->setText(testo);
+            else
+                IstanzaControllo<QLineEdit>(QLatin1String(m.finestra), QLatin1String(c.controllo))->setText(testo);
         }
     }
 }

@@ -24,9 +24,10 @@ QListWidget* CreaElencoRisultati(QWidget* genitore, const QRect& geometria)
     return elenco;
 }
 
-void RiempiElenco(QListWidget* elenco, std::vector<VoceElenco> voci)
+void RiempiElenco(QListWidget* elenco, std::vector<VoceElenco> voci, bool ordina)
 {
-    std::stable_sort(voci.begin(), voci.end(),
+    if (ordina)
+        std::stable_sort(voci.begin(), voci.end(),
                      [](const VoceElenco& a, const VoceElenco& b) { return PrecedeInElenco(a.riga, b.riga); });
     elenco->setUpdatesEnabled(false);
     for (const VoceElenco& v : voci) {

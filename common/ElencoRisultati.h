@@ -17,8 +17,8 @@ struct VoceElenco {
 
 QListWidget* CreaElencoRisultati(QWidget* genitore, const QRect& geometria);
 
-// Fills the list with its lines in list order (PrecedeInElenco).
-void RiempiElenco(QListWidget* elenco, std::vector<VoceElenco> voci);
+// Fills the list with its lines in list order (PrecedeInElenco), or as given.
+void RiempiElenco(QListWidget* elenco, std::vector<VoceElenco> voci, bool ordina = true);
 QStringList RigheElenco(const QListWidget* elenco);
 // The record number of the selected line; 0 when no line is selected.
 int NumeroScelto(const QListWidget* elenco);

@@ -452,14 +452,14 @@ int FinestraArchivio::Posizione() const
     return n;
 }
 
-void FinestraArchivio::ConArchivio(const std::function<void(FileArchivio&)>& lavoro)
+void FinestraArchivio::ConArchivio(const std::function<void(FileArchivio&)>& lavoro, Operazione operazione)
 {
     m_caricata = false;
     try {
         FileArchivio file(PercorsoArchivio(), m_tracciato);
         lavoro(file);
     } catch (const std::exception&) {
-        MostraAvviso(kErroreArchivio, m_tipoErrore);
+        MostraAvviso(kErroreArchivio, TipoErrore(operazione));
         return;
     }
     // What follows a load runs with the archive closed.
@@ -506,7 +506,7 @@ void FinestraArchivio::ScriviScheda(const QString& inserita)
         const int scritta = nuova ? file.Aggiungi(scheda) : (file.Riscrivi(n, scheda), n);
         lblPosizione->setText(QString::number(scritta));
         salvata = true;
-    });
+    }, Operazione::Salva);
     if (!salvata)
         return;
     MostraAvviso(nuova ? inserita
@@ -554,7 +554,7 @@ void FinestraArchivio::cmdPrimoClick()
         vuoto = file.Conta() == 0;
         if (!vuoto)
             Vai(file, 1);
-    });
+    }, Operazione::Primo);
     if (vuoto)
         MostraAvviso(kArchivioVuoto, TipoAvviso::Informazione);
 }
@@ -567,7 +567,7 @@ void FinestraArchivio::cmdUltimoClick()
         vuoto = conta == 0;
         if (!vuoto)
             Vai(file, conta);
-    });
+    }, Operazione::Ultimo);
     if (vuoto)
         MostraAvviso(kArchivioVuoto, TipoAvviso::Informazione);
 }
@@ -584,7 +584,7 @@ void FinestraArchivio::cmdAvantiClick()
         } else if (n < conta) {
             Vai(file, n + 1);
         }
-    });
+    }, Operazione::Avanti);
     if (vuoto)
         MostraAvviso(kArchivioVuoto, TipoAvviso::Informazione);
 }
@@ -593,7 +593,7 @@ void FinestraArchivio::cmdIndietroClick()
 {
     if (Taglia(lblPosizione->text()) == QLatin1String("1")) {
         // Opened and closed as every command does, so a missing archive is still created.
-        ConArchivio([](FileArchivio&) {});
+        ConArchivio([](FileArchivio&) {}, Operazione::Indietro);
         return;
     }
     bool vuoto = false;
@@ -604,7 +604,7 @@ void FinestraArchivio::cmdIndietroClick()
         }
         const int n = Posizione();
         Vai(file, n == 0 ? 1 : n - 1);
-    });
+    }, Operazione::Indietro);
     if (vuoto)
         MostraAvviso(kArchivioVuoto, TipoAvviso::Informazione);
 }

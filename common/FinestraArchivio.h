@@ -237,6 +237,13 @@ protected:
     void FormShow() override;
     void FormClose() override;
 
+    // The commands that open the archive, as the archive error's box kind tells them apart.
+    enum class Operazione { Altro, Nuovo, Salva, Primo, Indietro, Avanti, Ultimo };
+    // Runs file work under the window's guard: a failure shows the archive error.
+    void ConArchivio(const std::function<void(FileArchivio&)>& lavoro, Operazione operazione = Operazione::Altro);
+    // The box kind of the archive error: the window's own by default.
+    virtual TipoAvviso TipoErrore(Operazione) const { return m_tipoErrore; }
+
     // Steps a window adds to the shared ones; by default none.
     // After a record was written and its confirmation shown.
     virtual void DopoSalvataggio(bool /*nuova*/) {}
@@ -244,9 +251,6 @@ protected:
     virtual void DopoCaricamento() {}
     // At the end of PulisciScheda, before the focus goes to the first field.
     virtual void DopoPulizia() {}
-
-    // Runs file work under the window's guard: a failure shows the archive error.
-    void ConArchivio(const std::function<void(FileArchivio&)>& lavoro);
 
 private:
     struct Legame {

@@ -62,7 +62,7 @@ QString& FinestraElenco::UltimaRicerca()
     return ultime[objectName()];
 }
 
-bool FinestraElenco::Elenca(const std::function<std::optional<QString>(const Scheda&)>& riga)
+bool FinestraElenco::Elenca(const std::function<std::optional<QString>(const Scheda&)>& riga, bool ordinato)
 {
     std::vector<VoceElenco> voci;
     bool completo = true;
@@ -77,7 +77,7 @@ bool FinestraElenco::Elenca(const std::function<std::optional<QString>(const Sch
     } catch (const std::exception&) {
         completo = false;
     }
-    RiempiElenco(lstRecords, std::move(voci));
+    RiempiElenco(lstRecords, std::move(voci), ordinato);
     return completo;
 }
 

@@ -42,7 +42,8 @@ protected:
     // Fills the list from the archive in one reading: `riga` gives a record's line, or
     // nothing for a record the list leaves out. False when the reading failed part-way;
     // the lines read before stay listed.
-    bool Elenca(const std::function<std::optional<QString>(const Scheda&)>& riga);
+    // `ordinato` false keeps the archive's order.
+    bool Elenca(const std::function<std::optional<QString>(const Scheda&)>& riga, bool ordinato = true);
 
     // One memory of the last key searched per kind of list window, shared by all its openings.
     QString& UltimaRicerca();

@@ -65,8 +65,12 @@ QByteArray DocumentoExcel(const QString& foglio, const std::vector<IntestazioneE
     d += QStringLiteral("</tr>");
     for (const QStringList& riga : righe) {
         d += QStringLiteral("<tr>");
-        for (const QString& cella : riga)
-            d += QStringLiteral("<td style=\"text-align: left;\">") + html(Taglia(cella)) + QStringLiteral("</td>");
+        for (qsizetype i = 0; i < riga.size(); ++i) {
+            const bool destra = size_t(i) < intestazioni.size() && intestazioni[size_t(i)].destra;
+            d += (destra ? QStringLiteral("<td style=\"text-align: right;\">")
+                         : QStringLiteral("<td style=\"text-align: left;\">")) +
+                 html(Taglia(riga[i])) + QStringLiteral("</td>");
+        }
         d += QStringLiteral("</tr>");
     }
     d += QStringLiteral("</table></body></html>");
@@ -253,7 +257,7 @@ void FinestraEsportazione::cmdEsportaClick()
     grdRecords->setCurrentIndex(corrente);
     std::vector<IntestazioneExcel> intestazioni;
     for (const Colonna& c : m_colonne)
-        intestazioni.push_back({c.intestazioneFile, c.larghezzaFile});
+        intestazioni.push_back({c.intestazioneFile, c.larghezzaFile, c.destra});
     std::vector<QStringList> righe;
     righe.reserve(m_griglia->Righe().size());
     for (const QStringList& riga : m_griglia->Righe())

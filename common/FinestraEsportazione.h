@@ -23,6 +23,7 @@ struct ArgomentoGuida;
 struct IntestazioneExcel {
     QString testo;
     int larghezza;
+    bool destra = false;   // the column's cells are right-aligned (amounts)
 };
 
 // The whole exported document, one line of Windows-1252 text: the workbook header naming
@@ -56,6 +57,7 @@ public:
         std::function<QString(const Scheda&)> valore;
         QString intestazioneFile;
         int larghezzaFile;
+        bool destra = false;    // right-aligned in the file
     };
 
     // `archivio` is the full path of the record file; `fileExcel` a file of the program's

@@ -46,6 +46,7 @@ MenuAnno::MenuAnno(const QString& nome, const QString& titolo, const QString& sc
     lblMemory->hide();
 
     FiltroCifre(txtAnnoPreventivi, btnApriPreventivi);
+    LunghezzaMassima(txtAnnoPreventivi, 4);
     Collega(btnApriPreventivi, &QPushButton::clicked, this, [this] { btnApriPreventiviClick(); });
     Collega(imgEsci, &Immagine::clicked, this, [this] { imgEsciClick(); });
 }

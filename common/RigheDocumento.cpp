@@ -1,6 +1,7 @@
 #include "common/RigheDocumento.h"
 
 #include "common/Testo.h"
+#include "platform/Finestre.h"
 
 #include <QLineEdit>
 
@@ -8,4 +9,17 @@ void CampoImportoRiga(QLineEdit* campo, int decimali, Azione invalidaRiga)
 {
     FiltroImporto(campo, nullptr, std::move(invalidaRiga));
     AllUscita(campo, [campo, decimali] { NormalizzaImporto(campo, decimali, QString()); });
+}
+
+void CampoImportoRiga(QLineEdit* campo, QWidget* successore, FormaImporto forma, Azione invalidaRiga)
+{
+    FiltroImporto(campo, successore, invalidaRiga);
+    // A paste by the context menu passes no key filter but changes the figures all the same.
+    Collega(campo, &QLineEdit::textEdited, campo, invalidaRiga);
+    AllUscita(campo, [campo, forma] {
+        if (forma == FormaImporto::Piena)
+            NormalizzaImporto(campo, 4, QString());
+        else
+            NormalizzaImportoBreve(campo, QString());
+    });
 }

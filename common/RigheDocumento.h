@@ -10,3 +10,11 @@
 class QLineEdit;
 
 void CampoImportoRiga(QLineEdit* campo, int decimali, Azione invalidaRiga);
+
+// The same family where the rows move on with Enter and keep two forms of text (the
+// transport documents): Enter moves to `successore`, a paste makes the row stale like a
+// key, and leaving the field rewrites it with four decimals, Piena showing at least two
+// (a blank field staying empty, a text that is no number becoming "0,00"), Breve adding no
+// zeros (a text that is no number becoming empty).
+enum class FormaImporto { Piena, Breve };
+void CampoImportoRiga(QLineEdit* campo, QWidget* successore, FormaImporto forma, Azione invalidaRiga);

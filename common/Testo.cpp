@@ -337,6 +337,16 @@ QString TestoImporto(double x, int decimali)
     return t;
 }
 
+bool TaglioAlteraNumero(const QString& testo, int larghezza)
+{
+    const QString t = Taglia(testo);
+    if (t.size() <= larghezza)
+        return false;
+    const auto intero = LeggiNumero(t);
+    const auto tagliato = LeggiNumero(t.left(larghezza));
+    return intero && (!tagliato || *tagliato != *intero);
+}
+
 QString NormalizzaImportoTesto(const QString& testo, int decimali, const QString& vuoto)
 {
     if (Taglia(testo).isEmpty())

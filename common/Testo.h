@@ -34,6 +34,9 @@ double ConvertiNumero(const QString& s);              // as LeggiNumero, throws 
 // 0,0001 and from 1E15 in magnitude ("5E-5", "1,5E15").
 QString TestoNumero(double x);
 QString TestoImporto(double x, int decimali);         // rounded, at least two decimals
+// Whether a number text stored cut to `larghezza` characters would read as another value
+// (a cut that only drops trailing zeros keeps it; a text that is no number is not judged).
+bool TaglioAlteraNumero(const QString& testo, int larghezza);
 
 // The number grammar of computed amounts: blanks around, an optional sign, digits with at
 // most one comma (a lone comma is zero), an optional exponent ("E-5"); the value in 80 bits,

@@ -1,17 +1,909 @@
 #include "ddt/DDT.h"
 
+#include "archives/ImportaMagazzinoDoc.h"
+#include "archives/TrovaClienti.h"
 #include "common/Aspetto.h"
+#include "common/Convenzioni.h"
+#include "common/Guida.h"
+#include "common/Province.h"
+#include "common/RigheDocumento.h"
+#include "common/Testo.h"
+#include "ddt/DatiTrasporto.h"
+#include "ddt/ExpDDT.h"
+#include "ddt/SospesiDDT.h"
+#include "ddt/StampaDDT.h"
+#include "ddt/TrovaDDT.h"
+#include "platform/ComboEdit.h"
+#include "platform/Cartella.h"
+#include "platform/Controlli.h"
+#include "platform/FileIni.h"
+#include "shell/Calendario.h"
+#include "shell/ControlloFiscale.h"
+#include "shell/Logo.h"
+#include "shell/Numerazione.h"
 
+#include <QCheckBox>
+#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+
+#include <limits>
+
+namespace {
+
+using Campo = FinestraArchivio::Campo;
+using Tasti = FinestraArchivio::Tasti;
+using Tipo = FinestraArchivio::Tipo;
+
+const QString kFileIni = QStringLiteral("Quintaro.ini");
+const QString kSezioneDitta = QStringLiteral("Ditta Emittente");
+const QString kSezioneNumerazione = QStringLiteral("Numerazione Documenti di Trasporto");
+
+// The issuer block, the payment fields and the VAT rate: the keys of "Ditta Emittente" in
+// the order they are read and written, and the control each fills.
+const std::pair<const char*, const char*> kChiaviDitta[] = {
+    {"Nome", "txtDitta"},           {"Indirizzo", "txtViaDitta"},     {"CAP", "txtCapDitta"},
+    {"Comune", "txtCittaDitta"},    {"Provincia", "txtProvDitta"},    {"Partita IVA", "txtIvaDitta"},
+    {"Codice Fiscale", "txtCodFiscDitta"}, {"Campo Libero 1", "txtLibero01"}, {"Campo Libero 2", "txtLibero02"},
+    {"Pagamento", "txtPagamento"},  {"Banca Appoggio", "txtBanca"},   {"Iban", "txtIban"},
+    {"Aliquota Iva", "txtPercIva"},
+};
+
+// What a new document empties besides the rows: number, date, customer, references, note.
+const char* const kDaPulire[] = {
+    "txtNumFatt", "txtData", "txtCliente", "txtViaCliente", "txtCapCliente", "txtCittaCliente", "txtProvCliente",
+    "txtIvaCliente", "txtCodFiscCliente", "txtRiferimenti", "txtNote",
+};
+// The hidden labels of the transport data, in record order.
+const char* const kTrasporto[] = {"memVettore", "memDestinazione", "memCausale", "memAspetto",
+                                  "memOraPartenza", "memOraConsegna", "memPorto"};
+
+// The header fields in record order, each on its block.
+std::vector<Campo> CampiIntestazione()
+{
+    const auto campo = [](const char* nome, const char* record, const char* etichetta, const char* pannello, int x,
+                          int y, int larghezza, Tipo tipo = Tipo::Testo) {
+        return Campo{QLatin1String(nome), QLatin1String(record), QString::fromUtf8(etichetta), x, y, larghezza,
+                     Tasti::Liberi, tipo, false, QLatin1String(pannello)};
+    };
+    std::vector<Campo> campi{
+        campo("txtNumFatt", "NumFatt", "DDT n.", "panNumFattura", 75, 26, 120),
+        campo("txtData", "Data", "Data emissione:", "panNumFattura", 12, 74, 152),
+        campo("txtDitta", "Ditta", "Ditta emittente:", "panDitta", 12, 26, 253),
+        campo("txtViaDitta", "ViaDitta", "Via e numero civico:", "panDitta", 12, 74, 336),
+        campo("txtCapDitta", "CapDitta", "CAP:", "panDitta", 12, 122, 62),
+        campo("txtCittaDitta", "CittaDitta", "Città:", "panDitta", 84, 122, 194),
+        campo("txtProvDitta", "ProvDitta", "Prov.", "panDitta", 288, 122, 59, Tipo::Combinato),
+        campo("txtIvaDitta", "IvaDitta", "Partita IVA:", "panDitta", 12, 170, 112),
+        campo("txtCodFiscDitta", "CodFiscDitta", "Codice fiscale:", "panDitta", 164, 170, 152),
+        campo("txtLibero01", "Libero01", "Campo libero 1:", "panDitta", 12, 218, 164),
+        campo("txtLibero02", "Libero02", "Campo libero 2:", "panDitta", 184, 218, 164),
+        campo("txtCliente", "Cliente", "Cognome e nome o ragione sociale cliente:", "panCliente", 12, 26, 306),
+        campo("txtViaCliente", "ViaCliente", "Via e numero civico:", "panCliente", 12, 74, 336),
+        campo("txtCapCliente", "CapCliente", "CAP:", "panCliente", 12, 122, 62),
+        campo("txtCittaCliente", "CittaCliente", "Città:", "panCliente", 84, 122, 194),
+        campo("txtProvCliente", "ProvCliente", "Prov.", "panCliente", 288, 122, 59, Tipo::Combinato),
+        campo("txtIvaCliente", "IvaCliente", "Partita IVA:", "panCliente", 12, 170, 112),
+        campo("txtCodFiscCliente", "CodFiscCliente", "Codice fiscale:", "panCliente", 164, 170, 152),
+        campo("txtRiferimenti", "Riferimenti", "Riferimenti:", "panCliente", 12, 218, 213),
+        campo("txtPagamento", "Pagamento", "Pagamento:", "panNumFattura", 12, 122, 184),
+        campo("txtBanca", "Banca", "Banca d'appoggio:", "panNumFattura", 12, 170, 184),
+        campo("txtIban", "Iban", "IBAN:", "panNumFattura", 12, 218, 184),
+    };
+    const char* const record[] = {"Vettore", "Destinazione", "Causale", "Aspetto", "OraPartenza", "OraConsegna",
+                                  "Porto"};
+    for (size_t i = 0; i < std::size(kTrasporto); ++i)
+        campi.push_back(Campo::Nascosto(QLatin1String(kTrasporto[i]), QLatin1String(record[i])));
+    return campi;
+}
+
+// The columns of a goods row on its page: x and width; the amount and the exempt box are
+// labels and boxes the table binds and the window places.
+struct ColonnaSchermo {
+    const char* titolo;
+    int x, larghezza;
+    Qt::Alignment allineamento;
+};
+const ColonnaSchermo kColonneSchermo[] = {
+    {"Quant.", 44, 54, Qt::AlignCenter},
+    {"Codice articolo:", 108, 142, Qt::AlignLeft | Qt::AlignVCenter},
+    {"Descrizione:", 260, 300, Qt::AlignLeft | Qt::AlignVCenter},
+    {"Prezzo:", 570, 108, Qt::AlignRight | Qt::AlignVCenter},
+    {"% Sc.", 688, 54, Qt::AlignCenter},
+    {"Importo tot.", 756, 100, Qt::AlignRight | Qt::AlignVCenter},
+    {"Es.", 871, 26, Qt::AlignLeft},
+};
+// How the warnings name a row's columns, in record order.
+const char* const kNomiColonne[] = {"Quant.", "Codice articolo", "Descrizione", "Prezzo", "% Sc.", "Importo tot.",
+                                    "Es."};
+enum ColonnaRiga { Quant, Codice, Desc, Prezzo, PercSconto, Importo, Es };
+
+int yRiga(int riga) { return 66 + 32 * ((riga - 1) % kRighePaginaDDT); }
+QString nomePagina(int p) { return Numerato(QStringLiteral("grpPage"), p + 1); }
+QString controlloRiga(const char* prefisso, ColonnaRiga c, int riga)
+{
+    return QLatin1String(prefisso) + CampoRigaDDT(kColonneDDT[c].campo, riga);
+}
+
+std::vector<Campo> CampiRighe()
+{
+    std::vector<Campo> campi;
+    for (int c = Quant; c <= Es; ++c) {
+        for (int r = 1; r <= kRigheDDT; ++r) {
+            const QString record = CampoRigaDDT(kColonneDDT[c].campo, r);
+            if (c == Importo) {
+                campi.push_back(Campo::Nascosto(QStringLiteral("txt") + record, record));
+            } else if (c == Es) {
+                campi.push_back({QStringLiteral("chk") + record, record, {}, 0, 0, 0, Tasti::Liberi, Tipo::SiNo,
+                                 false});
+            } else {
+                campi.push_back({QStringLiteral("txt") + record, record, {}, kColonneSchermo[c].x, yRiga(r),
+                                 kColonneSchermo[c].larghezza, Tasti::Liberi, Tipo::Testo, false,
+                                 nomePagina((r - 1) / kRighePaginaDDT)});
+            }
+        }
+    }
+    return campi;
+}
+
+// The totals line and the bottom line, in record order.
+std::vector<Campo> CampiTotali()
+{
+    return {
+        Campo::Nascosto(QStringLiteral("txtTotImponibile"), QStringLiteral("TotImponibile")),
+        {QStringLiteral("txtPercIva"), QStringLiteral("PercIva"), QStringLiteral("IVA:"), 154, 602, 47},
+        Campo::Nascosto(QStringLiteral("txtTotImposta"), QStringLiteral("TotImposta")),
+        Campo::Nascosto(QStringLiteral("txtTotIva"), QStringLiteral("TotIvaInclusa")),
+        Campo::Nascosto(QStringLiteral("txtTotEsente"), QStringLiteral("TotEsente")),
+        Campo::Nascosto(QStringLiteral("txtTotFattura"), QStringLiteral("TotFattura")),
+        {QStringLiteral("txtNote"), QStringLiteral("Note"), QStringLiteral("NOTE:"), 570, 648, 300},
+        {QStringLiteral("chkSaldata"), QStringLiteral("Consegnato"), QStringLiteral("Consegnato"), 880, 647, 0,
+         Tasti::Liberi, Tipo::SiNo, false},
+    };
+}
+
+// The five totals: control, caption and place on the totals line.
+struct Totale {
+    const char* nome;
+    const char* titolo;
+    int x;
+};
+const Totale kTotali[] = {
+    {"txtTotImponibile", "Tot. imponibile:", 24},
+    {"txtTotImposta", "Tot. imposta:", 232},
+    {"txtTotIva", "Tot. IVA inclusa:", 360},
+    {"txtTotEsente", "Tot. esente:", 490},
+    {"txtTotFattura", "TOTALE DDT:", 740},
+};
+
+QLabel* etichetta(QWidget* genitore, const QString& testo, const QRect& r, int punti = 8, bool grassetto = false)
+{
+    auto* l = new QLabel(testo, genitore);
+    l->setFont(Aspetto::Carattere(punti, grassetto));
+    l->setGeometry(r);
+    return l;
+}
+
+}  // namespace
 
 TfrmDDT::TfrmDDT()
-    : ModuloConRitorno(QStringLiteral("frmDDT"),
-                       Aspetto::TitoloFinestra(QStringLiteral("Archivio Documenti di Trasporto")))
+    : FinestraAnnuale(QStringLiteral("frmDDT"), Aspetto::TitoloFinestra(QStringLiteral("Archivio Documenti di Trasporto")),
+                      SchedaDDT(), QStringLiteral("lblFile"))
 {
-    lblFile = new QLabel(this);
-    lblFile->setObjectName(QStringLiteral("lblFile"));
-    lblFile->hide();
-    txtData = new QLineEdit(this);
-    txtData->setObjectName(QStringLiteral("txtData"));
+    lblInizio = new QLabel(QStringLiteral("1"), this);
+    lblInizio->setObjectName(QStringLiteral("lblInizio"));
+    lblInizio->hide();
+
+    // The three blocks and the six pages of rows.
+    const std::pair<const char*, QRect> blocchi[] = {
+        {"panDitta", QRect(24, 88, 360, 254)},
+        {"panCliente", QRect(392, 88, 360, 254)},
+        {"panNumFattura", QRect(760, 88, 209, 254)},
+    };
+    for (const auto& [nome, r] : blocchi) {
+        auto* blocco = new Rettangolo(panContainer, QLatin1String(nome), r, Aspetto::kSezione, Aspetto::kBordoSezione);
+        blocco->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        blocco->setMouseTracking(true);
+        SvuotaSuggerimentoSopra(blocco, panInfo);
+    }
+    for (int p = 0; p < 6; ++p) {
+        auto* pagina = new Rettangolo(panContainer, nomePagina(p), QRect(24, 350, 945, 230), Aspetto::kSezione,
+                                      Aspetto::kBordoSezione);
+        pagina->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        pagina->setMouseTracking(true);
+        SvuotaSuggerimentoSopra(pagina, panInfo);
+        pagina->setVisible(p == 0);
+        grpPage[p] = pagina;
+    }
+
+    CreaCampi(Unisci({CampiIntestazione(), CampiRighe(), CampiTotali()}));
+
+    txtNumFatt = Controllo<QLineEdit>(QStringLiteral("txtNumFatt"));
+    txtData = Controllo<QLineEdit>(QStringLiteral("txtData"));
+    txtCliente = Controllo<QLineEdit>(QStringLiteral("txtCliente"));
+    txtDitta = Controllo<QLineEdit>(QStringLiteral("txtDitta"));
+    txtPercIva = Controllo<QLineEdit>(QStringLiteral("txtPercIva"));
+    txtNote = Controllo<QLineEdit>(QStringLiteral("txtNote"));
+    txtProvDitta = Controllo<ComboEdit>(QStringLiteral("txtProvDitta"));
+    txtProvCliente = Controllo<ComboEdit>(QStringLiteral("txtProvCliente"));
+    chkSaldata = Controllo<QCheckBox>(QStringLiteral("chkSaldata"));
+    for (size_t i = 0; i < std::size(kTotali); ++i) {
+        totali[i] = Controllo<QLabel>(QLatin1String(kTotali[i].nome));
+        totali[i]->setParent(panContainer);
+        totali[i]->setGeometry(kTotali[i].x, 602, i == 4 ? 110 : 121, 22);
+        totali[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        totali[i]->setFont(Aspetto::Carattere(i == 4 ? 12 : 10, true));
+        totali[i]->show();
+        etichetta(panContainer, QString::fromUtf8(kTotali[i].titolo), QRect(kTotali[i].x, 584, 130, 16));
+    }
+    etichetta(panContainer, QStringLiteral("%"), QRect(204, 604, 20, 20), 11, true);
+    txtNumFatt->setAlignment(Qt::AlignCenter);
+    txtData->setAlignment(Qt::AlignCenter);
+    txtData->setReadOnly(true);
+    txtPercIva->setAlignment(Qt::AlignCenter);
+    for (ComboEdit* provincia : {txtProvDitta, txtProvCliente})
+        for (const QString& sigla : Province())
+            provincia->addItem(sigla);
+    // The number and the date take ten typed characters although their fields hold more.
+    LunghezzaMassima(txtNumFatt, 10);
+    LunghezzaMassima(txtData, 10);
+    chkSaldata->setParent(panContainer);
+    chkSaldata->move(880, 647);
+    chkSaldata->show();
+    Suggerimento(chkSaldata,
+                 QStringLiteral("Spunta questa casella per indicare che il carico è stato consegnato."));
+
+    panInfo->setGeometry(22, 650, 440, 22);
+    lblPosizione->setGeometry(528, 32, 57, 24);
+
+    CreaRighe();
+    CreaComandi();
+    CreaRegole();
+    PrimoCampo(txtCliente);
+    Obbligatori({
+        {txtCliente, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome o la ragione "
+                                    "sociale del cliente.")},
+        {txtNumFatt, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il numero del Documento "
+                                    "di Trasporto.")},
+        {txtData, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la data del Documento di "
+                                 "Trasporto.")},
+    });
+}
+
+void TfrmDDT::CreaRighe()
+{
+    for (int p = 0; p < 6; ++p) {
+        for (const ColonnaSchermo& c : kColonneSchermo)
+            etichetta(grpPage[p], QString::fromUtf8(c.titolo), QRect(c.x, 48, 150, 16), 8, true);
+        const char lettera = char('A' + p);
+        if (p > 0) {
+            auto* indietro = new Immagine(grpPage[p], QStringLiteral("imgIndietro_") + QLatin1Char(lettera),
+                                          Aspetto::ImmagineComune("freccia_indietro"), QRect(20, 12, 26, 24));
+            indietro->RendiCliccabile();
+            Suggerimento(indietro, QStringLiteral("Visualizza i cinque articoli precedenti."));
+            Collega(indietro, &Immagine::clicked, this, [this, p] { MostraPagina(p - 1); });
+        }
+        if (p < 5) {
+            auto* avanti = new Immagine(grpPage[p], QStringLiteral("imgAvanti_") + QLatin1Char(lettera),
+                                        Aspetto::ImmagineComune("freccia_avanti"), QRect(900, 12, 26, 24));
+            avanti->RendiCliccabile();
+            Suggerimento(avanti, QStringLiteral("Visualizza i prossimi cinque articoli."));
+            Collega(avanti, &Immagine::clicked, this, [this, p] { MostraPagina(p + 1); });
+        }
+        etichetta(grpPage[p], QStringLiteral("Prodotti e servizi: articoli da %1 a %2").arg(p * 5 + 1).arg(p * 5 + 5),
+                  QRect(64, 14, 600, 20), 10, true);
+    }
+    for (int r = 1; r <= kRigheDDT; ++r) {
+        RigaDDT& riga = righe[r - 1];
+        QWidget* pagina = grpPage[(r - 1) / kRighePaginaDDT];
+        const int y = yRiga(r);
+        auto* numero = etichetta(pagina, QString::number(r) + QLatin1Char('.'), QRect(6, y + 2, 30, 18), 10, true);
+        numero->setObjectName(Numerato(QStringLiteral("lblNum"), r));
+        numero->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        QLineEdit** campi[] = {&riga.txtQuant, &riga.txtCodice, &riga.txtDesc, &riga.txtPrezzo, &riga.txtPercSconto};
+        for (int c = Quant; c <= PercSconto; ++c) {
+            QLineEdit* e = *campi[c] = Controllo<QLineEdit>(controlloRiga("txt", ColonnaRiga(c), r));
+            e->setAlignment(kColonneSchermo[c].allineamento);
+            e->setFont(Aspetto::Carattere(10, true));
+        }
+        riga.txtImporto = Controllo<QLabel>(controlloRiga("txt", Importo, r));
+        riga.txtImporto->setParent(pagina);
+        riga.txtImporto->setGeometry(kColonneSchermo[Importo].x, y + 2, kColonneSchermo[Importo].larghezza, 18);
+        riga.txtImporto->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        riga.txtImporto->setFont(Aspetto::Carattere(10, true));
+        riga.txtImporto->show();
+        riga.chkEs = Controllo<QCheckBox>(controlloRiga("chk", Es, r));
+        riga.chkEs->setParent(pagina);
+        riga.chkEs->move(kColonneSchermo[Es].x, y - 1);
+        riga.chkEs->setCursor(Qt::PointingHandCursor);
+        riga.chkEs->show();
+        Suggerimento(riga.chkEs, QStringLiteral("Contrassegna come articolo esente da IVA."));
+        riga.impMag = new Immagine(pagina, Numerato(QStringLiteral("impMag"), r), Aspetto::ImmagineComune("importa"),
+                                   QRect(910, y, 22, 22));
+        riga.impMag->RendiCliccabile();
+        Suggerimento(riga.impMag, QStringLiteral("Importa i dati dell'articolo dal magazzino."));
+        Collega(riga.impMag, &Immagine::clicked, this, [this, r] { impMagClick(r); });
+    }
+}
+
+void TfrmDDT::CreaComandi()
+{
+    // The command bar: image buttons in five groups along the top.
+    const struct {
+        const char* nome;
+        const char* didascalia;
+        QRect posizione;
+        const char* suggerimento;
+        void (TfrmDDT::*gestore)();
+    } comandi[] = {
+        {"cmdNuovo", "Nuovo", QRect(24, 26, 37, 39),
+         "Prepara la schermata per l'emissione di un nuovo Documento di Trasporto.", &TfrmDDT::cmdNuovoClick},
+        {"cmdSalva", "Salva", QRect(64, 26, 37, 39), "Salva o aggiorna il Documento di Trasporto corrente.",
+         &TfrmDDT::cmdSalvaClick},
+        {"cmdTrova", "Trova", QRect(104, 26, 37, 39), "Trova un Documento di Trasporto in archivio.",
+         &TfrmDDT::cmdTrovaClick},
+        {"cmdSospese", "Sospesi", QRect(144, 26, 37, 39),
+         "Visualizza il riepilogo dei DDT relativi ai carichi non ancora consegnati.", &TfrmDDT::cmdSospeseClick},
+        {"cmdAnteprima", "Anteprima", QRect(201, 26, 37, 39),
+         "Visualizza l'anteprima di stampa del Documento di Trasporto corrente.", &TfrmDDT::cmdAnteprimaClick},
+        {"cmdStampa", "Stampa", QRect(242, 27, 148, 32), "Stampa il Documento di Trasporto corrente.",
+         &TfrmDDT::cmdStampaClick},
+        {"cmdPDF", "PDF", QRect(396, 26, 37, 39), "Esporta il Documento di Trasporto corrente in formato PDF.",
+         &TfrmDDT::cmdPDFClick},
+        {"cmdNumerazione", "Numerazione", QRect(682, 27, 148, 32),
+         "Imposta il numero iniziale per la numerazione dei Documenti di Trasporto.", &TfrmDDT::cmdNumerazioneClick},
+        {"cmdEsporta", "Excel", QRect(836, 26, 37, 39),
+         "Esporta i Documenti di Trasporto in archivio in un file di Microsoft Excel.", &TfrmDDT::cmdEsportaClick},
+        {"cmdGuida", "?", QRect(892, 26, 37, 39), "Visualizza la pagina della guida sensibile al contesto.",
+         &TfrmDDT::cmdGuidaClick},
+        {"cmdEsci", "Esci", QRect(932, 26, 37, 39), "Esci da questa schermata di lavoro.", &TfrmDDT::cmdEsciClick},
+    };
+    const QFont carattere = Aspetto::Carattere(7, true);
+    for (const auto& c : comandi) {
+        auto* comando = new Immagine(panContainer, QLatin1String(c.nome), Aspetto::ImmagineComune("comando"),
+                                     c.posizione);
+        comando->ImpostaDidascalia(QString::fromUtf8(c.didascalia), carattere);
+        comando->RendiCliccabile();
+        Suggerimento(comando, QString::fromUtf8(c.suggerimento));
+        Collega(comando, &Immagine::clicked, this, [this, g = c.gestore] { (this->*g)(); });
+    }
+    // The record arrows of the shared window, moved into the bar around lblPosizione, with this
+    // window's hints.
+    const std::pair<const char*, int> frecce[] = {{"cmdPrimo", 453}, {"cmdIndietro", 493}, {"cmdAvanti", 586},
+                                                 {"cmdUltimo", 626}};
+    const char* const suggerimenti[] = {
+        "Visualizza il primo Documento di Trasporto in archivio.",
+        "Visualizza il Documento di Trasporto precedente in archivio.",
+        "Visualizza il Documento di Trasporto successivo in archivio.",
+        "Visualizza l'ultimo Documento di Trasporto in archivio.",
+    };
+    for (size_t i = 0; i < std::size(frecce); ++i) {
+        auto* freccia = panContainer->findChild<QWidget*>(QLatin1String(frecce[i].first));
+        freccia->move(frecce[i].second, 28);
+        Suggerimento(freccia, QString::fromUtf8(suggerimenti[i]));
+    }
+
+    // The buttons beside the fields, on their blocks.
+    const struct {
+        const char* nome;
+        const char* immagine;
+        const char* blocco;
+        QRect posizione;
+        const char* suggerimento;
+        std::function<void()> azione;
+    } pulsanti[] = {
+        {"btnLogo", "sez_ditta", "panDitta", QRect(272, 26, 46, 22), "Carica il logo della Ditta emittente.",
+         [this] { btnLogoClick(); }},
+        {"btnCancDitta", "freccia_indietro", "panDitta", QRect(325, 26, 22, 22),
+         "Cancella i dati della Ditta emittente.", [this] { btnCancDittaClick(); }},
+        {"btnIvaDitta", "controlla", "panDitta", QRect(132, 170, 22, 22), "Controlla il numero di partita IVA.",
+         [this] { ApriControlloPartitaIva(this, Controllo<QLineEdit>(QStringLiteral("txtIvaDitta"))); }},
+        {"btnCodFiscDitta", "controlla", "panDitta", QRect(324, 170, 22, 22), "Controlla il codice fiscale.",
+         [this] { ApriControlloFiscale(this, Controllo<QLineEdit>(QStringLiteral("txtCodFiscDitta"))); }},
+        {"impCliente", "importa", "panCliente", QRect(325, 26, 22, 22),
+         "Importa i dati del cliente dall'archivio anagrafico.", [this] { impClienteClick(); }},
+        {"btnIvaCliente", "controlla", "panCliente", QRect(132, 170, 22, 22), "Controlla il numero di partita IVA.",
+         [this] { ApriControlloPartitaIva(this, Controllo<QLineEdit>(QStringLiteral("txtIvaCliente"))); }},
+        {"btnCodFiscCliente", "controlla", "panCliente", QRect(324, 170, 22, 22), "Controlla il codice fiscale.",
+         [this] { ApriControlloFiscale(this, Controllo<QLineEdit>(QStringLiteral("txtCodFiscCliente"))); }},
+        {"impOggi", "importa", "panNumFattura", QRect(172, 74, 22, 22), "Inserisci la data corrente.",
+         [this] { impOggiClick(); }},
+    };
+    for (const auto& p : pulsanti) {
+        auto* pulsante = new Immagine(findChild<QWidget*>(QLatin1String(p.blocco)), QLatin1String(p.nome),
+                                      Aspetto::ImmagineComune(p.immagine), p.posizione);
+        pulsante->RendiCliccabile();
+        Suggerimento(pulsante, QString::fromUtf8(p.suggerimento));
+        Collega(pulsante, &Immagine::clicked, this, p.azione);
+    }
+
+    cmdDatiTrasporto = CreaPulsante(findChild<QWidget*>(QStringLiteral("panCliente")),
+                                    QStringLiteral("cmdDatiTrasporto"), QStringLiteral("Dati trasporto"),
+                                    QRect(238, 214, 110, 26));
+    Suggerimento(cmdDatiTrasporto, QStringLiteral("Apri la finestra per l'inserimento dei dati del trasporto."));
+    Collega(cmdDatiTrasporto, &QPushButton::clicked, this, [this] { cmdDatiTrasportoClick(); });
+    cmdCalcola = CreaPulsante(panContainer, QStringLiteral("cmdCalcola"), QStringLiteral("Calcola"),
+                              QRect(624, 590, 96, 35));
+    Suggerimento(cmdCalcola, QStringLiteral("Effettua il calcolo dei totali."));
+    Collega(cmdCalcola, &QPushButton::clicked, this, [this] { cmdCalcolaClick(); });
+    // A focus target for the save: the field being edited is left, and its exit rule runs,
+    // before anything is read. Out of the Tab order and out of sight.
+    btnFocus = CreaPulsante(panContainer, QStringLiteral("btnFocus"), QString(), QRect(0, 0, 1, 1));
+    btnFocus->setFocusPolicy(Qt::NoFocus);
+    btnFocus->lower();
+    Collega(btnFocus, &QPushButton::clicked, this, [this] { txtNumFatt->setText(Taglia(txtNumFatt->text())); });
+}
+
+void TfrmDDT::CreaRegole()
+{
+    const auto e = [this](const char* nome) { return Controllo<QLineEdit>(QLatin1String(nome)); };
+    // The header's Enter loop: issuer, customer, document, note and back to the issuer.
+    QWidget* anello[] = {txtDitta,           e("txtViaDitta"),   e("txtCapDitta"),   e("txtCittaDitta"),
+                         txtProvDitta,       e("txtIvaDitta"),   e("txtCodFiscDitta"), e("txtLibero01"),
+                         e("txtLibero02"),   txtCliente,         e("txtViaCliente"), e("txtCapCliente"),
+                         e("txtCittaCliente"), txtProvCliente,   e("txtIvaCliente"), e("txtCodFiscCliente"),
+                         e("txtRiferimenti"), txtNumFatt,        txtData,            e("txtPagamento"),
+                         e("txtBanca"),      e("txtIban"),       txtNote};
+    const size_t n = std::size(anello);
+    for (size_t i = 0; i < n; ++i) {
+        QWidget* campo = anello[i];
+        QWidget* successivo = anello[(i + 1) % n];
+        const QString nome = campo->objectName();
+        if (nome == QLatin1String("txtIvaDitta") || nome == QLatin1String("txtIvaCliente"))
+            FiltroCifre(campo, successivo);
+        else if (campo == txtNumFatt)
+            FiltroAlfanumerico(campo, successivo);
+        else
+            CatenaInvio(campo, successivo);
+    }
+    for (const char* nome : {"txtCodFiscDitta", "txtCodFiscCliente", "txtNumFatt", "txtIban"})
+        ForzaMaiuscolo(e(nome), Momento::Digitazione);
+    for (ComboEdit* provincia : {txtProvDitta, txtProvCliente})
+        AzzeraSelezione(provincia);
+    ForzaMaiuscolo(txtProvDitta, Momento::Rilascio);
+    ForzaMaiuscolo(txtProvCliente, Momento::Rilascio | Momento::Uscita);
+    AlTasto(txtData, [this](TastoPremuto& t) { txtDataKeyDown(t); });
+
+    // The VAT rate: any key empties the totals, Enter goes to the note.
+    FiltroImporto(txtPercIva, txtNote, [this] { InvalidaTotali(); });
+    Collega(txtPercIva, &QLineEdit::textEdited, this, [this] { InvalidaTotali(); });
+    AllUscita(txtPercIva, [this] { NormalizzaImportoBreve(txtPercIva, QString()); });
+
+    // The rows: code, description, price, discount, exempt box; the quantity leads to the code.
+    for (int r = 1; r <= kRigheDDT; ++r) {
+        RigaDDT& riga = righe[r - 1];
+        const auto invalida = [this, r] { InvalidaRiga(r); };
+        CampoImportoRiga(riga.txtQuant, riga.txtCodice, FormaImporto::Breve, invalida);
+        CatenaInvio(riga.txtCodice, riga.txtDesc);
+        CaratteriVietati(riga.txtDesc, riga.txtPrezzo, VarianteVietati::SenzaGrado);
+        CampoImportoRiga(riga.txtPrezzo, riga.txtPercSconto, FormaImporto::Piena, invalida);
+        CampoImportoRiga(riga.txtPercSconto, riga.chkEs, FormaImporto::Breve, invalida);
+        // Ticking the box moves the row between the taxable and the exempt total.
+        Collega(riga.chkEs, &QCheckBox::clicked, this, invalida);
+    }
+    // Two fields cut what they hold at each key release, as they always have.
+    AlRilascio(righe[1].txtPrezzo, [this] { righe[1].txtPrezzo->setText(Sinistra(righe[1].txtPrezzo->text(), 10)); });
+    AlRilascio(righe[9].txtPercSconto,
+               [this] { righe[9].txtPercSconto->setText(Sinistra(righe[9].txtPercSconto->text(), 6)); });
+
+    // Tab: issuer, customer, "Dati trasporto", document, the first page, the rate, "Calcola",
+    // the note, "Consegnato", then the pages after the first (hidden ones are passed over).
+    std::vector<QWidget*> ordine(std::begin(anello), std::begin(anello) + 17);
+    ordine.push_back(cmdDatiTrasporto);
+    ordine.insert(ordine.end(), {txtNumFatt, txtData, e("txtPagamento"), e("txtBanca"), e("txtIban")});
+    // Row by row; on the first page the exempt boxes of rows 4 and 5 come after its other fields.
+    const auto pagina = [&](int p) {
+        std::vector<QWidget*> dopo;
+        for (int r = p * kRighePaginaDDT + 1; r <= (p + 1) * kRighePaginaDDT; ++r) {
+            const RigaDDT& riga = righe[r - 1];
+            ordine.insert(ordine.end(), {riga.txtQuant, riga.txtCodice, riga.txtDesc, riga.txtPrezzo, riga.txtPercSconto});
+            (p == 0 && r >= 4 ? dopo : ordine).push_back(riga.chkEs);
+        }
+        ordine.insert(ordine.end(), dopo.begin(), dopo.end());
+    };
+    pagina(0);
+    ordine.insert(ordine.end(), {txtPercIva, cmdCalcola, txtNote, chkSaldata});
+    for (int p = 1; p < 6; ++p)
+        pagina(p);
+    for (size_t i = 1; i < ordine.size(); ++i)
+        setTabOrder(ordine[i - 1], ordine[i]);
+}
+
+TipoAvviso TfrmDDT::TipoErrore(Operazione operazione) const
+{
+    return operazione == Operazione::Salva || operazione == Operazione::Primo ? TipoAvviso::Avviso
+                                                                              : TipoAvviso::Errore;
+}
+
+void TfrmDDT::FormShow()
+{
+    FileIni ini(PercorsoDati(kFileIni));
+    for (const auto& [chiave, controllo] : kChiaviDitta) {
+        const QString valore = ini.LeggiStringa(kSezioneDitta, QLatin1String(chiave), QString());
+        if (auto* c = qobject_cast<ComboEdit*>(Controllo(QLatin1String(controllo))))
+            c->setText(valore);
+        else
+            Controllo<QLineEdit>(QLatin1String(controllo))->setText(valore);
+    }
+    PulisciScheda();
+}
+
+void TfrmDDT::FormClose()
+{
+    std::vector<std::pair<QString, QString>> valori;
+    for (const auto& [chiave, controllo] : kChiaviDitta)
+        valori.emplace_back(QLatin1String(chiave), Valore(QLatin1String(controllo)));
+    try {
+        FileIni(PercorsoDati(kFileIni)).ScriviStringhe(kSezioneDitta, valori);
+    } catch (const std::exception&) {
+        AvvisaImpostazioniNonSalvate();
+    }
+    emit Ritorno();
+}
+
+void TfrmDDT::PulisciScheda()
+{
+    for (const char* nome : kDaPulire)
+        if (auto* c = qobject_cast<ComboEdit*>(Controllo(QLatin1String(nome))))
+            c->setText(QString());
+        else
+            Controllo<QLineEdit>(QLatin1String(nome))->clear();
+    for (const char* nome : kTrasporto)
+        Controllo<QLabel>(QLatin1String(nome))->clear();
+    for (RigaDDT& riga : righe) {
+        for (QLineEdit* campo : {riga.txtQuant, riga.txtCodice, riga.txtDesc, riga.txtPrezzo, riga.txtPercSconto})
+            campo->clear();
+        riga.txtImporto->clear();
+        riga.chkEs->setChecked(false);
+    }
+    for (QLabel* totale : totali)
+        totale->clear();
+    for (int p = 0; p < 6; ++p)
+        grpPage[p]->setVisible(p == 0);
+    chkSaldata->setChecked(false);
+    txtProvDitta->setItemIndex(-1);
+    txtProvCliente->setItemIndex(-1);
+    lblPosizione->clear();
+    txtCliente->setFocus();
+}
+
+void TfrmDDT::cmdNuovoClick()
+{
+    // The start value and the count are read before anything changes; a start value that is
+    // no whole number fails like the archive, after the window has been blanked.
+    lblInizio->setText(LeggiInizioNumerazione(kSezioneNumerazione));
+    ConArchivio(
+        [this](FileArchivio& file) {
+            const int conta = file.Conta();
+            PulisciScheda();
+            const QString inizio = Taglia(lblInizio->text());
+            bool ok = false;
+            const qint64 primo = inizio.toLongLong(&ok);
+            if (!ok || !SoloCifre(inizio) || primo > std::numeric_limits<qint64>::max() - conta)
+                throw std::runtime_error("numbering start is not a whole number");
+            txtNumFatt->setText(QString::number(primo + conta));
+            txtData->setText(ScriviData(QDate::currentDate()));
+            txtCliente->setFocus();
+        },
+        Operazione::Nuovo);
+}
+
+void TfrmDDT::cmdSalvaClick()
+{
+    // The field being edited is left first, so its exit rule has run before anything is read.
+    btnFocus->setFocus();
+    if (const auto errore = Calcola()) {
+        const QString dove = errore->riga ? QStringLiteral(" della riga %1").arg(errore->riga) : QString();
+        MostraAvviso(QStringLiteral("Attenzione: il campo \"%1\"%2 non contiene un numero valido.")
+                         .arg(errore->nome, dove),
+                     TipoAvviso::Avviso);
+        VaiAlCampo(errore->campo);
+        return;
+    }
+    FinestraAnnuale::cmdSalvaClick();
+}
+
+bool TfrmDDT::PrimaDiSalvare()
+{
+    if (!DataValida(txtData->text())) {
+        MostraAvviso(QStringLiteral("Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda è "
+                                    "necessario indicare una data valida nel formato gg/mm/anno."),
+                     TipoAvviso::Avviso);
+        txtData->setFocus();
+        return false;
+    }
+    // A number the record would store cut to another value is refused.
+    struct Numero {
+        QWidget* campo;
+        QString testo;
+        const char* campoScheda;
+        QString nome;
+        int riga;
+    };
+    std::vector<Numero> numeri;
+    for (int r = 1; r <= kRigheDDT; ++r) {
+        const RigaDDT& riga = righe[r - 1];
+        const std::pair<ColonnaRiga, QWidget*> colonne[] = {
+            {Quant, riga.txtQuant}, {Prezzo, riga.txtPrezzo}, {PercSconto, riga.txtPercSconto},
+            {Importo, riga.txtImporto}};
+        for (const auto& [c, campo] : colonne) {
+            const QString testo = c == Importo ? riga.txtImporto->text() : static_cast<QLineEdit*>(campo)->text();
+            numeri.push_back({campo, testo, kColonneDDT[c].campo, QString::fromUtf8(kNomiColonne[c]), r});
+        }
+    }
+    numeri.push_back({txtPercIva, txtPercIva->text(), "PercIva", QStringLiteral("IVA"), 0});
+    const char* const campiTotali[] = {"TotImponibile", "TotImposta", "TotIvaInclusa", "TotEsente", "TotFattura"};
+    for (size_t i = 0; i < totali.size(); ++i)
+        numeri.push_back({totali[i], totali[i]->text(), campiTotali[i],
+                          QString::fromUtf8(kTotali[i].titolo).chopped(1), 0});
+    for (const Numero& n : numeri) {
+        const QString campo = n.riga ? CampoRigaDDT(n.campoScheda, n.riga) : QLatin1String(n.campoScheda);
+        if (!TaglioAlteraNumero(n.testo, SchedaDDT().Larghezza(campo)))
+            continue;
+        const QString dove = n.riga ? QStringLiteral(" della riga %1").arg(n.riga) : QString();
+        MostraAvviso(QStringLiteral("Attenzione: il valore del campo \"%1\"%2 è troppo lungo per essere archiviato.")
+                         .arg(n.nome, dove),
+                     TipoAvviso::Avviso);
+        VaiAlCampo(n.campo);
+        return false;
+    }
+    return true;
+}
+
+std::optional<TfrmDDT::NonNumero> TfrmDDT::Calcola()
+{
+    const auto numero = [](QWidget* campo, const QString& testo, ColonnaRiga c, int riga) -> long double {
+        const auto v = LeggiNumero(testo);
+        if (!v)
+            throw NonNumero{campo, QString::fromUtf8(kNomiColonne[c]), riga};
+        return *v;
+    };
+    // A computed value goes through its fifteen-digit text, as the amounts always have.
+    const auto testoEValore = [](double v) {
+        const auto letto = LeggiNumero(TestoNumero(v));
+        if (!letto)
+            throw std::overflow_error("amount out of range");
+        return *letto;
+    };
+    try {
+        for (int r = 1; r <= kRigheDDT; ++r) {
+            const RigaDDT& riga = righe[r - 1];
+            QString quant = Taglia(riga.txtQuant->text());
+            QString prezzo = Taglia(riga.txtPrezzo->text());
+            if (quant.isEmpty() && prezzo.isEmpty())
+                continue;   // the row keeps its amount, and it counts below
+            if (quant.isEmpty()) {
+                quant = QStringLiteral("1");
+                riga.txtQuant->setText(quant);
+            }
+            if (prezzo.isEmpty()) {
+                prezzo = QStringLiteral("0,00");
+                riga.txtPrezzo->setText(prezzo);
+            }
+            const QString sconto = Taglia(riga.txtPercSconto->text());
+            const long double percSconto = sconto.isEmpty() ? 0 : numero(riga.txtPercSconto, sconto, PercSconto, r);
+            const long double p = numero(riga.txtPrezzo, prezzo, Prezzo, r);
+            const long double q = numero(riga.txtQuant, quant, Quant, r);
+            const double lordo = double(p * q);
+            const double parte = double(static_cast<long double>(lordo) * percSconto / 100);
+            const double netto = double(static_cast<long double>(lordo) - parte);
+            riga.txtImporto->setText(TestoImporto(testoEValore(netto), 4));
+        }
+        double imponibile = 0, esente = 0;
+        for (int r = 1; r <= kRigheDDT; ++r) {
+            const RigaDDT& riga = righe[r - 1];
+            const QString testo = riga.txtImporto->text();
+            const double v = Taglia(testo).isEmpty() ? 0 : double(numero(riga.txtImporto, testo, Importo, r));
+            (riga.chkEs->isChecked() ? esente : imponibile) += v;
+        }
+        totali[0]->setText(TestoImporto(testoEValore(imponibile), 2));
+        if (Taglia(txtPercIva->text()).isEmpty())
+            txtPercIva->setText(QStringLiteral("0"));
+        const auto aliquota = LeggiNumero(txtPercIva->text());
+        if (!aliquota)
+            throw NonNumero{txtPercIva, QStringLiteral("IVA"), 0};
+        const double imposta = double(static_cast<long double>(*aliquota) * imponibile / 100);
+        const double conIva = double(static_cast<long double>(imponibile) + imposta);
+        totali[1]->setText(TestoImporto(imposta, 2));
+        totali[2]->setText(TestoImporto(conIva, 2));
+        totali[3]->setText(TestoImporto(testoEValore(esente), 2));
+        totali[4]->setText(TestoImporto(double(static_cast<long double>(conIva) + esente), 2));
+        return std::nullopt;
+    } catch (const NonNumero& errore) {
+        for (QLabel* totale : totali)
+            totale->setText(QStringLiteral("0,00"));
+        return errore;
+    } catch (const std::exception&) {
+        for (QLabel* totale : totali)
+            totale->setText(QStringLiteral("0,00"));
+        return NonNumero{txtPercIva, QStringLiteral("IVA"), 0};
+    }
+}
+
+void TfrmDDT::InvalidaRiga(int riga)
+{
+    righe[riga - 1].txtImporto->clear();
+    InvalidaTotali();
+}
+
+void TfrmDDT::InvalidaTotali()
+{
+    for (QLabel* totale : totali)
+        totale->clear();
+}
+
+void TfrmDDT::MostraPagina(int p)
+{
+    if (p < 0 || p >= int(grpPage.size()))
+        return;
+    for (int k = 0; k < int(grpPage.size()); ++k)
+        grpPage[k]->setVisible(k == p);
+    righe[p * kRighePaginaDDT].txtQuant->setFocus();
+}
+
+void TfrmDDT::VaiAlCampo(QWidget* campo)
+{
+    for (int p = 0; p < int(grpPage.size()); ++p)
+        if (grpPage[p]->isAncestorOf(campo))
+            for (int k = 0; k < int(grpPage.size()); ++k)
+                grpPage[k]->setVisible(k == p);
+    campo->setFocus();
+}
+
+void TfrmDDT::txtDataKeyDown(TastoPremuto& tasto)
+{
+    if (tasto.Invio())
+        return;   // the Enter step moves on
+    tasto.Ingoia();
+    if (tasto.Tasto() == Qt::Key_Backspace || tasto.Tasto() == Qt::Key_Delete) {
+        txtData->clear();
+        return;
+    }
+    TfrmCalendario calendario(this);
+    calendario.lblMemory->setText(QStringLiteral("dataddt"));
+    MostraModale(&calendario);
+}
+
+void TfrmDDT::impOggiClick() { txtData->setText(ScriviData(QDate::currentDate())); }
+
+void TfrmDDT::btnLogoClick()
+{
+    TfrmLogo logo(this);
+    MostraModale(&logo);
+}
+
+void TfrmDDT::btnCancDittaClick()
+{
+    for (const char* nome : {"txtDitta", "txtViaDitta", "txtCapDitta", "txtCittaDitta", "txtProvDitta", "txtIvaDitta",
+                             "txtCodFiscDitta", "txtLibero01", "txtLibero02"})
+        if (auto* c = qobject_cast<ComboEdit*>(Controllo(QLatin1String(nome))))
+            c->setText(QString());
+        else
+            Controllo<QLineEdit>(QLatin1String(nome))->clear();
+    txtDitta->setFocus();
+}
+
+void TfrmDDT::impClienteClick()
+{
+    TfrmTrovaClienti trova(this);
+    trova.lblMemory->setText(QStringLiteral("ddt"));
+    MostraModale(&trova);
+}
+
+void TfrmDDT::cmdNumerazioneClick()
+{
+    TfrmNumerazione numerazione(this);
+    numerazione.lblMemory->setText(QStringLiteral("ddt"));
+    numerazione.setWindowTitle(QStringLiteral(" Impostazione inizio numerazione Documenti di Trasporto"));
+    MostraModale(&numerazione);
+}
+
+void TfrmDDT::cmdGuidaClick() { MostraGuida(this, Guida()); }
+
+void TfrmDDT::cmdTrovaClick()
+{
+    TfrmTrovaDDT trova(this);
+    trova.lblMemory->setText(QStringLiteral("ddt"));
+    MostraModale(&trova);
+}
+
+void TfrmDDT::cmdSospeseClick()
+{
+    TfrmSospesiDDT sospesi(this);
+    MostraModale(&sospesi);
+}
+
+void TfrmDDT::cmdAnteprimaClick()
+{
+    TfrmAnteprimaDDT anteprima(this);
+    MostraModale(&anteprima);
+}
+
+void TfrmDDT::cmdStampaClick()
+{
+    TfrmStampaDDT stampa(this);
+    MostraModale(&stampa);
+}
+
+void TfrmDDT::cmdPDFClick()
+{
+    TfrmCrea_PDF_DDT pdf(this);
+    MostraModale(&pdf);
+}
+
+void TfrmDDT::cmdEsportaClick()
+{
+    TfrmExpDDT esporta(this);
+    MostraModale(&esporta);
+}
+
+void TfrmDDT::cmdDatiTrasportoClick()
+{
+    TfrmDatiTrasporto dati(this);
+    dati.lblMemory->setText(QStringLiteral("ddt"));
+    for (int i = 0; i < int(std::size(kTrasporto)); ++i)
+        dati.ImpostaTesto(i, Valore(QLatin1String(kTrasporto[i])));
+    MostraModale(&dati);
+}
+
+void TfrmDDT::impMagClick(int riga)
+{
+    TfrmImportaMagazzinoDoc pick(this);
+    pick.lblMemory->setText(Numerato(QStringLiteral("ddt_art_"), riga));
+    const QString quantita = Taglia(righe[riga - 1].txtQuant->text());
+    if (!quantita.isEmpty())
+        pick.txtQuant->setText(quantita);
+    MostraModale(&pick);
+}
+
+const ArgomentoGuida& TfrmDDT::Guida()
+{
+    static const ArgomentoGuida argomento{
+        QStringLiteral("App Emissione DDT"),
+        {
+            QStringLiteral(
+                "L'app Emissione DDT consente la compilazione e la stampa (su carta o su file PDF) di documenti di "
+                "trasporto. La compilazione dei documenti è facilitata dalla possibilità di importare gli articoli "
+                "presenti nel magazzino dei prodotti e servizi effettuando, se si desidera, l'aggiornamento della "
+                "giacenza. Anche i dati del cliente possono essere importati dal relativo archivio anagrafico. Le "
+                "informazioni riguardanti la propria ditta sono salvate in automatico alla chiusura della schermata "
+                "di lavoro."),
+            QStringLiteral(
+                "L'applicazione per l'emissione dei documenti di trasporto fornisce tutto l'occorrente per gestire la "
+                "documentazione dei beni viaggianti, permettendo l'archiviazione e la stampa dei DDT. I documenti di "
+                "trasporto hanno una loro numerazione progressiva gestita direttamente dal programma. E' possibile "
+                "visualizzare l'elenco dei DDT relativi ai carichi non ancora consegnati. Oltre ai dati della Ditta "
+                "emittente, del cliente e dei prodotti venduti, nel DDT è possibile indicare le generalità del "
+                "vettore, la destinazione della merce, la causale del trasporto, la tipologia di porto (franco o "
+                "assegnato), l'aspetto esteriore dei beni, la data e l'ora di inizio trasporto e di consegna. In "
+                "calce al DDT sono anche presenti appositi spazi per la firma del vettore e di chi ritira la merce."),
+            QStringLiteral(
+                "E' possibile utilizzare un logo personalizzato da far apparire nei DDT e si può stabilire da che "
+                "numero far partire la numerazione automatica dei documenti. Se l'articolo o servizio indicato nel "
+                "documento è esente da IVA, bisogna spuntare la relativa casella."),
+            QStringLiteral(
+                "Per inserire un nuovo documento in archivio bisogna fare clic sul pulsante Nuovo, compilare i campi "
+                "che interessano e premere Salva. Quando si preme il pulsante Nuovo, il software attribuisce al "
+                "documento un numero che tiene conto di quanti DDT sono già presenti in archivio, partendo da 1 se "
+                "l'archivio è vuoto. Se si vuole far partire la numerazione automatica dei documenti da un numero "
+                "superiore, è necessario utilizzare l'apposita funzione accessibile tramite il pulsante dedicato. Per "
+                "modificare un documento in archivio, bisogna visualizzarlo nella finestra di lavoro, apportare le "
+                "modifiche e premere Salva."),
+            QStringLiteral(
+                "Il calcolo del totale del documento e dell'ammontare dell'IVA in base all'aliquota specificata è "
+                "un'operazione effettuata automaticamente dal programma. Tutti gli importi sono calcolati in euro "
+                "con supporto fino a quattro cifre dopo la virgola e arrotondamento del totale ai due centesimi. E' "
+                "anche possibile applicare una percentuale di sconto ad ogni articolo riportato nel documento."),
+            QStringLiteral(
+                "La funzione Trova permette di ottenere riepiloghi dei DDT utilizzando più criteri di ricerca "
+                "contemporaneamente. Ad esempio, è possibile ottenere il riepilogo dei DDT emessi in un preciso "
+                "giorno dell'anno, intestati a un determinato cliente o a più clienti che vivono in una stessa "
+                "città, eccetera."),
+            QStringLiteral(
+                "Il pulsante con l'icona di Excel consente di esportare tutti i DDT in un foglio di lavoro di "
+                "Microsoft Excel."),
+        },
+    };
+    return argomento;
 }

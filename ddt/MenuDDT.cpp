@@ -1,9 +1,12 @@
 #include "ddt/MenuDDT.h"
 
+#include "common/ArchivioAnnuale.h"
 #include "common/Aspetto.h"
+#include "common/Guida.h"
 #include "common/Registro.h"
 #include "ddt/DDT.h"
-#include "platform/Cartella.h"
+#include "platform/Controlli.h"
+#include "shell/Logo.h"
 
 #include <QLabel>
 
@@ -11,13 +14,45 @@ TfrmMenuDDT::TfrmMenuDDT()
     : MenuAnno(QStringLiteral("frmMenuDDT"), Aspetto::TitoloFinestra(QStringLiteral("Emissione DDT")),
                QStringLiteral("ddt"))
 {
+    QWidget* pannello = findChild<QWidget*>(QStringLiteral("panContainer"));
+    auto* info = new QLabel(QStringLiteral("In questo ambiente è possibile archiviare i documenti di trasporto "
+                                           "emessi per consegnare la merce ai propri clienti."),
+                            pannello);
+    info->setObjectName(QStringLiteral("lblInfo"));
+    info->setFont(Aspetto::Carattere(11));
+    info->setWordWrap(true);
+    info->setAlignment(Qt::AlignCenter);
+    info->setGeometry(200, 220, 600, 52);
+
+    imgEmail = new Immagine(pannello, QStringLiteral("imgEmail"), Aspetto::ImmagineProgramma("icona_euro"),
+                            QRect(392, 420, 24, 24));
+    imgEmail->RendiCliccabile();
+    lnkWeb = new Collegamento(pannello, QStringLiteral("lnkWeb"), QStringLiteral("Imposta logo Ditta"),
+                              QPoint(424, 420), Aspetto::Carattere(14, false, Aspetto::Faccia::Tahoma));
+    imgGuida = new Immagine(pannello, QStringLiteral("imgGuida"), Aspetto::ImmagineProgramma("icona_guida"),
+                            QRect(920, 662, 18, 18));
+    imgGuida->RendiCliccabile();
+
+    Collega(lnkWeb, &Collegamento::clicked, this, [this] { lnkWebClick(); });
+    Collega(imgEmail, &Immagine::pressed, this, [this] { lnkWeb->Premuto(); });
+    Collega(imgEmail, &Immagine::clicked, this, [this] { lnkWebClick(); });
+    Collega(imgGuida, &Immagine::clicked, this, [this] { imgGuidaClick(); });
 }
 
 void TfrmMenuDDT::ConsegnaAnno(const QString& anno)
 {
     auto* ddt = Istanza<TfrmDDT>(QStringLiteral("frmDDT"));
-    ddt->lblFile->setText(CartellaDati() + anno + QStringLiteral(".ddt"));
+    ddt->lblFile->setText(PercorsoAnnuale(anno, QStringLiteral(".ddt")));
     ddt->setWindowTitle(Aspetto::TitoloFinestra(QStringLiteral("Emissione DDT anno ") + anno));
 }
 
 FinestraModulo* TfrmMenuDDT::Destinazione() { return Istanza<TfrmDDT>(QStringLiteral("frmDDT")); }
+
+void TfrmMenuDDT::imgGuidaClick() { MostraGuida(this, TfrmDDT::Guida()); }
+
+void TfrmMenuDDT::lnkWebClick()
+{
+    lnkWeb->Riposo();
+    TfrmLogo logo(this);
+    MostraModale(&logo);
+}

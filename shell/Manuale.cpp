@@ -12,6 +12,8 @@
 #include "catalogue/Catalogo.h"
 #include "catalogue/ExpCat.h"
 #include "common/Aspetto.h"
+#include "ddt/DDT.h"
+#include "ddt/ExpDDT.h"
 #include "platform/FileAtomico.h"
 #include "sales/FinestraVendita.h"
 #include "schedule/ExpScadenzario.h"
@@ -38,6 +40,7 @@ QList<ArgomentoGuida> ArgomentiManuale()
     argomenti << TfrmScadenzario::Guida() << TfrmExpScadenzario::Guida()
               << TfrmVistaScadenze::Guida(VistaScadenze::Imminenti) << TfrmVistaScadenze::Guida(VistaScadenze::Giorno)
               << TfrmChiamate::Guida() << TfrmRiepilogoChiamate::Guida() << TfrmExpChiamate::Guida();
+    argomenti << TfrmDDT::Guida() << TfrmExpDDT::Guida();
     return argomenti;
 }
 

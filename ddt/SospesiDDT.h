@@ -1,0 +1,14 @@
+#pragma once
+#include "common/FinestraElenco.h"
+
+// The DDTs of the open year whose goods are not delivered yet, in archive order.
+class TfrmSospesiDDT : public FinestraElenco {
+    Q_OBJECT
+public:
+    explicit TfrmSospesiDDT(QWidget* proprietario);
+
+protected:
+    void Scelta(const Scheda& scheda, int numero) override;
+    QString PercorsoArchivio() const override;
+    void FormShow() override;
+};
