@@ -1,5 +1,6 @@
 #include "sales/FinestraVendita.h"
 
+#include "archives/ImportaMagazzino.h"
 #include "archives/TrovaClienti.h"
 #include "common/Aspetto.h"
 #include "common/Convenzioni.h"
@@ -834,6 +835,19 @@ void FinestraVendita::impClienteClick()
     TfrmTrovaClienti trova(this);
     trova.lblMemory->setText(QString::fromUtf8(m_tipo.modo));
     MostraModale(&trova);
+}
+
+void FinestraVendita::impLineaClick(int r)
+{
+    // A picked article gives the row its description, price and rate; the row's results are
+    // then stale, as after a typed price.
+    TfrmImportaMagazzino pick(this, {QLatin1String(m_tipo.finestra),
+                                     QStringLiteral("linea"),
+                                     kRigheVendita,
+                                     {{"txtDescBene", "Descrizione"}, {"txtPrezzoUni", "Prezzo"}, {"txtPercIva", "PercIva"}},
+                                     [this](int riga) { InvalidaRiga(riga); }});
+    pick.lblMemory->setText(QStringLiteral("linea") + due(r));
+    MostraModale(&pick);
 }
 
 void FinestraVendita::btnCodFiscClick() { ApriControlloFiscale(this, txtCodFisc); }

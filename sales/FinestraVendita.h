@@ -86,7 +86,8 @@ public:
     void cmdImportaClick() {}
     void cmdStampaFronteClick() {}
     void cmdStampaRetroClick() {}
-    void impLineaClick(int) {}
+    // The warehouse pick of row `riga` (from 1).
+    void impLineaClick(int riga);
     void cmdNumerazioneClick();
     void impDataClick();
     void btnLogoClick();
