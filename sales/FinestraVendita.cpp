@@ -15,6 +15,7 @@
 #include "platform/FileIni.h"
 #include "sales/ImpEsenzioneIva.h"
 #include "sales/SchedaVendita.h"
+#include "sales/TrovaVendite.h"
 #include "shell/AliquoteIva.h"
 #include "shell/Calendario.h"
 #include "shell/ControlloFiscale.h"
@@ -833,6 +834,20 @@ void FinestraVendita::btnLogoClick()
 void FinestraVendita::impClienteClick()
 {
     TfrmTrovaClienti trova(this);
+    trova.lblMemory->setText(QString::fromUtf8(m_tipo.modo));
+    MostraModale(&trova);
+}
+
+void FinestraVendita::cmdTrovaClick()
+{
+    TfrmTrovaVendite trova(this, m_tipo);
+    trova.lblMemory->setText(QString::fromUtf8(m_tipo.modo));
+    MostraModale(&trova);
+}
+
+void FinestraVendita::cmdImportaClick()
+{
+    TfrmTrovaVendite trova(this, kPreventivi);
     trova.lblMemory->setText(QString::fromUtf8(m_tipo.modo));
     MostraModale(&trova);
 }

@@ -79,11 +79,11 @@ public:
     void cmdNuovoClick() override;
     void cmdSalvaClick() override;
     void cmdGuidaClick() override;
-    // The search, import, print and export dialogs and the warehouse pick are not built yet:
-    // their commands are in place and do nothing.
-    void cmdTrovaClick() override {}
+    // The print and export dialogs are not built yet: their commands are in place and do nothing.
+    void cmdTrovaClick() override;
     void cmdEsportaClick() override {}
-    void cmdImportaClick() {}
+    // A stored quote copied into the contract on screen.
+    void cmdImportaClick();
     void cmdStampaFronteClick() {}
     void cmdStampaRetroClick() {}
     // The warehouse pick of row `riga` (from 1).
