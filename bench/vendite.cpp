@@ -139,10 +139,18 @@ int main(int argc, char** argv)
     QLineEdit* quantita = f->righe[0].txtQuant;
     quantita->setFocus();
     quantita->setText(QStringLiteral("1"));
-    const double tasto = Mediana(21, [quantita] {
+    // Each key finds the row computed: it empties the row's results and the grand total.
+    std::vector<double> tempi;
+    for (int i = 0; i < 21; ++i) {
+        f->btnCalcolaTotFatturaClick();
+        QElapsedTimer c;
+        c.start();
         Tasto(quantita, Qt::Key_5, QStringLiteral("5"));
+        tempi.push_back(ms(c));
         Tasto(quantita, Qt::Key_Backspace, QString());
-    }) / 2;
+    }
+    std::sort(tempi.begin(), tempi.end());
+    const double tasto = tempi[tempi.size() / 2];
     std::printf("one character in a row:     %8.3f ms (aim: under 1 ms)\n", tasto);
 
     DistruggiFinestre();

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QToolButton>
+#include <QWheelEvent>
 
 ComboEdit::ComboEdit(QWidget* genitore) : QWidget(genitore)
 {
@@ -95,10 +96,11 @@ void ComboEdit::scegli(int indice)
     if (indice < 0 || indice >= m_voci.size())
         return;
     m_indice = indice;
-    if (m_voci[indice] == m_edit->text())
-        return;
-    m_scelta = true;
-    m_edit->setText(m_voci[indice]);
+    if (m_voci[indice] != m_edit->text()) {
+        m_scelta = true;
+        m_edit->setText(m_voci[indice]);
+    }
+    emit itemChosen(indice);
 }
 
 // A QLineEdit repeats textChanged with its old argument when a slot rewrote the
@@ -114,6 +116,20 @@ void ComboEdit::testoCambiato()
         return;
     m_ultimo = testo;
     emit textChanged(testo);
+}
+
+void ComboEdit::wheelEvent(QWheelEvent* e)
+{
+    if (!m_rotella) {
+        QWidget::wheelEvent(e);
+        return;
+    }
+    e->accept();
+    const int passo = e->angleDelta().y();
+    if (passo < 0 && m_indice + 1 < m_voci.size())
+        scegli(m_indice + 1);
+    else if (passo > 0 && m_indice > 0)
+        scegli(m_indice - 1);
 }
 
 bool ComboEdit::eventFilter(QObject* o, QEvent* e)

@@ -28,6 +28,10 @@ public:
     int itemIndex() const { return m_indice; }
     void setItemIndex(int indice);
 
+    // Whether the mouse wheel over the combo steps through the list (off unless asked): down
+    // chooses the next item (the first when none is selected), up the previous one, each a choice.
+    void setWheelChoosing(bool attivo) { m_rotella = attivo; }
+
     void showPopup();
     void hidePopup();
     bool isPopupVisible() const;
@@ -39,9 +43,11 @@ signals:
     void textChanged(const QString& testo);     // every change, by code, typing or a choice from the list
     void textEdited(const QString& testo);      // typing and choices from the list only
     void selectionChanged(int indice);          // setItemIndex from code
+    void itemChosen(int indice);                // the user chose an item, also the one already shown
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
 
 private:
     void scegli(int indice);  // the user's choice: text, both change signals
@@ -54,4 +60,5 @@ private:
     int m_indice = -1;
     QString m_ultimo;        // the text last announced by textChanged
     bool m_scelta = false;   // a choice from the list is setting the text
+    bool m_rotella = false;
 };

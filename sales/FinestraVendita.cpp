@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 const TipoVendita kContratti{
     "frmContratti",
@@ -220,6 +221,10 @@ QWidget* pannello(QWidget* genitore, const QString& nome, const QRect& r, QLabel
     return p;
 }
 
+// The vendor block shared by contracts and quotes.
+const QString kFileFisco = QStringLiteral("Lunaria_Fisco.ini");
+const QString kDatiVenditore = QStringLiteral("Dati Venditore");
+
 // A whole number in 64 bits: optional minus, digits; nothing when it is not one or does not fit.
 std::optional<qint64> Intero64(const QString& testo)
 {
@@ -233,6 +238,17 @@ std::optional<qint64> Intero64(const QString& testo)
         if (__builtin_mul_overflow(n, 10, &n) || __builtin_add_overflow(n, c.unicode() - u'0', &n))
             return std::nullopt;
     return meno ? -n : n;
+}
+
+// A new document's number: the start value of its kind plus the documents already stored, in
+// 64 bits; nothing when the start is no whole number or the sum does not fit.
+std::optional<qint64> ProssimoNumero(const QString& inizio, int conta)
+{
+    const std::optional<qint64> n = Intero64(inizio);
+    qint64 numero = 0;
+    if (!n || __builtin_add_overflow(*n, qint64(conta), &numero))
+        return std::nullopt;
+    return numero;
 }
 
 }  // namespace
@@ -477,10 +493,15 @@ void FinestraVendita::CreaRiga(int r)
     CampoImportoRiga(riga.txtPrezzoUni, 4, invalida);
     CampoImportoRiga(riga.txtPercSconto, 2, invalida);
     AlTasto(riga.txtEsenz, [this, r](TastoPremuto& t) { txtEsenzKeyDown(r, t); });
-    // A rate is chosen, never typed; its change, by code too, invalidates the row's total.
+    // A rate is chosen, never typed; its change, by code too, invalidates the row's total. The
+    // selection is reset on entering the field and on each press of its arrow.
     AzzeraSelezione(riga.txtPercIva);
+    riga.txtPercIva->setWheelChoosing(true);
+    Collega(riga.txtPercIva->findChild<QToolButton*>(), &QToolButton::pressed, this,
+            [combo = riga.txtPercIva] { combo->setItemIndex(-1); });
     Collega(riga.txtPercIva, &ComboEdit::textChanged, this, [this, r] { txtPercIvaChange(r); });
     Collega(riga.txtPercIva, &ComboEdit::selectionChanged, this, [this, r] { txtPercIvaChange(r); });
+    Collega(riga.txtPercIva, &ComboEdit::itemChosen, this, [this, r] { txtPercIvaChange(r); });
 }
 
 void FinestraVendita::txtPercIvaChange(int r)
@@ -561,18 +582,14 @@ void FinestraVendita::btnAvantiClick() { m_pagine->Avanti(); }
 
 void FinestraVendita::VaiAlCampo(QWidget* campo)
 {
-    for (int r = 0; r < kRigheVendita; ++r) {
-        const RigaVendita& riga = righe[r];
-        if (campo->parentWidget() == panLinee[r / kRighePagina] &&
-            (campo == riga.txtQuant || campo == riga.txtPrezzoUni || campo == riga.txtPercSconto ||
-             campo == riga.txtImponibile || campo == riga.txtPercIva || campo == riga.txtPrezzoTot)) {
-            if (panBeni->isHidden() || m_pagine->Pagina() != r / kRighePagina)
-                MostraBeni(r / kRighePagina, false);
-            break;
-        }
-    }
+    for (int p = 0; p < int(panLinee.size()); ++p)
+        if (campo->parentWidget() == panLinee[p] && (panBeni->isHidden() || m_pagine->Pagina() != p))
+            MostraBeni(p, false);
     if (campo->parentWidget() == panCondizioni)
         MostraCondizioni();
+    // The totals are labels of the goods page.
+    if (qobject_cast<QLabel*>(campo) && panBeni->isHidden())
+        MostraBeni(m_pagine->Pagina(), false);
     campo->setFocus();
 }
 
@@ -580,24 +597,30 @@ void FinestraVendita::PulisciScheda()
 {
     MostraCondizioni();
     // The vendor block is kept from document to document.
-    const QString venditore[] = {txtVenditore->text(), txtIndirizzoVen->text(), txtTelVen->text()};
+    std::vector<std::pair<QLineEdit*, QString>> venditore;
+    for (const auto& [chiave, campo] : BloccoVenditore())
+        venditore.emplace_back(campo, campo->text());
     FinestraArchivio::PulisciScheda();
-    txtVenditore->setText(venditore[0]);
-    txtIndirizzoVen->setText(venditore[1]);
-    txtTelVen->setText(venditore[2]);
+    for (const auto& [campo, testo] : venditore)
+        campo->setText(testo);
     for (const char* importo : {"txtPrezzo", "txtAcconto", "txtSaldo"})
         findChild<QLineEdit*>(QLatin1String(importo))->setText(QStringLiteral("0,00"));
     for (QLabel* totale : {lblAllImponibile, lblAllImposta, lblTotFattura})
         totale->setText(QStringLiteral("---"));
 }
 
+std::array<std::pair<QString, QLineEdit*>, 3> FinestraVendita::BloccoVenditore() const
+{
+    return {{{QStringLiteral("Venditore"), txtVenditore},
+             {QStringLiteral("Indirizzo"), txtIndirizzoVen},
+             {QStringLiteral("Telefono"), txtTelVen}}};
+}
+
 void FinestraVendita::FormShow()
 {
-    const FileIni ini(PercorsoDati(QStringLiteral("Lunaria_Fisco.ini")));
-    const QString sezione = QStringLiteral("Dati Venditore");
-    txtVenditore->setText(ini.LeggiStringa(sezione, QStringLiteral("Venditore"), QString()));
-    txtIndirizzoVen->setText(ini.LeggiStringa(sezione, QStringLiteral("Indirizzo"), QString()));
-    txtTelVen->setText(ini.LeggiStringa(sezione, QStringLiteral("Telefono"), QString()));
+    const FileIni ini(PercorsoDati(kFileFisco));
+    for (const auto& [chiave, campo] : BloccoVenditore())
+        campo->setText(ini.LeggiStringa(kDatiVenditore, chiave, QString()));
     const AliquoteIva aliquote = LeggiAliquoteIva();
     for (int i = 0; i < 3; ++i)
         // A rate that is no number counts as unset.
@@ -609,11 +632,9 @@ void FinestraVendita::FormShow()
 void FinestraVendita::FormClose()
 {
     try {
-        FileIni ini(PercorsoDati(QStringLiteral("Lunaria_Fisco.ini")));
-        const QString sezione = QStringLiteral("Dati Venditore");
-        ini.ScriviStringa(sezione, QStringLiteral("Venditore"), Taglia(txtVenditore->text()));
-        ini.ScriviStringa(sezione, QStringLiteral("Indirizzo"), Taglia(txtIndirizzoVen->text()));
-        ini.ScriviStringa(sezione, QStringLiteral("Telefono"), Taglia(txtTelVen->text()));
+        FileIni ini(PercorsoDati(kFileFisco));
+        for (const auto& [chiave, campo] : BloccoVenditore())
+            ini.ScriviStringa(kDatiVenditore, chiave, Taglia(campo->text()));
     } catch (const std::exception&) {
         // The user is never kept in the window: the warning, then the main window.
         AvvisaImpostazioniNonSalvate();
@@ -629,13 +650,12 @@ void FinestraVendita::cmdNuovoClick()
     if (conta < 0)
         return;
     PulisciScheda();
-    const std::optional<qint64> inizio = Intero64(lblInizio->text());
-    qint64 numero = 0;
-    if (!inizio || __builtin_add_overflow(*inizio, qint64(conta), &numero)) {
+    const std::optional<qint64> numero = ProssimoNumero(lblInizio->text(), conta);
+    if (!numero) {
         MostraAvviso(kErroreArchivio, TipoAvviso::Errore);
         return;
     }
-    txtNumero->setText(QString::number(numero));
+    txtNumero->setText(QString::number(*numero));
     txtData->setText(ScriviData(QDate::currentDate()));
     txtCognome->setFocus();
 }
@@ -761,30 +781,24 @@ bool FinestraVendita::PrimaDiSalvare()
     // A number the record would store cut to another value is refused; a cut that keeps the
     // value (trailing zeros) is the stored field's usual way.
     struct Importo {
-        QLineEdit* campo;
-        const char* campoScheda;   // the record field
-        QString nome;              // as the warning names it
-        int riga;                  // 0 for the header
+        QString controllo;
+        QString nome;   // as the warning names it
+        int riga;       // 0 outside the rows
     };
     std::vector<Importo> importi{
-        {findChild<QLineEdit*>(QStringLiteral("txtPrezzo")), "Prezzo", QStringLiteral("Prezzo totale"), 0},
-        {findChild<QLineEdit*>(QStringLiteral("txtAcconto")), "Acconto", QStringLiteral("Acconto"), 0},
-        {findChild<QLineEdit*>(QStringLiteral("txtSaldo")), "Saldo", QStringLiteral("Saldo"), 0},
+        {QStringLiteral("txtPrezzo"), QStringLiteral("Prezzo totale"), 0},
+        {QStringLiteral("txtAcconto"), QStringLiteral("Acconto"), 0},
+        {QStringLiteral("txtSaldo"), QStringLiteral("Saldo"), 0},
     };
-    for (int r = 1; r <= kRigheVendita; ++r) {
-        const RigaVendita& riga = righe[r - 1];
-        const std::pair<CampoRiga, QLineEdit*> colonne[] = {{Quant, riga.txtQuant},
-                                                          {PrezzoUni, riga.txtPrezzoUni},
-                                                          {PercSconto, riga.txtPercSconto},
-                                                          {Imponibile, riga.txtImponibile},
-                                                          {PrezzoTot, riga.txtPrezzoTot}};
-        for (const auto& [c, campo] : colonne)
-            importi.push_back({campo, kColonneVendita[c].campo, NomeColonna(c), r});
-    }
+    for (int r = 1; r <= kRigheVendita; ++r)
+        for (CampoRiga c : {Quant, PrezzoUni, PercSconto, Imponibile, PercIva, PrezzoTot})
+            importi.push_back({QStringLiteral("txt") + CampoRigaVendita(kColonneVendita[c].campo, r), NomeColonna(c), r});
+    importi.insert(importi.end(), {{QStringLiteral("lblAllImponibile"), QStringLiteral("Totale imponibile"), 0},
+                                   {QStringLiteral("lblAllImposta"), QStringLiteral("Totale IVA"), 0},
+                                   {QStringLiteral("lblTotFattura"), QStringLiteral("Totale"), 0}});
     for (const Importo& i : importi) {
-        const QString testo = Taglia(i.campo->text());
-        const int larghezza = SchedaVendita().Larghezza(
-            (QLatin1String(i.campoScheda) + (i.riga ? due(i.riga) : QString())).toLatin1().constData());
+        const QString testo = Valore(i.controllo);
+        const int larghezza = SchedaVendita().Larghezza(RigaCampo(i.controllo).campo);
         if (testo.size() <= larghezza)
             continue;
         const std::optional<double> intero = LeggiNumero(testo);
@@ -795,7 +809,7 @@ bool FinestraVendita::PrimaDiSalvare()
         MostraAvviso(QStringLiteral("Attenzione: il valore del campo \"%1\"%2 è troppo lungo per essere archiviato.")
                          .arg(i.nome, dove),
                      TipoAvviso::Avviso);
-        VaiAlCampo(i.campo);
+        VaiAlCampo(Controllo(i.controllo));
         return false;
     }
     return true;

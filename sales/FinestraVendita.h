@@ -126,6 +126,8 @@ private:
     Immagine* Pulsante(QWidget* genitore, const char* nome, const QString& risorsa, const QRect& r,
                        const char* suggerimento, std::function<void()> azione);
     void txtDataKeyDown(TastoPremuto& tasto);
+    // The vendor's fields by their keys in the settings file.
+    std::array<std::pair<QString, QLineEdit*>, 3> BloccoVenditore() const;
     void MostraCondizioni();
     void MostraBeni(int pagina, bool conFuoco);
     // Puts the field in view (its page, its row's page) and the focus in it.

@@ -143,6 +143,14 @@ TEST_F(ComboEditProva, ChoosingALineWithTheMouseSetsTheTextAsTheUsersOwnChange)
     EXPECT_EQ(digitati[0][0].toString(), "22,00");
     EXPECT_EQ(testi.count(), 1);
     EXPECT_EQ(selezioni.count(), 0);
+    // Choosing the line already shown changes no text, and is a choice all the same.
+    QSignalSpy scelte(combo, &ComboEdit::itemChosen);
+    combo->showPopup();
+    QTest::mouseClick(elenco->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      elenco->visualItemRect(elenco->item(2)).center());
+    EXPECT_EQ(testi.count(), 1);
+    ASSERT_EQ(scelte.count(), 1);
+    EXPECT_EQ(scelte[0][0].toInt(), 2);
 }
 
 TEST_F(ComboEditProva, TheDropDownButtonFocusesTheComboAndOpensItsList)

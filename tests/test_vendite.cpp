@@ -271,6 +271,21 @@ TEST_P(Vendite, ANumberCutToAnotherValueIsRefusedAndACutKeepingTheValueIsStored)
     }
 }
 
+TEST_P(Vendite, ATotalTooLongForItsFieldIsRefusedAndShownOnTheGoodsPage)
+{
+    Compila();
+    for (int r : {1, 2}) {
+        F()->righe[r - 1].txtQuant->setText("1");
+        F()->righe[r - 1].txtPrezzoUni->setText("999999999999,99");
+    }
+    Comando("cmdSalva");
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"Warning|Attenzione: il valore del campo \"Totale imponibile\" è "
+                                                "troppo lungo per essere archiviato."});
+    EXPECT_EQ(F()->lblAllImponibile->text(), "1999999999999,98");
+    EXPECT_TRUE(F()->panBeni->isVisible());
+    EXPECT_FALSE(QFile::exists(File()));
+}
+
 TEST_P(Vendite, BrowsingWalksTheArchiveByTheRecordNumber)
 {
     Archivio(3);
@@ -594,6 +609,9 @@ TEST_P(Vendite, HintsNameTheKindOfDocument)
         Sorvola(Controllo<QWidget>(F(), comando));
         EXPECT_EQ(F()->panInfo->text(), QString::fromUtf8(testo)) << comando;
     }
+    // The background empties the hint line.
+    Sorvola(F()->panCondizioni, QPoint(600, 500));
+    EXPECT_TRUE(F()->panInfo->text().isEmpty());
     // Only the contract window imports a stored quote.
     EXPECT_EQ(F()->findChild<QWidget*>("cmdImporta") != nullptr, Tipo().importa);
 }

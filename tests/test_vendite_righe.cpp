@@ -6,6 +6,8 @@
 
 #include <QClipboard>
 #include <QListWidget>
+#include <QToolButton>
+#include <QWheelEvent>
 
 // The rows of a sales document: what typing does to them, and the amounts they give.
 class RigheVendita : public Vendite {
@@ -258,6 +260,33 @@ TEST_P(RigheVendita, TheRateIsChosenNeverTypedAndEnteringItMakesTheRowStale)
     EXPECT_TRUE(iva->text().isEmpty());
     iva->setText("10,00");
     EXPECT_TRUE(Riga(6).txtEsenz->text().isEmpty());
+    // Choosing from the list the rate already shown is a change all the same.
+    Riga(6).txtEsenz->setText("N1");
+    Risultati(6);
+    iva->showPopup();
+    QListWidget* elenco = iva->findChild<QListWidget*>();
+    QTest::mouseClick(elenco->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      elenco->visualItemRect(elenco->item(1)).center());
+    EXPECT_EQ(iva->text(), "10,00");
+    EXPECT_TRUE(Riga(6).txtEsenz->text().isEmpty());
+    EXPECT_TRUE(Riga(6).txtPrezzoTot->text().isEmpty());
+    // The wheel steps through the rates from none, each step a choice; up at the first does nothing.
+    iva->setItemIndex(-1);
+    QStringList visti;
+    for (int passo : {-120, -120, 120, 120, 120}) {
+        QWheelEvent rotella(QPointF(5, 5), iva->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, passo), Qt::NoButton,
+                            Qt::NoModifier, Qt::NoScrollPhase, false);
+        Riga(6).txtEsenz->setText("N1");
+        QCoreApplication::sendEvent(iva, &rotella);
+        visti << iva->text() + (Riga(6).txtEsenz->text().isEmpty() ? "" : "|N1");
+    }
+    EXPECT_EQ(visti, (QStringList{"22,00", "10,00", "22,00", "22,00|N1", "22,00|N1"}));
+    // Pressing the arrow, the field already focused, resets the selection: the row is stale again.
+    Risultati(6);
+    QTest::mouseClick(iva->findChild<QToolButton*>(), Qt::LeftButton);
+    iva->hidePopup();
+    EXPECT_EQ(iva->itemIndex(), -1);
+    EXPECT_TRUE(Riga(6).txtPrezzoTot->text().isEmpty());
     Risultati(6);
     QTest::keyClick(iva->lineEdit(), Qt::Key_Delete);
     EXPECT_TRUE(iva->text().isEmpty());
@@ -332,7 +361,13 @@ TEST_P(RigheVendita, TheExemptionTableFindsAroundAndPrints)
 {
     TfrmImpEsenzioneIva tabella(F());
     tabella.show();
-    tabella.txtTrova->setText("iva");
+    QApplication::setActiveWindow(&tabella);
+    // Enter in the find text moves to "Trova" and searches nothing.
+    tabella.txtTrova->setFocus();
+    Digita(tabella.txtTrova, "iva");
+    QTest::keyClick(tabella.txtTrova, Qt::Key_Return);
+    EXPECT_TRUE(tabella.btnTrova->hasFocus());
+    EXPECT_EQ(tabella.lstRecords->currentRow(), -1);
     const int attese[] = {4, 6, 4};
     for (int riga : attese) {
         Clic(tabella.btnTrova);
