@@ -13,6 +13,7 @@
 #include "platform/Controlli.h"
 #include "platform/ErroreFile.h"
 #include "platform/FileIni.h"
+#include "sales/ExpVendite.h"
 #include "sales/ImpEsenzioneIva.h"
 #include "sales/SchedaVendita.h"
 #include "sales/TrovaVendite.h"
@@ -857,6 +858,12 @@ void FinestraVendita::cmdTrovaClick()
     TfrmTrovaVendite trova(this, m_tipo);
     trova.lblMemory->setText(QString::fromUtf8(m_tipo.modo));
     MostraModale(&trova);
+}
+
+void FinestraVendita::cmdEsportaClick()
+{
+    TfrmExpVendite esporta(this, m_tipo);
+    MostraModale(&esporta);
 }
 
 void FinestraVendita::cmdImportaClick()

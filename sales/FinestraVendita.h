@@ -79,9 +79,9 @@ public:
     void cmdNuovoClick() override;
     void cmdSalvaClick() override;
     void cmdGuidaClick() override;
-    // The print and export dialogs are not built yet: their commands are in place and do nothing.
+    // The print dialogs are not built yet: their commands are in place and do nothing.
     void cmdTrovaClick() override;
-    void cmdEsportaClick() override {}
+    void cmdEsportaClick() override;
     // A stored quote copied into the contract on screen.
     void cmdImportaClick();
     void cmdStampaFronteClick() {}

@@ -10,6 +10,7 @@
 #include "catalogue/ExpCat.h"
 #include "common/Aspetto.h"
 #include "platform/FileAtomico.h"
+#include "sales/ExpVendite.h"
 #include "sales/FinestraVendita.h"
 #include "shell/Avvio.h"
 #include "shell/MenuRiepilogo.h"
@@ -26,7 +27,7 @@ QList<ArgomentoGuida> ArgomentiManuale()
     QList<ArgomentoGuida> argomenti{TfrmAvvio::Guida(),        TfrmClienti::Guida(),      TfrmFornitori::Guida(),
             TfrmMagazzino::Guida(),    TfrmMenuRiepilogo::Guida(), TfrmExpClienti::Guida(),
             TfrmExpFornitori::Guida(), TfrmExpMagazzino::Guida(), TfrmCatalogo::Guida(),
-            FinestraVendita::Guida()};
+            FinestraVendita::Guida(),  TfrmExpVendite::Guida(kContratti), TfrmExpVendite::Guida(kPreventivi)};
     for (const FamigliaCatalogo& f : kFamiglie)
         argomenti << TfrmExpCat::Guida(f);
     return argomenti;
