@@ -6,7 +6,6 @@
 #include "common/Convenzioni.h"
 #include "common/Registro.h"
 #include "common/Testo.h"
-#include "platform/ComboEdit.h"
 #include "platform/Controlli.h"
 #include "platform/Messaggi.h"
 
@@ -169,18 +168,12 @@ std::optional<std::function<void(const Scheda&)>> TfrmImportaMagazzino::Destinaz
     for (const RigheArticolo::Campo& c : m_righe.campi) {
         const QString nome = QLatin1String(c.controllo) + QStringLiteral("%1").arg(*riga, 2, 10, QLatin1Char('0'));
         auto* w = IstanzaControllo<QWidget>(m_righe.finestra, nome);
-        if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<ComboEdit*>(w))
-            throw std::logic_error("control " + nome.toStdString() + " holds no text");
+        TestoControllo(w);   // throws for a control that holds no text
         campi.emplace_back(w, c.campo);
     }
     return [campi, riga = *riga, compilata = m_righe.compilata](const Scheda& articolo) {
-        for (const auto& [w, campo] : campi) {
-            const QString testo = articolo.Campo(campo);
-            if (auto* e = qobject_cast<QLineEdit*>(w))
-                e->setText(testo);
-            else
-                static_cast<ComboEdit*>(w)->setText(testo);
-        }
+        for (const auto& [w, campo] : campi)
+            ImpostaTestoControllo(w, articolo.Campo(campo));
         if (compilata)
             compilata(riga);
     };

@@ -16,6 +16,7 @@
 #include "sales/ExpVendite.h"
 #include "sales/ImpEsenzioneIva.h"
 #include "sales/SchedaVendita.h"
+#include "sales/StampaVendita.h"
 #include "sales/TrovaVendite.h"
 #include "shell/AliquoteIva.h"
 #include "shell/Calendario.h"
@@ -864,6 +865,18 @@ void FinestraVendita::cmdEsportaClick()
 {
     TfrmExpVendite esporta(this, m_tipo);
     MostraModale(&esporta);
+}
+
+void FinestraVendita::cmdStampaFronteClick()
+{
+    TfrmStampaFronte stampa(this, m_tipo);
+    MostraModale(&stampa);
+}
+
+void FinestraVendita::cmdStampaRetroClick()
+{
+    TfrmStampaRetro stampa(this, m_tipo);
+    MostraModale(&stampa);
 }
 
 void FinestraVendita::cmdImportaClick()

@@ -79,13 +79,12 @@ public:
     void cmdNuovoClick() override;
     void cmdSalvaClick() override;
     void cmdGuidaClick() override;
-    // The print dialogs are not built yet: their commands are in place and do nothing.
     void cmdTrovaClick() override;
     void cmdEsportaClick() override;
     // A stored quote copied into the contract on screen.
     void cmdImportaClick();
-    void cmdStampaFronteClick() {}
-    void cmdStampaRetroClick() {}
+    void cmdStampaFronteClick();
+    void cmdStampaRetroClick();
     // The warehouse pick of row `riga` (from 1).
     void impLineaClick(int riga);
     void cmdNumerazioneClick();

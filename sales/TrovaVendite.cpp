@@ -2,12 +2,9 @@
 
 #include "common/ElencoRisultati.h"
 #include "common/Registro.h"
-#include "platform/ComboEdit.h"
 #include "sales/FinestraVendita.h"
 #include "sales/SchedaVendita.h"
 
-#include <QLabel>
-#include <QLineEdit>
 
 namespace {
 
@@ -65,18 +62,6 @@ QWidget* ControlloCampo(const QString& finestra, const QString& campo)
     return IstanzaControllo<QWidget>(finestra, (totale ? QStringLiteral("lbl") : QStringLiteral("txt")) + campo);
 }
 
-void ImpostaTesto(QWidget* w, const QString& testo)
-{
-    if (auto* e = qobject_cast<QLineEdit*>(w))
-        e->setText(testo);
-    else if (auto* c = qobject_cast<ComboEdit*>(w))
-        c->setText(testo);
-    else if (auto* l = qobject_cast<QLabel*>(w))
-        l->setText(testo);
-    else
-        throw std::logic_error("control " + w->objectName().toStdString() + " holds no text");
-}
-
 }  // namespace
 
 TfrmTrovaVendite::TfrmTrovaVendite(QWidget* proprietario, const TipoVendita& tipo)
@@ -115,7 +100,7 @@ void TfrmTrovaVendite::Consegna(const QString& modo, const Scheda& scheda, int n
             testi.emplace_back(ControlloCampo(finestra, campo), scheda.Campo(i));
         }
         for (const auto& [controllo, testo] : testi)
-            ImpostaTesto(controllo, testo);
+            ImpostaTestoControllo(controllo, testo);
         return;
     }
 }
