@@ -3,6 +3,7 @@
 
 #include "common/ModelloGriglia.h"
 #include "sales/ExpVendite.h"
+#include "shell/Manuale.h"
 
 #include <QTableView>
 
@@ -122,6 +123,10 @@ TEST_P(EspVendite, TheHelpNamesTheArchiveExported)
     const ArgomentoGuida& guida = TfrmExpVendite::Guida(Tipo());
     const QString kind = &Tipo() == &kContratti ? "contratti" : "preventivi";
     EXPECT_EQ(guida.titolo, "Esportazione archivio " + kind + " di vendita in Microsoft Excel");
+    bool nelManuale = false;
+    for (const ArgomentoGuida& a : ArgomentiManuale())
+        nelManuale |= a.titolo == guida.titolo && a.paragrafi == guida.paragrafi;
+    EXPECT_TRUE(nelManuale);
     EXPECT_TRUE(guida.paragrafi.value(0).startsWith("Il pulsante Esporta archivio consente di esportare i dati di tutti "
                                                     "i " + kind + " di vendita in un foglio di lavoro"));
 }

@@ -220,6 +220,22 @@ TEST_P(Prelievo, TwoArticlesWithEqualLinesArePickedByTheLineChosen)
     EXPECT_EQ(Letto(2), RecordAtteso(SchedaArticolo(), Articolo("Z", "6", "1", "4")));
 }
 
+TEST_P(Prelievo, AQuantityBelowZeroIsRefusedLikeOneAboveTheStock)
+{
+    Magazzino({Articolo("A1", "4")});
+    const QByteArray prima = LeggiFile(FileMagazzino());
+    Preleva(1, [](TfrmImportaMagazzino* d) {
+        Scegli(d, "A1", "1");
+        // Typing cannot give a minus; text that reaches the field otherwise is checked all the same.
+        d->txtQuant->setText("-1");
+        d->btnAggiornaClick();
+        EXPECT_TRUE(d->isVisible());
+    });
+    EXPECT_EQ(Boxes(), std::vector<std::string>{kQuantita});
+    EXPECT_EQ(LeggiFile(FileMagazzino()), prima);
+    EXPECT_TRUE(F()->righe[0].txtDescBene->text().isEmpty());
+}
+
 TEST_P(Prelievo, NoLineSelectedWarnsAndKeepsTheDialogOpen)
 {
     Magazzino({Articolo("A1", "4")});

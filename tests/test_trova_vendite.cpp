@@ -196,6 +196,7 @@ TEST_P(ImportaPreventivo, AQuoteFillsTheContractButItsNumberDateVendorAndPlace)
     preventivo["TelVen"] = "000";
     preventivo["Quant01"] = "3";
     preventivo["DescBene01"] = "Sedia";
+    preventivo["PrezzoUni01"] = "30";
     preventivo["PercIva01"] = "22,00";   // the contract's row 1 shows the same rate
     preventivo["Esenz01"] = "N2";
     preventivo["PrezzoTot01"] = "90,00";
@@ -234,6 +235,15 @@ TEST_P(ImportaPreventivo, AQuoteFillsTheContractButItsNumberDateVendorAndPlace)
     EXPECT_EQ(F()->righe[1].txtPrezzoTot->text(), "11,00");
     EXPECT_EQ(F()->lblAllImponibile->text(), "100,00");
     EXPECT_EQ(F()->lblTotFattura->text(), "101,00");
+
+    // Saving now replaces stored contract 5 with the quote's content under the contract's number.
+    Comando("cmdSalva");
+    EXPECT_EQ(Boxes(), std::vector<std::string>{kSalvata});
+    const Scheda salvato(SchedaVendita(), Record(5).constData());
+    EXPECT_EQ(salvato.Campo("Numero"), numero);
+    EXPECT_EQ(salvato.Campo("Cognome"), "Azzurri");
+    EXPECT_EQ(LeggiFile(File()).size(), 5 * kDim);
+    seam::Boxes().clear();
 
     // A mode in capitals writes nothing.
     Campo("txtCognome")->setText("Tocca");
