@@ -6,6 +6,7 @@
 
 #include <QGuiApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <cstdio>
 
@@ -30,6 +31,13 @@ int main(int argc, char** argv)
             return 1;
         }
     }
+    // The schedule's warning sound, our own recording; a sound the shop put there stays.
+    const QString avviso = cartella.filePath(QStringLiteral("Avviso.mp3"));
+    if (!QFileInfo::exists(avviso) && !QFile::copy(QStringLiteral(":/schedule/immagini/Avviso.mp3"), avviso)) {
+        std::fprintf(stderr, "cannot place %s\n", qPrintable(avviso));
+        return 1;
+    }
+    QFile::setPermissions(avviso, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     // The manual is the program's own and follows its version.
     try {
         ScriviManuale(cartella.filePath(QStringLiteral("Guida.pdf")));

@@ -3,7 +3,7 @@
 #include "archives/AllegaCartella.h"
 #include "common/Aspetto.h"
 #include "common/Convenzioni.h"
-#include "common/Testo.h"
+#include "common/Guida.h"
 #include "platform/Controlli.h"
 #include "platform/Shell.h"
 #include "shell/ControlloFiscale.h"
@@ -96,5 +96,7 @@ void FinestraAnagrafica::btnEmailClick()
 {
     TMisc::ApriPosta(Valore(QStringLiteral("txtEmail")));
 }
+
+void FinestraAnagrafica::cmdGuidaClick() { MostraGuida(this, m_registro.guida()); }
 
 void FinestraAnagrafica::cmdFileClick() { ApriAllegati(this, m_registro.cartella, lblFile, lblDesc); }

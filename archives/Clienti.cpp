@@ -7,13 +7,9 @@
 #include "common/Aspetto.h"
 #include "common/Convenzioni.h"
 #include "common/Province.h"
-#include "common/Testo.h"
 #include "platform/ComboEdit.h"
-#include "platform/Controlli.h"
 #include "common/Guida.h"
 
-#include <QCheckBox>
-#include <QLabel>
 #include <QLineEdit>
 
 const std::vector<FinestraArchivio::Campo>& TfrmClienti::Campi()
@@ -57,7 +53,9 @@ TfrmClienti::TfrmClienti()
     : FinestraAnagrafica(QStringLiteral("frmClienti"), Aspetto::TitoloFinestra(QStringLiteral("Anagrafica Clienti")),
                          kFileClienti, SchedaCliente(),
                          {QStringLiteral("clienti"), "Visualizza l'elenco dei Clienti da ricontattare.",
-                          "Annota che il cliente è da ricontattare per questioni in sospeso."})
+                          "Annota che il cliente è da ricontattare per questioni in sospeso.",
+                          QStringLiteral("SCHEDA ANAGRAFICA CLIENTE"), QStringLiteral("Cliente.pdf"), &Guida,
+                          &Cerca<TfrmTrovaClienti>, &Apri<TfrmRicontatta>, &Apri<TfrmExpClienti>})
 {
     Sezione(QRect(8, 8, 840, 148), QStringLiteral("sez_anagrafica"));
     Sezione(QRect(8, 386, 840, 104), QStringLiteral("sez_documento"));
@@ -85,25 +83,6 @@ TfrmClienti::TfrmClienti()
         {txtCognome, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il cognome del cliente.")},
         {txtNome, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome del cliente.")},
     });
-}
-
-void TfrmClienti::cmdTrovaClick()
-{
-    TfrmTrovaClienti trova(this);
-    trova.lblMemory->setText(QStringLiteral("clienti"));
-    MostraModale(&trova);
-}
-
-void TfrmClienti::cmdRicontattaClick()
-{
-    TfrmRicontatta ricontatta(this);
-    MostraModale(&ricontatta);
-}
-
-void TfrmClienti::cmdEsportaClick()
-{
-    TfrmExpClienti esporta(this);
-    MostraModale(&esporta);
 }
 
 std::vector<RigaScheda> TfrmClienti::RigheScheda() const
@@ -135,8 +114,6 @@ std::vector<RigaScheda> TfrmClienti::RigheScheda() const
         {{}, "{txtNote}"},
     });
 }
-
-void TfrmClienti::cmdGuidaClick() { MostraGuida(this, Guida()); }
 
 const ArgomentoGuida& TfrmClienti::Guida()
 {

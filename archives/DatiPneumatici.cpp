@@ -1,6 +1,8 @@
 #include "archives/DatiPneumatici.h"
 
 #include "archives/Magazzino.h"
+#include "archives/SchedaArticolo.h"
+#include "common/Aspetto.h"
 #include "common/Convenzioni.h"
 #include "common/Registro.h"
 #include "common/Testo.h"
@@ -10,54 +12,57 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace {
+// Each edit of the dialog and the hidden label of the product window that keeps its record field.
+const struct {
+    QLineEdit* TfrmDatiPneumatici::*campo;
+    const char* nome;
+    const char* etichetta;
+    const char* nascosto;
+} kVoci[] = {
+    {&TfrmDatiPneumatici::txtConsumo, "txtConsumo", "Altezza:", "memConsumo"},
+    {&TfrmDatiPneumatici::txtAderenza, "txtAderenza", "Larghezza:", "memAderenza"},
+    {&TfrmDatiPneumatici::txtRumore, "txtRumore", "Lunghezza:", "memRumore"},
+    {&TfrmDatiPneumatici::txtOnde, "txtOnde", "Scadenza:", "memOnde"},
+};
+
+QLabel* nascosto(const char* nome)
+{
+    return Istanza<TfrmMagazzino>(QStringLiteral("frmMagazzino"))->Controllo<QLabel>(QLatin1String(nome));
+}
+}  // namespace
+
 TfrmDatiPneumatici::TfrmDatiPneumatici(QWidget* proprietario)
     : DialogoModale(proprietario, QStringLiteral("frmDatiPneumatici"), QStringLiteral(" Altre informazioni"),
                     QSize(420, 330))
 {
     ImpostaFormati();
-    ImpostaSfumatura(QColor(0x46, 0x82, 0xB4), Qt::white);
-    new Immagine(this, QString(), QStringLiteral(":/common/immagini/sez_articolo.svg"), QRect(16, 14, 56, 56));
+    ImpostaSfumatura(Aspetto::kSfondoAlto, Aspetto::kSfondoBasso);
+    new Immagine(this, QString(), Aspetto::ImmagineComune("sez_articolo"), QRect(16, 14, 56, 56));
     lblIstruzioni = new QLabel(QStringLiteral("Inserire i dati, fare clic su Applica e chiudi e poi sul pulsante "
                                               "Salva per salvare le modifiche."),
                                this);
     lblIstruzioni->setObjectName(QStringLiteral("lblIstruzioni"));
     lblIstruzioni->setWordWrap(true);
-    lblIstruzioni->setFont(QFont(QStringLiteral("Verdana"), 9, QFont::Bold));
+    lblIstruzioni->setFont(Aspetto::Carattere(9, true));
     lblIstruzioni->setGeometry(84, 14, 320, 56);
 
-    const struct {
-        QLineEdit** campo;
-        const char* nome;
-        const char* etichetta;
-    } campi[] = {
-        {&txtConsumo, "txtConsumo", "Altezza:"},
-        {&txtAderenza, "txtAderenza", "Larghezza:"},
-        {&txtRumore, "txtRumore", "Lunghezza:"},
-        {&txtOnde, "txtOnde", "Scadenza:"},
-    };
-    const QFont carattere(QStringLiteral("Verdana"), 11, QFont::Bold);
     int y = 86;
-    for (const auto& c : campi) {
-        auto* etichetta = new QLabel(QString::fromUtf8(c.etichetta), this);
-        etichetta->setFont(QFont(QStringLiteral("Verdana"), 10));
+    for (const auto& v : kVoci) {
+        auto* etichetta = new QLabel(QString::fromUtf8(v.etichetta), this);
+        etichetta->setFont(Aspetto::Carattere(10));
         etichetta->setGeometry(24, y + 3, 110, 22);
-        *c.campo = new QLineEdit(this);
-        (*c.campo)->setObjectName(QLatin1String(c.nome));
-        (*c.campo)->setFont(carattere);
-        (*c.campo)->setGeometry(140, y, 256, 28);
-        EvidenziaCampo(*c.campo, StileEvidenza::A);
-        LunghezzaMassima(*c.campo, 30);
+        QLineEdit* campo = this->*v.campo = new QLineEdit(this);
+        campo->setObjectName(QLatin1String(v.nome));
+        campo->setFont(Aspetto::Carattere(11, true));
+        campo->setGeometry(140, y, 256, 28);
+        EvidenziaCampo(campo, StileEvidenza::A);
+        const auto& riga = FinestraArchivio::CercaCampo(TfrmMagazzino::Campi(), QLatin1String(v.nascosto));
+        LunghezzaMassima(campo, SchedaArticolo().Larghezza(riga.campo));
+        campo->setText(Taglia(nascosto(v.nascosto)->text()));
         y += 44;
     }
-
-    btnApplica = new QPushButton(QStringLiteral("Applica e chiudi"), this);
-    btnApplica->setObjectName(QStringLiteral("btnApplica"));
-    btnApplica->setGeometry(84, 274, 150, 34);
-    btnAnnulla = new QPushButton(QStringLiteral("Annulla"), this);
-    btnAnnulla->setObjectName(QStringLiteral("btnAnnulla"));
-    btnAnnulla->setGeometry(246, 274, 150, 34);
-    for (QPushButton* b : {btnApplica, btnAnnulla})
-        b->setAutoDefault(false);
+    std::tie(btnApplica, btnAnnulla) = Aspetto::ApplicaAnnulla(this, QRect(84, 274, 312, 34), 12);
 
     CatenaInvio(txtConsumo, txtAderenza);
     CatenaInvio(txtAderenza, txtRumore);
@@ -71,11 +76,8 @@ void TfrmDatiPneumatici::FormShow() { txtConsumo->setFocus(); }
 
 void TfrmDatiPneumatici::btnApplicaClick()
 {
-    auto* magazzino = Istanza<TfrmMagazzino>(QStringLiteral("frmMagazzino"));
-    magazzino->memConsumo->setText(Taglia(txtConsumo->text()));
-    magazzino->memAderenza->setText(Taglia(txtAderenza->text()));
-    magazzino->memRumore->setText(Taglia(txtRumore->text()));
-    magazzino->memOnde->setText(Taglia(txtOnde->text()));
+    for (const auto& v : kVoci)
+        nascosto(v.nascosto)->setText(Taglia((this->*v.campo)->text()));
     Close();
 }
 

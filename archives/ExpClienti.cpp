@@ -1,5 +1,6 @@
 #include "archives/ExpClienti.h"
 
+#include "archives/Clienti.h"
 #include "archives/SchedaCliente.h"
 #include "platform/Cartella.h"
 #include "common/Guida.h"
@@ -8,37 +9,36 @@ namespace {
 // Birth data, the card's expiry, the call-back flag and the attachments stay out.
 std::vector<FinestraEsportazione::Colonna> colonne()
 {
-    const auto campo = &FinestraEsportazione::Campo;
+    const auto campo = FinestraEsportazione::ColonneDi(TfrmClienti::Campi());
     return {
         {"Cliente", 250, true,
          [](const Scheda& s) { return s.Campo("Cognome") + QLatin1Char(' ') + s.Campo("Nome"); }, "Cliente", 250},
-        {"Denominazione Ditta", 250, true, campo("Ditta"), "Denominazione Ditta", 250},
-        {"Sesso", 100, true, campo("Sesso"), "Sesso", 150},
-        {"Telefono preferenziale", 200, true, campo("Recapito"), "Telefono preferenziale", 250},
-        {"Indirizzo di residenza", 250, true, campo("IndirizzoRes"), "Indirizzo di residenza", 300},
+        campo("txtDitta", 250, true, 250),
+        campo("txtSesso", 100, true, 150),
+        campo("txtRecapito", 200, true, 250),
+        campo("txtIndirizzoRes", 250, true, 300, "Indirizzo di residenza"),
         {"Comune di residenza", 250, false,
          [](const Scheda& s) { return s.Campo("ComuneRes") + QLatin1Char(' ') + s.Campo("ProvRes"); },
          "Comune di residenza", 250},
-        {"CAP", 100, true, campo("CapRes"), "CAP", 180},
-        {"Tel. casa", 200, true, campo("TelCasa"), "Tel. casa", 250},
-        {"Tel. ufficio", 200, true, campo("TelUff"), "Tel. ufficio", 250},
-        {"Tel. cellulare", 200, true, campo("TelCel"), "Tel. cellulare", 250},
-        {"Indirizzo PEC", 250, true, campo("Pec"), "Indirizzo PEC", 250},
-        {"E-mail", 250, true, campo("Email"), "E-mail", 250},
-        {"Codice fiscale", 150, true, campo("CodFisc"), "Codice fiscale", 250},
-        {"Partita IVA", 150, false, campo("PartitaIva"), "Partita IVA", 250},
-        {"Carta di credito n.", 250, true, campo("Carta"), "Carta di credito n.", 300},
-        {"IBAN", 250, false, campo("Iban"), "IBAN", 300},
-        {"Tipo documento", 200, false, campo("TipoDoc"), "Tipo documento", 250},
-        {"Numero documento", 200, false, campo("NumDoc"), "Numero documento", 200},
-        {"Ente rilascio", 250, true, campo("EnteRil"), "Ente rilascio", 250},
-        {"Data rilascio", 180, false, campo("DataRil"), "Data rilascio", 200},
-        {"Data scadenza", 180, true, campo("DataSca"), "Data scadenza", 200},
-        {"Prodotti e servizi di interesse", 300, true, campo("ProdottiInteresse"), "Prodotti e servizi di interesse",
-         350},
-        {"Questioni in sospeso", 300, false, campo("Questioni"), "Questioni in sospeso", 350},
-        {"Note", 350, false, campo("Note"), "Note", 350},
-        {"Codice Destinatario", 160, false, campo("CodiceDest"), "Codice Destinatario", 200},
+        campo("txtCapRes", 100, true, 180),
+        campo("txtTelCasa", 200, true, 250),
+        campo("txtTelUff", 200, true, 250),
+        campo("txtTelCel", 200, true, 250),
+        campo("txtPec", 250, true, 250),
+        campo("txtEmail", 250, true, 250),
+        campo("txtCodFisc", 150, true, 250),
+        campo("txtPartitaIva", 150, false, 250),
+        campo("txtCarta", 250, true, 300),
+        campo("txtIban", 250, false, 300),
+        campo("txtTipoPat", 200, false, 250),
+        campo("txtNumPat", 200, false, 200, "Numero documento"),
+        campo("txtEnteRil", 250, true, 250, "Ente rilascio"),
+        campo("txtDataRil", 180, false, 200, "Data rilascio"),
+        campo("txtDataSca", 180, true, 200, "Data scadenza"),
+        campo("txtConducente", 300, true, 350),
+        campo("txtQuestioni", 300, false, 350),
+        campo("txtNote", 350, false, 350),
+        campo("txtCodiceDest", 160, false, 200, "Codice Destinatario"),
     };
 }
 }  // namespace

@@ -1,5 +1,6 @@
 #include "archives/ExpFornitori.h"
 
+#include "archives/Fornitori.h"
 #include "archives/SchedaFornitore.h"
 #include "platform/Cartella.h"
 #include "common/Guida.h"
@@ -8,31 +9,31 @@ namespace {
 // The call-back flag and the attachments stay out.
 std::vector<FinestraEsportazione::Colonna> colonne()
 {
-    const auto campo = &FinestraEsportazione::Campo;
+    const auto campo = FinestraEsportazione::ColonneDi(TfrmFornitori::Campi());
     return {
-        {"Denominazione Ditta", 250, true, campo("Ditta"), "Denominazione Ditta", 250},
-        {"Titolare o responsabile", 250, true, campo("Titolare"), "Titolare o responsabile", 250},
-        {"Telefono preferenziale", 200, true, campo("Recapito"), "Telefono preferenziale", 250},
-        {"Indirizzo", 250, true, campo("IndirizzoRes"), "Indirizzo", 300},
+        campo("txtDitta", 250, true, 250),
+        campo("txtTitolare", 250, true, 250),
+        campo("txtRecapito", 200, true, 250),
+        campo("txtIndirizzoRes", 250, true, 300, "Indirizzo"),
         {"Città", 250, false,
          [](const Scheda& s) { return s.Campo("ComuneRes") + QLatin1Char(' ') + s.Campo("ProvRes"); }, "Città", 250},
-        {"CAP", 100, false, campo("CapRes"), "CAP", 150},
-        {"Modalità di pagamento", 250, true, campo("Pagamento"), "Modalità di pagamento", 250},
-        {"Tel. casa", 200, true, campo("TelCasa"), "Tel. casa", 250},
-        {"Tel. ufficio", 200, true, campo("TelUff"), "Tel. ufficio", 250},
-        {"Tel. cellulare", 200, true, campo("TelCel"), "Tel. cellulare", 250},
-        {"Fax", 200, true, campo("Fax"), "Fax", 250},
-        {"E-mail", 250, true, campo("Email"), "E-mail", 250},
-        {"Codice fiscale", 150, true, campo("CodFisc"), "Codice fiscale", 250},
-        {"Partita IVA", 150, false, campo("PartitaIva"), "Partita IVA", 250},
-        {"Carta di credito n.", 250, true, campo("Carta"), "Carta di credito n.", 300},
-        {"Scadenza", 160, false, campo("ScadeCarta"), "Scadenza", 150},
-        {"IBAN", 250, false, campo("Iban"), "IBAN", 300},
-        {"Articoli forniti", 300, false, campo("Articoli"), "Articoli forniti", 300},
-        {"Offerte e sconti", 300, false, campo("Offerte"), "Offerte e sconti", 300},
-        {"Modalità di ordine merce", 250, true, campo("Ordine"), "Modalità di ordine merce", 300},
-        {"Questioni in sospeso", 300, false, campo("Questioni"), "Questioni in sospeso", 300},
-        {"Note", 350, false, campo("Note"), "Note", 300},
+        campo("txtCapRes", 100, false, 150),
+        campo("txtPagamento", 250, true, 250),
+        campo("txtTelCasa", 200, true, 250),
+        campo("txtTelUff", 200, true, 250),
+        campo("txtTelCel", 200, true, 250),
+        campo("txtFax", 200, true, 250),
+        campo("txtEmail", 250, true, 250),
+        campo("txtCodFisc", 150, true, 250),
+        campo("txtPartitaIva", 150, false, 250),
+        campo("txtCarta", 250, true, 300),
+        campo("txtScadeCarta", 160, false, 150),
+        campo("txtIban", 250, false, 300),
+        campo("txtArticoli", 300, false, 300),
+        campo("txtOfferte", 300, false, 300),
+        campo("txtOrdine", 250, true, 300),
+        campo("txtQuestioni", 300, false, 300),
+        campo("txtNote", 350, false, 300),
     };
 }
 }  // namespace

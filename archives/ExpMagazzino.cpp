@@ -1,5 +1,6 @@
 #include "archives/ExpMagazzino.h"
 
+#include "archives/Magazzino.h"
 #include "archives/SchedaArticolo.h"
 #include "platform/Cartella.h"
 #include "common/Guida.h"
@@ -8,32 +9,33 @@ namespace {
 // The threshold, the attachments and the carried folder fields stay out.
 std::vector<FinestraEsportazione::Colonna> colonne()
 {
-    const auto campo = &FinestraEsportazione::Campo;
+    const auto campo = FinestraEsportazione::ColonneDi(TfrmMagazzino::Campi());
+    FinestraEsportazione::Colonna documento = campo("txtDocumento", 350, true, 350);
+    documento.intestazioneFile = QStringLiteral("Estremi documento acquisto");
     return {
-        {"Codice articolo", 150, true, campo("Codice"), "Codice articolo", 250},
-        {"Tipologia", 150, true, campo("Tipologia"), "Tipologia", 250},
-        {"Marca", 150, true, campo("Marca"), "Marca", 250},
-        {"Modello", 150, true, campo("Modello"), "Modello", 250},
-        {"Descrizione", 350, true, campo("Descrizione"), "Descrizione", 400},
-        {"Accessori", 350, false, campo("Accessori"), "Accessori", 400},
-        {"Fornitore", 200, true, campo("Fornitore"), "Fornitore", 250},
-        {"Telefono preferenziale", 200, true, campo("Recapiti"), "Telefono preferenziale", 250},
-        {"Data acquisto", 100, true, campo("Data"), "Data acquisto", 200},
-        {"Estremi documento di acquisto", 350, true, campo("Documento"), "Estremi documento acquisto", 350},
-        {QStringLiteral("Modalità ordine merce"), 250, true, campo("Ordine"), QStringLiteral("Modalità ordine merce"),
-         350},
-        {"Giacenza", 100, true, campo("Giacenza"), "Giacenza", 200},
-        {"Costo", 100, true, campo("Costo"), "Costo", 200},
-        {"Valore", 100, true, campo("Valore"), "Valore", 200},
-        {"Prezzo senza IVA", 100, true, campo("Prezzo"), "Prezzo senza IVA", 200},
-        {"Perc. IVA", 100, true, campo("PercIva"), "Perc. IVA", 150},
-        {"Prezzo con IVA", 100, true, campo("Prezzo_con_Iva"), "Prezzo con IVA", 200},
-        {"Collocazione in magazzino", 300, true, campo("Collocazione"), "Collocazione in magazzino", 350},
-        {"Altezza", 200, false, campo("Altezza"), "Altezza", 200},
-        {"Larghezza", 200, false, campo("Larghezza"), "Larghezza", 200},
-        {"Lunghezza", 200, false, campo("Lunghezza"), "Lunghezza", 200},
-        {"Scadenza", 200, false, campo("Scadenza"), "Scadenza", 200},
-        {"Note", 350, true, campo("Note"), "Note", 400},
+        campo("txtCodice", 150, true, 250),
+        campo("txtTipologia", 150, true, 250),
+        campo("txtMarca", 150, true, 250),
+        campo("txtModello", 150, true, 250),
+        campo("txtDescrizione", 350, true, 400),
+        campo("txtAccessori", 350, false, 400),
+        campo("txtFornitore", 200, true, 250),
+        campo("txtRecapiti", 200, true, 250),
+        campo("txtData", 100, true, 200, "Data acquisto"),
+        documento,
+        campo("txtOrdine", 250, true, 350, "Modalità ordine merce"),
+        campo("txtGiacenza", 100, true, 200),
+        campo("txtCosto", 100, true, 200),
+        campo("txtValore", 100, true, 200, "Valore"),
+        campo("txtPrezzo", 100, true, 200, "Prezzo senza IVA"),
+        campo("txtPercIva", 100, true, 150),
+        campo("txtPrezzo_con_Iva", 100, true, 200),
+        campo("txtCollocazione", 300, true, 350),
+        campo("memConsumo", 200, false, 200, "Altezza"),
+        campo("memAderenza", 200, false, 200, "Larghezza"),
+        campo("memRumore", 200, false, 200, "Lunghezza"),
+        campo("memOnde", 200, false, 200, "Scadenza"),
+        campo("txtNote", 350, true, 400),
     };
 }
 }  // namespace

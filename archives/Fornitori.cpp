@@ -7,13 +7,9 @@
 #include "common/Aspetto.h"
 #include "common/Convenzioni.h"
 #include "common/Province.h"
-#include "common/Testo.h"
 #include "platform/ComboEdit.h"
-#include "platform/Controlli.h"
 #include "common/Guida.h"
 
-#include <QCheckBox>
-#include <QLabel>
 #include <QLineEdit>
 
 const std::vector<FinestraArchivio::Campo>& TfrmFornitori::Campi()
@@ -47,7 +43,9 @@ TfrmFornitori::TfrmFornitori()
                          Aspetto::TitoloFinestra(QStringLiteral("Anagrafica Fornitori")), kFileFornitori,
                          SchedaFornitore(),
                          {QStringLiteral("fornitori"), "Visualizza l'elenco dei fornitori da ricontattare.",
-                          "Annota che il fornitore è da ricontattare per questioni in sospeso."})
+                          "Annota che il fornitore è da ricontattare per questioni in sospeso.",
+                          QStringLiteral("SCHEDA ANAGRAFICA FORNITORE"), QStringLiteral("Fornitore.pdf"), &Guida,
+                          &Cerca<TfrmTrovaFornitori>, &ApriRicontattaFornitori, &ApriEsportazioneFornitori})
 {
     Sezione(QRect(8, 8, 840, 148), QStringLiteral("sez_ditta"));
     Sezione(QRect(8, 386, 840, 104), QStringLiteral("sez_acquisto"));
@@ -65,17 +63,6 @@ TfrmFornitori::TfrmFornitori()
                                   "Ditta fornitrice.")},
     });
 }
-
-void TfrmFornitori::cmdTrovaClick()
-{
-    TfrmTrovaFornitori trova(this);
-    trova.lblMemory->setText(QStringLiteral("fornitori"));
-    MostraModale(&trova);
-}
-
-void TfrmFornitori::cmdRicontattaClick() { ApriRicontattaFornitori(this); }
-
-void TfrmFornitori::cmdEsportaClick() { ApriEsportazioneFornitori(this); }
 
 std::vector<RigaScheda> TfrmFornitori::RigheScheda() const
 {
@@ -106,8 +93,6 @@ std::vector<RigaScheda> TfrmFornitori::RigheScheda() const
         {{}, "{txtNote}"},
     });
 }
-
-void TfrmFornitori::cmdGuidaClick() { MostraGuida(this, Guida()); }
 
 const ArgomentoGuida& TfrmFornitori::Guida()
 {

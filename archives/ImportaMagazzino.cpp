@@ -166,7 +166,7 @@ std::optional<std::function<void(const Scheda&)>> TfrmImportaMagazzino::Destinaz
     // Every control is found first: a row is written whole or not at all.
     std::vector<std::pair<QWidget*, const char*>> campi;
     for (const RigheArticolo::Campo& c : m_righe.campi) {
-        const QString nome = QLatin1String(c.controllo) + QStringLiteral("%1").arg(*riga, 2, 10, QLatin1Char('0'));
+        const QString nome = Numerato(QLatin1String(c.controllo), *riga);
         auto* w = IstanzaControllo<QWidget>(m_righe.finestra, nome);
         TestoControllo(w);   // throws for a control that holds no text
         campi.emplace_back(w, c.campo);

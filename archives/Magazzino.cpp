@@ -414,11 +414,8 @@ void TfrmMagazzino::impFornitoreClick()
 
 void TfrmMagazzino::btnPneumaticiClick()
 {
+    // The dialog shows and writes back the hidden fields it stands for.
     TfrmDatiPneumatici dati(this);
-    dati.txtConsumo->setText(Taglia(memConsumo->text()));
-    dati.txtAderenza->setText(Taglia(memAderenza->text()));
-    dati.txtRumore->setText(Taglia(memRumore->text()));
-    dati.txtOnde->setText(Taglia(memOnde->text()));
     MostraModale(&dati);
 }
 

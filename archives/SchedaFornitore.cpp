@@ -1,5 +1,7 @@
 #include "archives/SchedaFornitore.h"
 
+#include "shell/ControlliCodici.h"
+
 const TracciatoScheda& SchedaFornitore()
 {
     static const TracciatoScheda t{
@@ -16,11 +18,11 @@ const TracciatoScheda& SchedaFornitore()
         {"TelCel", 30},
         {"Fax", 30},
         {"Email", 50},
-        {"CodFisc", 16},
-        {"Carta", 30},
+        {"CodFisc", kLunghezzaCodiceFiscale},
+        {"Carta", kLunghezzaCarta},
         {"ScadeCarta", 30},
-        {"PartitaIva", 11},
-        {"Iban", 27},
+        {"PartitaIva", kLunghezzaPartitaIva},
+        {"Iban", kLunghezzaIban},
         {"Articoli", 250},
         {"Offerte", 250},
         {"Ordine", 250},

@@ -5,6 +5,7 @@
 #include "common/Registro.h"
 
 #include <QLineEdit>
+#include <vector>
 
 TfrmTrovaClienti::TfrmTrovaClienti(QWidget* proprietario)
     : FinestraRicerca(proprietario, QStringLiteral("frmTrovaClienti"), QStringLiteral(" Trova clienti in archivio"),
@@ -29,30 +30,50 @@ TfrmTrovaClienti::TfrmTrovaClienti(QWidget* proprietario)
 QString TfrmTrovaClienti::Riga(const Scheda& s, const char* ultimaColonna)
 {
     return Colonna(s.Campo("Cognome") + QLatin1Char(' ') + s.Campo("Nome"), 30) + QStringLiteral("  Tel. ") +
-           Colonna(s.Campo("Recapito"), 16) + QStringLiteral("  C.F. ") + Colonna(s.Campo("CodFisc"), SchedaCliente().Larghezza("CodFisc")) +
+           Colonna(s.Campo("Recapito"), 16) + QStringLiteral("  C.F. ") +
+           Colonna(s.Campo("CodFisc"), SchedaCliente().Larghezza("CodFisc")) +
            QStringLiteral("  Città: ") + Colonna(s.Campo("ComuneRes"), 28) + QStringLiteral("  ") +
            s.Campo(ultimaColonna);
 }
 
 namespace {
-
-// The windows whose customer block the picker fills, by mode.
-struct Destinatario {
+// The contact block a mode fills in a window of a higher layer, reached by name: each
+// control with its text taken from the customer, written whole.
+struct Contatto {
+    const char* controllo;
+    const char* campo;   // nullptr: surname and name
+};
+struct ModoContatto {
     const char* modo;
     const char* finestra;
+    std::vector<Contatto> campi;
 };
-const Destinatario kDestinatari[] = {
-    {"contratti", "frmContratti"},
-    {"preventivi", "frmPreventivi"},
+// The customer block of a sales document: each field of the customer into the control of its name.
+const std::vector<Contatto> kBloccoVendita{
+    {"txtCognome", "Cognome"},     {"txtNome", "Nome"},           {"txtDitta", "Ditta"},
+    {"txtRecapito", "Recapito"},   {"txtIndirizzoRes", "IndirizzoRes"}, {"txtProvRes", "ProvRes"},
+    {"txtComuneRes", "ComuneRes"}, {"txtCapRes", "CapRes"},       {"txtCodFisc", "CodFisc"},
 };
-
-// The customer block of a sales document: the field of the customer and the control it fills.
-const std::pair<const char*, const char*> kBloccoCliente[] = {
-    {"Cognome", "txtCognome"},   {"Nome", "txtNome"},           {"Ditta", "txtDitta"},
-    {"Recapito", "txtRecapito"}, {"IndirizzoRes", "txtIndirizzoRes"}, {"ProvRes", "txtProvRes"},
-    {"ComuneRes", "txtComuneRes"}, {"CapRes", "txtCapRes"},     {"CodFisc", "txtCodFisc"},
+const ModoContatto kModiContatto[] = {
+    {"contratti", "frmContratti", kBloccoVendita},
+    {"preventivi", "frmPreventivi", kBloccoVendita},
+    {"scadenzario",
+     "frmScadenzario",
+     {{"txtPagatore", nullptr},
+      {"txtCodFisc", "CodFisc"},
+      {"txtNumTessera", "ComuneRes"},
+      {"txtCarica", "Questioni"},
+      {"txtTelCel", "TelCel"},
+      {"txtRecapito", "Recapito"}}},
+    {"chiamate",
+     "frmChiamate",
+     {{"txtCliente", nullptr},
+      {"txtCodFisc", "CodFisc"},
+      {"txtZona", "ComuneRes"},
+      {"txtEmail", "Email"},
+      {"txtTelCel", "TelCel"},
+      {"txtRecapito", "Recapito"}}},
 };
-
 }  // namespace
 
 void TfrmTrovaClienti::Consegna(const QString& modo, const Scheda& scheda, int numero)
@@ -61,11 +82,13 @@ void TfrmTrovaClienti::Consegna(const QString& modo, const Scheda& scheda, int n
         Istanza<TfrmClienti>(QStringLiteral("frmClienti"))->CaricaScheda(scheda, numero);
         return;
     }
-    for (const Destinatario& d : kDestinatari) {
-        if (modo != QLatin1String(d.modo))
+    for (const ModoContatto& m : kModiContatto) {
+        if (modo != QLatin1String(m.modo))
             continue;
-        for (const auto& [campo, controllo] : kBloccoCliente)
-            IstanzaControllo<QLineEdit>(QLatin1String(d.finestra), QLatin1String(controllo))
-                ->setText(scheda.Campo(campo));
+        for (const Contatto& c : m.campi) {
+            const QString testo = c.campo ? scheda.Campo(c.campo)
+                                          : scheda.Campo("Cognome") + QLatin1Char(' ') + scheda.Campo("Nome");
+            IstanzaControllo<QLineEdit>(QLatin1String(m.finestra), QLatin1String(c.controllo))->setText(testo);
+        }
     }
 }

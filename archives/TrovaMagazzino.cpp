@@ -21,7 +21,7 @@ TfrmTrovaMagazzino::TfrmTrovaMagazzino(QWidget* proprietario)
 
 QString TfrmTrovaMagazzino::Riga(const Scheda& s)
 {
-    return Colonna(s.Campo("Codice"), 30) + QStringLiteral("  ") +
+    return Colonna(s.Campo("Codice"), SchedaArticolo().Larghezza("Codice")) + QStringLiteral("  ") +
            Colonna(s.Campo("Marca") + QLatin1Char(' ') + s.Campo("Modello"), 40) + QStringLiteral("  Costo: ") +
            Colonna(s.Campo("Costo"), 12) + QStringLiteral("  Giacenza: ") + Colonna(s.Campo("Giacenza"), 12) +
            QStringLiteral("  Note: ") + s.Campo("Note");

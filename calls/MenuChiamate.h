@@ -6,6 +6,8 @@ class TfrmMenuChiamate : public MenuAnno {
 public:
     TfrmMenuChiamate();
 
+    Immagine* imgGuida;
+
 protected:
     void ConsegnaAnno(const QString& anno) override;
     FinestraModulo* Destinazione() override;

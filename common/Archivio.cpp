@@ -32,6 +32,22 @@ TracciatoScheda::TracciatoScheda(const std::vector<std::pair<QString, int>>& cam
     Componi();
 }
 
+TracciatoScheda::TracciatoScheda(const TracciatoScheda& altro) { *this = altro; }
+
+TracciatoScheda& TracciatoScheda::operator=(const TracciatoScheda& altro)
+{
+    if (this != &altro) {
+        m_nomi = altro.m_nomi;
+        m_campi = altro.m_campi;
+        m_posizioni = altro.m_posizioni;
+        m_dimensione = altro.m_dimensione;
+        // The names point into this layout's own copies.
+        for (size_t i = 0; i < m_campi.size(); ++i)
+            m_campi[i].nome = m_nomi[i].constData();
+    }
+    return *this;
+}
+
 void TracciatoScheda::Componi()
 {
     for (size_t i = 0; i < m_campi.size(); ++i) {
@@ -57,6 +73,19 @@ int TracciatoScheda::Indice(const char* nome) const
 }
 
 int TracciatoScheda::Indice(const QString& nome) const { return Indice(nome.toLatin1().constData()); }
+
+QString Numerato(const QString& radice, int numero, int cifre)
+{
+    return radice + QStringLiteral("%1").arg(numero, cifre, 10, QLatin1Char('0'));
+}
+
+std::vector<std::pair<QString, int>> CampiRipetuti(const QString& nome, int larghezza, int righe)
+{
+    std::vector<std::pair<QString, int>> campi;
+    for (int r = 1; r <= righe; ++r)
+        campi.emplace_back(Numerato(nome, r), larghezza);
+    return campi;
+}
 
 Scheda::Scheda(const TracciatoScheda& tracciato) : m_tracciato(&tracciato), m_byte(tracciato.Dimensione(), '\0') {}
 

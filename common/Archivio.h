@@ -21,8 +21,8 @@ class TracciatoScheda {
 public:
     TracciatoScheda(std::initializer_list<CampoScheda> campi);
     explicit TracciatoScheda(const std::vector<std::pair<QString, int>>& campi);
-    TracciatoScheda(const TracciatoScheda&) = delete;
-    TracciatoScheda& operator=(const TracciatoScheda&) = delete;
+    TracciatoScheda(const TracciatoScheda& altro);
+    TracciatoScheda& operator=(const TracciatoScheda& altro);
 
     int Dimensione() const { return m_dimensione; }
     int NumeroCampi() const { return int(m_campi.size()); }
@@ -43,6 +43,13 @@ private:
     int m_dimensione = 0;
 };
 
+// A name of a numbered family: ("Quant", 7) is "Quant07", ("txtQuant", 50) "txtQuant50".
+QString Numerato(const QString& radice, int numero, int cifre = 2);
+
+// A column of rows kept one after the other in a record: `righe` fields Nome01, Nome02, ...
+// of one width, to be joined to a layout's other fields.
+std::vector<std::pair<QString, int>> CampiRipetuti(const QString& nome, int larghezza, int righe);
+
 // One record's bytes, read and written field by field.
 class Scheda {
 public:
@@ -53,9 +60,11 @@ public:
     // The stored text, decoded and trimmed.
     QString Campo(int i) const;
     QString Campo(const char* nome) const { return Campo(m_tracciato->Indice(nome)); }
+    QString Campo(const QString& nome) const { return Campo(m_tracciato->Indice(nome)); }
     // Stores the text trimmed and cut to the field's width; the rest of the field is zeroed.
     void ImpostaCampo(int i, const QString& testo);
     void ImpostaCampo(const char* nome, const QString& testo) { ImpostaCampo(m_tracciato->Indice(nome), testo); }
+    void ImpostaCampo(const QString& nome, const QString& testo) { ImpostaCampo(m_tracciato->Indice(nome), testo); }
 
     const QByteArray& Byte() const { return m_byte; }
     QByteArray& Byte() { return m_byte; }

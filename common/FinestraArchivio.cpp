@@ -3,6 +3,7 @@
 #include "common/Aspetto.h"
 #include "common/Convenzioni.h"
 #include "common/Testo.h"
+#include "platform/Cartella.h"
 #include "platform/ComboEdit.h"
 #include "platform/Controlli.h"
 
@@ -166,6 +167,9 @@ void FinestraArchivio::RegolaTasti(QWidget* campo, Tasti tasti, QWidget* success
     case Tasti::Elenco:
         FiltroSoloElenco(static_cast<ComboEdit*>(campo), successivo);
         break;
+    case Tasti::ElencoBloccato:
+        FiltroSoloElenco(static_cast<ComboEdit*>(campo), successivo, SoloElenco::Bloccato);
+        break;
     case Tasti::Alfanumerico:
         FiltroAlfanumerico(campo, successivo);
         break;
@@ -194,14 +198,15 @@ QLabel* etichettaCampo(QWidget* genitore, const QString& testo, int x, int y)
 }
 }  // namespace
 
-QLineEdit* FinestraArchivio::CampoTesto(const QString& nome, const QString& campo, const QString& etichetta, int x,
-                                        int y, int larghezza, QWidget* genitore)
+template <typename Edit>
+Edit* FinestraArchivio::CampoDigitato(const QString& nome, const QString& campo, const QString& etichetta, int x, int y,
+                                      int larghezza, QWidget* genitore)
 {
     if (!genitore)
         genitore = panContainer;
     if (!etichetta.isEmpty())
         etichettaCampo(genitore, etichetta, x, y);
-    auto* edit = new QLineEdit(genitore);
+    auto* edit = new Edit(genitore);
     edit->setObjectName(nome);
     edit->setFont(Aspetto::Carattere(11, true));
     edit->setGeometry(x, y, larghezza, 24);
@@ -213,23 +218,16 @@ QLineEdit* FinestraArchivio::CampoTesto(const QString& nome, const QString& camp
     return edit;
 }
 
+QLineEdit* FinestraArchivio::CampoTesto(const QString& nome, const QString& campo, const QString& etichetta, int x,
+                                        int y, int larghezza, QWidget* genitore)
+{
+    return CampoDigitato<QLineEdit>(nome, campo, etichetta, x, y, larghezza, genitore);
+}
+
 ComboEdit* FinestraArchivio::CampoCombinato(const QString& nome, const QString& campo, const QString& etichetta,
                                             int x, int y, int larghezza, QWidget* genitore)
 {
-    if (!genitore)
-        genitore = panContainer;
-    if (!etichetta.isEmpty())
-        etichettaCampo(genitore, etichetta, x, y);
-    auto* combo = new ComboEdit(genitore);
-    combo->setObjectName(nome);
-    combo->setFont(Aspetto::Carattere(11, true));
-    combo->setGeometry(x, y, larghezza, 24);
-    const int indice = m_tracciato.Indice(campo);
-    m_legami.push_back({combo, indice});
-    LunghezzaMassima(combo, m_tracciato.Larghezza(indice));
-    if (m_stile)
-        EvidenziaCampo(combo, *m_stile);
-    return combo;
+    return CampoDigitato<ComboEdit>(nome, campo, etichetta, x, y, larghezza, genitore);
 }
 
 QCheckBox* FinestraArchivio::CampoSiNo(const QString& nome, const QString& campo, const QString& testo, int x, int y)
@@ -252,6 +250,12 @@ QLabel* FinestraArchivio::CampoNascosto(const QString& nome, const QString& camp
     return etichetta;
 }
 
+QLabel* FinestraArchivio::CampoEtichetta(QLabel* etichetta, const QString& campo)
+{
+    m_legami.push_back({etichetta, m_tracciato.Indice(campo), true});
+    return etichetta;
+}
+
 const FinestraArchivio::Campo& FinestraArchivio::CercaCampo(const std::vector<Campo>& campi, const QString& nome)
 {
     for (const Campo& r : campi)
@@ -268,11 +272,6 @@ std::vector<FinestraArchivio::Campo> FinestraArchivio::Unisci(std::initializer_l
     return campi;
 }
 
-QString FinestraArchivio::Numerato(const QString& radice, int numero, int cifre)
-{
-    return radice + QStringLiteral("%1").arg(numero, cifre, 10, QLatin1Char('0'));
-}
-
 QWidget* FinestraArchivio::CreaCampo(const Campo& r)
 {
     QWidget* genitore = r.pannello.isEmpty() ? panContainer : findChild<QWidget*>(r.pannello);
@@ -285,6 +284,15 @@ QWidget* FinestraArchivio::CreaCampo(const Campo& r)
         return CampoCombinato(r.nome, r.campo, r.etichetta, r.x, r.y, r.larghezza, genitore);
     case Tipo::SiNo:
         return CampoSiNo(r.nome, r.campo, r.etichetta, r.x, r.y);
+    case Tipo::Etichetta: {
+        etichettaCampo(panContainer, r.etichetta, r.x, r.y);
+        auto* etichetta = new QLabel(panContainer);
+        etichetta->setObjectName(r.nome);
+        etichetta->setFont(Aspetto::Carattere(11, true));
+        etichetta->setGeometry(r.x, r.y, r.larghezza, 24);
+        m_legami.push_back({etichetta, m_tracciato.Indice(r.campo)});
+        return etichetta;
+    }
     case Tipo::Nascosto:
         break;
     }
@@ -295,11 +303,11 @@ void FinestraArchivio::CreaCampi(const std::vector<Campo>& campi)
 {
     std::vector<Passo> anello;
     for (const Campo& r : campi) {
-        if (CampoCreato(r.nome) || findChild<QWidget*>(r.nome))
+        if (findChild<QWidget*>(r.nome))
             throw std::invalid_argument("field " + r.nome.toStdString() + " declared twice");
         QWidget* controllo = CreaCampo(r);
         m_creati.push_back({r, controllo});
-        if (r.tipo == Tipo::Nascosto)
+        if (r.tipo == Tipo::Nascosto || r.tipo == Tipo::Etichetta)
             continue;
         if (r.invio)
             anello.push_back({controllo, r.tasti});
@@ -310,7 +318,7 @@ void FinestraArchivio::CreaCampi(const std::vector<Campo>& campi)
     // The Tab order is the table's, boxes out of the Enter ring included.
     QWidget* precedente = nullptr;
     for (const Creato& c : m_creati) {
-        if (c.riga.tipo == Tipo::Nascosto)
+        if (c.riga.tipo == Tipo::Nascosto || c.riga.tipo == Tipo::Etichetta)
             continue;
         if (precedente)
             setTabOrder(precedente, c.controllo);
@@ -320,27 +328,17 @@ void FinestraArchivio::CreaCampi(const std::vector<Campo>& campi)
         m_primo = anello.front().campo;
 }
 
-QWidget* FinestraArchivio::CampoCreato(const QString& nome) const
+const FinestraArchivio::Creato& FinestraArchivio::RigaCreata(const QString& nome) const
 {
     for (const Creato& c : m_creati)
         if (c.riga.nome == nome)
-            return c.controllo;
-    return nullptr;
-}
-
-const FinestraArchivio::Campo& FinestraArchivio::RigaCampo(const QString& nome) const
-{
-    for (const Creato& c : m_creati)
-        if (c.riga.nome == nome)
-            return c.riga;
+            return c;
     throw std::out_of_range("no field " + nome.toStdString());
 }
 
-QString FinestraArchivio::Valore(const QString& nome) const
-{
-    const Campo& riga = RigaCampo(nome);
-    return Taglia(Testo(CampoCreato(riga.nome)));
-}
+const FinestraArchivio::Campo& FinestraArchivio::RigaCampo(const QString& nome) const { return RigaCreata(nome).riga; }
+
+QString FinestraArchivio::Valore(const QString& nome) const { return Taglia(Testo(RigaCreata(nome).controllo)); }
 
 std::vector<RigaScheda> FinestraArchivio::CompilaScheda(const std::vector<VoceScheda>& voci) const
 {
@@ -423,6 +421,8 @@ void FinestraArchivio::RaccogliScheda(Scheda& scheda) const
 void FinestraArchivio::PulisciScheda()
 {
     for (const Legame& l : m_legami) {
+        if (l.conserva)
+            continue;
         if (auto* s = qobject_cast<QCheckBox*>(l.controllo))
             s->setChecked(false);
         else
@@ -456,7 +456,7 @@ void FinestraArchivio::ConArchivio(const std::function<void(FileArchivio&)>& lav
 {
     m_caricata = false;
     try {
-        FileArchivio file = ApriArchivio(m_file, m_tracciato);
+        FileArchivio file(PercorsoArchivio(), m_tracciato);
         lavoro(file);
     } catch (const std::exception&) {
         MostraAvviso(kErroreArchivio, m_tipoErrore);
@@ -466,6 +466,8 @@ void FinestraArchivio::ConArchivio(const std::function<void(FileArchivio&)>& lav
     if (std::exchange(m_caricata, false))
         DopoCaricamento();
 }
+
+QString FinestraArchivio::PercorsoArchivio() const { return PercorsoDati(m_file); }
 
 void FinestraArchivio::Vai(FileArchivio& file, int numero)
 {
@@ -488,12 +490,18 @@ void FinestraArchivio::cmdSalvaClick()
     }
     if (!PrimaDiSalvare())
         return;
+    ScriviScheda(QStringLiteral("La scheda corrente è stata inserita in archivio."));
+}
+
+void FinestraArchivio::ScriviScheda(const QString& inserita)
+{
     bool salvata = false;
     bool nuova = false;
     ConArchivio([&](FileArchivio& file) {
         const int n = Posizione();
         Scheda scheda(m_tracciato);
         RaccogliScheda(scheda);
+        CompletaScheda(scheda);
         nuova = n == 0;
         const int scritta = nuova ? file.Aggiungi(scheda) : (file.Riscrivi(n, scheda), n);
         lblPosizione->setText(QString::number(scritta));
@@ -501,7 +509,7 @@ void FinestraArchivio::cmdSalvaClick()
     });
     if (!salvata)
         return;
-    MostraAvviso(nuova ? QStringLiteral("La scheda corrente è stata inserita in archivio.")
+    MostraAvviso(nuova ? inserita
                        : QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."),
                  TipoAvviso::Informazione);
     DopoSalvataggio(nuova);
@@ -516,12 +524,15 @@ void FinestraArchivio::cmdDuplicaClick()
         return;
     }
     for (int i = 0; i < 3; ++i) {
-        lblFile[i]->clear();
-        lblDesc[i]->clear();
+        if (lblFile[i])
+            lblFile[i]->clear();
+        if (lblDesc[i])
+            lblDesc[i]->clear();
     }
     lblPosizione->clear();
     bool fatto = false;
     ConArchivio([&](FileArchivio&) {
+        SvuotaDuplicato();
         if (m_primo)
             m_primo->setFocus();
         fatto = true;

@@ -5,28 +5,42 @@
 //
 // A window declares its fields as one table, a row per field, and hands it to CreaCampi():
 //
-//     static const std::vector<Campo> campi = {
-//         //  control       record field  caption        x   y    width  typing rule
-//         {"txtCognome",   "Cognome",    "Cognome:",    80, 30,  240,   Tasti::Vietati},
-//         {"txtProvRes",   "ProvRes",    "Prov.",       780, 76, 60,    Tasti::Vietati, Tipo::Combinato},
-//         {"chkRicontatta", "Ricontatta", "Da ricontattare", 650, 522, 0, Tasti::Liberi, Tipo::SiNo, false},
-//         Campo::Nascosto("memConsumo", "Altezza"),
-//     };
-//     CreaCampi(campi);
-//     Controllo<QLineEdit>("txtCognome")->setAlignment(Qt::AlignCenter);
+//     const std::vector<FinestraArchivio::Campo>& TfrmX::Campi()   // static: searches and exports read it
+//     {
+//         static const std::vector<Campo> campi = {
+//             // control      record field  caption     x    y   width  typing rule     kind
+//             {"txtCognome", "Cognome",    "Cognome:", 80,  30, 240,   Tasti::Vietati},
+//             {"txtProvRes", "ProvRes",    "Prov.",    780, 76, 60,    Tasti::Liberi,  Tipo::Combinato},
+//             {"chkRicontatta", "Ricontatta", "Da ricontattare", 650, 522, 0, Tasti::Liberi, Tipo::SiNo, false},
+//             Campo::Nascosto("memConsumo", "Altezza"),
+//         };
+//         return campi;
+//     }
+//     TfrmX::TfrmX() : FinestraArchivio(...)
+//     {
+//         CreaCampi(Campi());
+//         Controllo<QLineEdit>("txtCognome")->setAlignment(Qt::AlignCenter);
+//         Obbligatori({{Controllo("txtCognome"), QStringLiteral("...")}});
+//     }
 //
 // CreaCampi() creates each control, binds it to its record field (typing is held to the field's
 // width in the layout) and chains the rows, in table order, in the Enter ring and in the Tab
-// order; a row with `invio` false takes Tab but Enter passes it by; hidden labels take
-// neither. A misspelt record field or control name throws when the window is built.
-// Rows made in a loop name their controls and fields with Numerato():
+// order; a row with `invio` false takes Tab but Enter passes it by; labels take
+// neither; a window that wants another Tab order calls setTabOrder afterwards. The first
+// row of the ring takes the focus on a new record. Controllo() finds a control by its name.
+// A misspelt record field or control name throws when the window is built.
+// Rows made in a loop name their controls and fields with Numerato() (common/Archivio.h, where
+// CampiRipetuti() declares the matching column of the layout), and a section shared by several
+// windows is a function returning rows, joined to the window's own with Unisci():
 //
 //     for (int i = 1; i <= 50; ++i)
-//         campi.push_back({Numerato("txtQuant", i), Numerato("Quant", i), {}, 600, 40 + 22 * i, 60,
+//         campi.push_back({Numerato("txtQuant", i), Numerato("Quant", i), {}, 20, 40 + 26 * i, 60,
 //                          Tasti::Importo});
 //
-// The record card is a table too (CompilaScheda()), and search dialogs take their criteria from
-// the rows of the window they search.
+// The record card is a table of patterns over the same controls (CompilaScheda()); search
+// criteria (FinestraRicerca::Criteri) and export columns (FinestraEsportazione::ColonneDi)
+// name rows of the table and take their record field and caption from them. Saving checks the
+// required fields, then asks PrimaDiSalvare(), then writes.
 #include "common/Archivio.h"
 #include "common/Convenzioni.h"
 #include "common/Stampe.h"
@@ -64,16 +78,19 @@ public:
     };
 
     // The typing rule of a field in the Enter ring.
-    enum class Tasti { Liberi, Vietati, VietatiDitta, Cifre, Importo, Elenco, Alfanumerico };
+    // Elenco: Backspace and Delete empty the combo; ElencoBloccato: no key but Enter acts on it.
+    // Alfanumerico: digits and the letters A-Z, a-z only.
+    enum class Tasti { Liberi, Vietati, VietatiDitta, Cifre, Importo, Elenco, ElencoBloccato, Alfanumerico };
     struct Passo {
         QWidget* campo;
         Tasti tasti = Tasti::Liberi;
     };
 
     // The control a field row makes: an edit, an edit with a pick list, a yes/no box (its
-    // caption is the box's own text, its width is the text's) or a hidden label that carries
-    // a record field no control shows (written by a dialog, kept along).
-    enum class Tipo { Testo, Combinato, SiNo, Nascosto };
+    // caption is the box's own text, its width is the text's), a label that shows a field the
+    // window works out (a total), or a hidden label that carries a record field no control
+    // shows (written by a dialog, kept along). Labels take neither Enter nor Tab.
+    enum class Tipo { Testo, Combinato, SiNo, Etichetta, Nascosto };
     struct Campo {
         QString nome;        // control name, "txtCognome"
         QString campo;       // record field, "Cognome"
@@ -95,8 +112,6 @@ public:
     static const Campo& CercaCampo(const std::vector<Campo>& campi, const QString& nome);
     // A table made of parts (a shared section among a window's own rows), in their order.
     static std::vector<Campo> Unisci(std::initializer_list<std::vector<Campo>> parti);
-    // A name of a numbered family: ("txtQuant", 7) is "txtQuant07".
-    static QString Numerato(const QString& radice, int numero, int cifre = 2);
 
     // A row of the record card: its caption and a pattern in which each {control} stands for
     // that control's trimmed text ("N. {txtCarta}  -  Scadenza: {txtScadeCarta}"). A blank
@@ -112,8 +127,8 @@ public:
     QWidget* panContainer;
     QLabel* lblPosizione;
     QLabel* panInfo;
-    std::array<QLabel*, 3> lblFile;   // lblFile01..03
-    std::array<QLabel*, 3> lblDesc;   // lblDesc01..03
+    std::array<QLabel*, 3> lblFile{};   // lblFile01..03
+    std::array<QLabel*, 3> lblDesc{};   // lblDesc01..03
 
     void CaricaScheda(const Scheda& scheda, int numero);
     void RaccogliScheda(Scheda& scheda) const;
@@ -144,7 +159,7 @@ public:
     template <typename T = QWidget>
     T* Controllo(const QString& nome) const
     {
-        T* controllo = qobject_cast<T*>(CampoCreato(nome));
+        T* controllo = qobject_cast<T*>(RigaCreata(nome).controllo);
         if (!controllo)
             throw std::out_of_range("field " + nome.toStdString() + " is not of the type asked");
         return controllo;
@@ -156,6 +171,8 @@ public:
 
     const TracciatoScheda& Tracciato() const { return m_tracciato; }
     const QString& NomeFile() const { return m_file; }
+    // The full path of the archive every command opens; a yearly archive names it anew.
+    virtual QString PercorsoArchivio() const;
 
 protected:
     // The record card: its title, its rows and the name of its PDF file.
@@ -185,6 +202,17 @@ protected:
     QCheckBox* CampoSiNo(const QString& nome, const QString& campo, const QString& testo, int x, int y);
     // A record field the window keeps in a hidden label (written by a dialog, carried along).
     QLabel* CampoNascosto(const QString& nome, const QString& campo);
+    // A label of the window bound to a record field: loaded with the record, stored with
+    // it, and left as it stands when the window is blanked for a new record.
+    QLabel* CampoEtichetta(QLabel* etichetta, const QString& campo);
+    // The record as collected from the screen, completed before it is written (a field the
+    // window builds at saving rather than shows).
+    virtual void CompletaScheda(Scheda&) const {}
+    // What a duplicate clears besides the record number, inside the opened archive.
+    virtual void SvuotaDuplicato() {}
+    // Writes the record on screen at lblPosizione, or appends it, and reports it; the
+    // checks have already run. `inserita` is the message of a new record.
+    void ScriviScheda(const QString& inserita);
     void Sezione(const QRect& r, const QString& immagine);
     void Comandi(const std::vector<Comando>& comandi);
     // A command every archive window has, by its control name ("cmdNuovo", "cmdSalva", ...).
@@ -206,9 +234,6 @@ protected:
     void FormShow() override;
     void FormClose() override;
 
-    // Runs file work under the window's guard: a failure shows the archive error.
-    void ConArchivio(const std::function<void(FileArchivio&)>& lavoro);
-
     // Steps a window adds to the shared ones; by default none.
     // After a record was written and its confirmation shown.
     virtual void DopoSalvataggio(bool /*nuova*/) {}
@@ -217,23 +242,31 @@ protected:
     // At the end of PulisciScheda, before the focus goes to the first field.
     virtual void DopoPulizia() {}
 
+    // Runs file work under the window's guard: a failure shows the archive error.
+    void ConArchivio(const std::function<void(FileArchivio&)>& lavoro);
+
 private:
     struct Legame {
         QWidget* controllo;
         int campo;
+        bool conserva = false;   // PulisciScheda leaves it as it stands
     };
     struct Creato {
         Campo riga;
         QWidget* controllo;
     };
 
-    QWidget* CampoCreato(const QString& nome) const;
+    const Creato& RigaCreata(const QString& nome) const;   // throws std::out_of_range
     QWidget* CreaCampo(const Campo& riga);
+    // An edit or a pick-list edit bound to its field, under its caption.
+    template <typename Edit>
+    Edit* CampoDigitato(const QString& nome, const QString& campo, const QString& etichetta, int x, int y,
+                        int larghezza, QWidget* genitore);
+    // The typing rule of a field, with the field Enter moves to (none: Enter is swallowed or passes).
+    static void RegolaTasti(QWidget* campo, Tasti tasti, QWidget* successivo);
 
     QString Testo(QWidget* controllo) const;
     void Mostra(QWidget* controllo, const QString& testo);
-    // The typing rule of a field, with the field Enter moves to (none: Enter is swallowed or passes).
-    static void RegolaTasti(QWidget* campo, Tasti tasti, QWidget* successivo);
     int Posizione() const;  // lblPosizione as a number, 0 when empty; throws when not a number
     void Vai(FileArchivio& file, int numero);
 

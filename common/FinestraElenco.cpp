@@ -4,6 +4,7 @@
 #include "common/Convenzioni.h"
 #include "common/Stampe.h"
 #include "common/Testo.h"
+#include "platform/Cartella.h"
 #include "platform/Controlli.h"
 
 #include <QHash>
@@ -66,7 +67,7 @@ bool FinestraElenco::Elenca(const std::function<std::optional<QString>(const Sch
     std::vector<VoceElenco> voci;
     bool completo = true;
     try {
-        FileArchivio file = ApriArchivio(m_file, m_tracciato);
+        FileArchivio file(PercorsoArchivio(), m_tracciato);
         lstRecords->clear();
         file.PerOgniScheda([&](int numero, const char* record) {
             if (const auto testo = riga(Scheda(m_tracciato, record)))
@@ -80,6 +81,8 @@ bool FinestraElenco::Elenca(const std::function<std::optional<QString>(const Sch
     return completo;
 }
 
+QString FinestraElenco::PercorsoArchivio() const { return PercorsoDati(m_file); }
+
 void FinestraElenco::FormClose() { lstRecords->clear(); }
 
 void FinestraElenco::btnTrovaClick() { TrovaSuccessivo(lstRecords, txtTrova->text(), UltimaRicerca()); }
@@ -91,7 +94,7 @@ void FinestraElenco::lstRecordsDblClick()
     // The line keeps the number of its record, so the record chosen is the one loaded.
     if (const int numero = NumeroScelto(lstRecords)) {
         try {
-            FileArchivio file = ApriArchivio(m_file, m_tracciato);
+            FileArchivio file(PercorsoArchivio(), m_tracciato);
             Scelta(file.Leggi(numero), numero);
         } catch (const std::exception&) {
             // A failed load-back ends the window without a message.

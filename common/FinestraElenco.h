@@ -49,6 +49,8 @@ protected:
     void FormClose() override;
 
     const QString& File() const { return m_file; }
+    // The full path of the archive, opened anew by each reading; a yearly archive names it anew.
+    virtual QString PercorsoArchivio() const;
     const TracciatoScheda& Tracciato() const { return m_tracciato; }
 
 private:

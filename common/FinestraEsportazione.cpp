@@ -95,16 +95,31 @@ bool EsportaExcel(const QString& nomeFile, const QString& foglio, const std::vec
     return true;
 }
 
-std::function<QString(const Scheda&)> FinestraEsportazione::Campo(const char* nome)
+std::function<QString(const Scheda&)> FinestraEsportazione::Campo(const QString& testo)
 {
     // The field's place is looked up once per layout, not once per cell.
-    return [nome, tracciato = static_cast<const TracciatoScheda*>(nullptr), indice = 0](const Scheda& s) mutable {
+    return [nome = testo.toLatin1(), tracciato = static_cast<const TracciatoScheda*>(nullptr),
+            indice = 0](const Scheda& s) mutable {
         if (tracciato != &s.Tracciato()) {
-            indice = s.Tracciato().Indice(nome);
+            indice = s.Tracciato().Indice(nome.constData());
             tracciato = &s.Tracciato();
         }
         return s.Campo(indice);
     };
+}
+
+FinestraEsportazione::Colonna FinestraEsportazione::ColonnaCampo(const std::vector<FinestraArchivio::Campo>& campi,
+                                                                 const QString& nome, int larghezza, bool solaLettura,
+                                                                 int larghezzaFile, const QString& intestazione)
+{
+    const FinestraArchivio::Campo& riga = FinestraArchivio::CercaCampo(campi, nome);
+    QString titolo = intestazione;
+    if (titolo.isEmpty()) {
+        titolo = riga.etichetta;
+        if (titolo.endsWith(QLatin1Char(':')))
+            titolo.chop(1);
+    }
+    return {titolo, larghezza, solaLettura, Campo(riga.campo), titolo, larghezzaFile};
 }
 
 FinestraEsportazione::FinestraEsportazione(QWidget* proprietario, const QString& nome, const QString& titolo,
@@ -183,17 +198,30 @@ FinestraEsportazione::FinestraEsportazione(QWidget* proprietario, const QString&
 
 void FinestraEsportazione::FormShow()
 {
+    if (Riempi(m_archivio) == Esito::Fallito)
+        MostraMessaggio(kErroreArchivio);
+}
+
+FinestraEsportazione::Esito FinestraEsportazione::Riempi(const QString& archivio,
+                                                         const std::function<bool(const Scheda&)>& filtro, int ordine)
+{
     // The rows are built aside and handed over at once: one reset, not a signal per cell.
     m_anteprimaIncompleta = false;
     std::vector<QStringList> righe;
     try {
-        FileArchivio file(m_archivio, m_tracciato);
+        FileArchivio file(archivio, m_tracciato);
+        if (file.Conta() == 0) {
+            m_griglia->ImpostaRighe(std::vector<QStringList>(size_t(m_righeVuote)));
+            return Esito::Vuoto;
+        }
         righe.reserve(size_t(file.Conta()));
-        file.PerOgniScheda([&](int numero, const char* record) {
+        file.PerOgniScheda([&](int, const char* record) {
             const Scheda scheda(m_tracciato, record);
+            if (filtro && !filtro(scheda))
+                return true;
             QStringList riga;
             riga.reserve(qsizetype(m_colonne.size()) + 1);
-            riga << QString::number(numero);
+            riga << QString::number(righe.size() + 1);
             for (const Colonna& c : m_colonne)
                 riga << c.valore(scheda);
             righe.push_back(std::move(riga));
@@ -202,11 +230,12 @@ void FinestraEsportazione::FormShow()
     } catch (const std::exception&) {
         m_anteprimaIncompleta = true;
     }
-    if (righe.empty() && !m_anteprimaIncompleta)
-        righe.resize(size_t(m_righeVuote));
     m_griglia->ImpostaRighe(std::move(righe));
     if (m_anteprimaIncompleta)
-        MostraMessaggio(kErroreArchivio);
+        return Esito::Fallito;
+    if (ordine >= 0)
+        m_griglia->Ordina(ordine + 1);
+    return Esito::Riempito;
 }
 
 void FinestraEsportazione::cmdEsportaClick()

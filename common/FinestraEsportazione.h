@@ -5,6 +5,7 @@
 // table with the spreadsheet workbook header saved as .xls in the program's folder.
 // Each archive's dialog states only its texts and its table of columns.
 #include "common/Archivio.h"
+#include "common/FinestraArchivio.h"
 #include "platform/Finestre.h"
 
 #include <QStringList>
@@ -74,12 +75,33 @@ public:
     void cmdEsciClick();
 
     // The value of a field, trimmed: the usual cell of a column table.
-    static std::function<QString(const Scheda&)> Campo(const char* nome);
+    static std::function<QString(const Scheda&)> Campo(const QString& nome);
+    // The column of a record window's field row: the row's record field, headed (in the preview
+    // and in the file) by the row's caption without its colon, or by `intestazione`.
+    static Colonna ColonnaCampo(const std::vector<FinestraArchivio::Campo>& campi, const QString& nome,
+                                int larghezza, bool solaLettura, int larghezzaFile, const QString& intestazione = {});
+    // ColonnaCampo for the rows of one window: ColonneDi(campi)("txtDitta", 250, true, 250).
+    static auto ColonneDi(const std::vector<FinestraArchivio::Campo>& campi)
+    {
+        return [&campi](const char* nome, int larghezza, bool solaLettura, int larghezzaFile,
+                        const char* intestazione = "") {
+            return ColonnaCampo(campi, QLatin1String(nome), larghezza, solaLettura, larghezzaFile,
+                                QString::fromUtf8(intestazione));
+        };
+    }
 
 protected:
     void FormShow() override;
     // The empty rows the preview shows, and the file gets, for an archive without records.
     void RigheVuote(int quante) { m_righeVuote = quante; }
+
+    enum class Esito { Vuoto, Riempito, Fallito };
+    // Fills the grid with the records of the archive at `archivio` that `filtro` keeps
+    // (all of them without one), numbered 1, 2, 3 in file order, then sorts the rows by
+    // the text of column `ordine` (counted after "N."; -1: file order). An archive without
+    // records shows the empty rows (RigheVuote). A failure, a filter's included, keeps the
+    // rows read so far, unsorted, and the grid is not exported.
+    Esito Riempi(const QString& archivio, const std::function<bool(const Scheda&)>& filtro = {}, int ordine = -1);
 
 private:
     QString m_archivio;

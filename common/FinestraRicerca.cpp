@@ -141,7 +141,7 @@ void FinestraRicerca::btnCercaClick()
 
     std::vector<VoceElenco> voci;
     try {
-        FileArchivio file = ApriArchivio(File(), Tracciato());
+        FileArchivio file(PercorsoArchivio(), Tracciato());
         lstRecords->clear();
         CercaSchede(file, Tracciato(), criteri, [&](int numero, const char* record) {
             voci.push_back({RigaElenco(Scheda(Tracciato(), record)), numero});

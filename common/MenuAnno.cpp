@@ -1,10 +1,12 @@
 #include "common/MenuAnno.h"
 
 #include "common/Aspetto.h"
+#include "common/ArchivioAnnuale.h"
 #include "common/Convenzioni.h"
 #include "common/Testo.h"
 #include "platform/Controlli.h"
 #include "platform/Messaggi.h"
+#include "platform/Orologio.h"
 
 #include <QDate>
 #include <QLabel>
@@ -47,14 +49,15 @@ MenuAnno::MenuAnno(const QString& nome, const QString& titolo, const QString& sc
 void MenuAnno::FormShow()
 {
     lblMemory->setText(QStringLiteral("avvio"));
-    txtAnnoPreventivi->setText(QString::number(QDate::currentDate().year()));
+    txtAnnoPreventivi->setText(QString::number(Oggi().year()));
     txtAnnoPreventivi->setFocus();
 }
 
 void MenuAnno::btnApriPreventiviClick()
 {
-    if (txtAnnoPreventivi->text().size() != 4) {
-        MostraAvviso(QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."), TipoAvviso::Avviso);
+    // Four ASCII digits, also when pasted: a year names a file.
+    if (!AnnoValido(txtAnnoPreventivi->text())) {
+        MostraAvviso(kAnnoNonValido, TipoAvviso::Avviso);
         txtAnnoPreventivi->setFocus();
         return;
     }

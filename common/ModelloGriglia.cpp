@@ -1,5 +1,7 @@
 #include "common/ModelloGriglia.h"
 
+#include <algorithm>
+
 ModelloGriglia::ModelloGriglia(QStringList intestazioni, std::vector<bool> solaLettura, QObject* genitore)
     : QAbstractTableModel(genitore), m_intestazioni(std::move(intestazioni)), m_solaLettura(std::move(solaLettura))
 {
@@ -13,6 +15,15 @@ void ModelloGriglia::ImpostaRighe(std::vector<QStringList> righe)
             riga.resize(colonne);
     beginResetModel();
     m_righe = std::move(righe);
+    endResetModel();
+}
+
+void ModelloGriglia::Ordina(int colonna)
+{
+    beginResetModel();
+    std::stable_sort(m_righe.begin(), m_righe.end(), [colonna](const QStringList& a, const QStringList& b) {
+        return QString::compare(a[colonna], b[colonna], Qt::CaseInsensitive) < 0;
+    });
     endResetModel();
 }
 

@@ -14,6 +14,9 @@ public:
 
     // Replaces every row; each row is padded with empty cells or cut to the columns.
     void ImpostaRighe(std::vector<QStringList> righe);
+    // Sorts the rows, each moving whole, by the text of one column ignoring case; rows
+    // with equal texts keep their order.
+    void Ordina(int colonna);
     // The rows as they stand, edits included.
     const std::vector<QStringList>& Righe() const { return m_righe; }
     bool SolaLettura(int colonna) const;

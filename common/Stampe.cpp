@@ -3,6 +3,7 @@
 #include "common/Testo.h"
 #include "platform/Cartella.h"
 #include "platform/Messaggi.h"
+#include "platform/Orologio.h"
 #include "platform/Report.h"
 #include "platform/Shell.h"
 
@@ -20,7 +21,32 @@ namespace {
 const QString kPdfFallito = QStringLiteral(
     "Attenzione: non è stato possibile creare il file PDF.\r\n\r\nAccertarsi che il file non sia aperto in un altro "
     "programma e di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+
+QString testoCalce()
+{
+    return QStringLiteral("Stampa eseguita in data ") + ScriviData(Oggi()) + QStringLiteral(" alle ore ") +
+           Adesso().toString(QStringLiteral("HH:mm:ss"));
+}
 }  // namespace
+
+void StampaDocumento(QWidget* finestra, const QString& modello, const std::vector<std::pair<QString, QString>>& testi,
+                     UscitaStampa uscita)
+{
+    try {
+        Report report = Report::Carica(modello);
+        report.ImpostaOrientamento(Orientamento::Verticale);
+        for (const auto& [nome, testo] : testi)
+            report.Testo(nome)->ImpostaTesto(testo);
+        report.Testo(QStringLiteral("txtCalce"))->ImpostaTesto(testoCalce());
+        const ReportPreparato preparato = report.Prepara();
+        if (uscita == UscitaStampa::Anteprima)
+            preparato.Anteprima(finestra);
+        else
+            preparato.Stampa(finestra);
+    } catch (const std::exception&) {
+        MostraAvviso(kStampaFallita, TipoAvviso::Avviso);
+    }
+}
 
 void StampaSchedaInformativa(QWidget* finestra, const QString& titolo, const std::vector<RigaScheda>& righe,
                              UscitaStampa uscita, const QString& filePdf)
@@ -36,9 +62,7 @@ void StampaSchedaInformativa(QWidget* finestra, const QString& titolo, const std
             report.Testo(QStringLiteral("titCampo") + nn)->ImpostaTesto(riga.etichetta);
             report.Testo(QStringLiteral("txtCampo") + nn)->ImpostaTesto(riga.valore);
         }
-        report.Testo(QStringLiteral("txtCalce"))
-            ->ImpostaTesto(QStringLiteral("Stampa eseguita in data ") + ScriviData(QDate::currentDate()) +
-                           QStringLiteral(" alle ore ") + QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+        report.Testo(QStringLiteral("txtCalce"))->ImpostaTesto(testoCalce());
         const ReportPreparato preparato = report.Prepara();
         switch (uscita) {
         case UscitaStampa::Stampa:

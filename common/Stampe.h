@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -19,6 +20,12 @@ enum class UscitaStampa { Stampa, Anteprima, Pdf };
 // A failure is reported in a warning box.
 void StampaSchedaInformativa(QWidget* finestra, const QString& titolo, const std::vector<RigaScheda>& righe,
                              UscitaStampa uscita, const QString& filePdf = QString());
+
+// A one-page document of the window's own template: each named text object takes its
+// text, the footer txtCalce the print date and time; printed or previewed. A failure is
+// reported in a warning box.
+void StampaDocumento(QWidget* finestra, const QString& modello, const std::vector<std::pair<QString, QString>>& testi,
+                     UscitaStampa uscita);
 
 // The warning of a print that could not be completed.
 extern const QString kStampaFallita;

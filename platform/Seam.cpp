@@ -13,6 +13,8 @@ struct Stato {
     std::vector<Box> boxes;
     QStringList aperture;
     bool terminato = false;
+    QStringList suoni;
+    QDateTime orologio;
 };
 Stato& stato()
 {
@@ -36,6 +38,9 @@ void PreparaDialogo(std::function<void(QDialog*)> copione) { stato().dialoghi.pu
 void PreparaNomeFile(const QString& nome) { stato().nomiFile.push_back(nome); }
 QStringList& Aperture() { return stato().aperture; }
 bool& ProgrammaTerminato() { return stato().terminato; }
+QStringList& Suoni() { return stato().suoni; }
+void FissaOrologio(const QDateTime& istante) { stato().orologio = istante; }
+QDateTime& Orologio() { return stato().orologio; }
 int RisposteInAttesa() { return int(stato().risposte.size()); }
 int DialoghiInAttesa() { return int(stato().dialoghi.size()); }
 int NomiFileInAttesa() { return int(stato().nomiFile.size()); }

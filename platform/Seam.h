@@ -5,6 +5,7 @@
 // Nothing modal ever blocks while the seams are on: an unprepared modal is
 // reported through the callback given to Attiva and then skipped.
 #include <QString>
+#include <QDateTime>
 #include <QStringList>
 #include <functional>
 #include <vector>
@@ -39,6 +40,13 @@ QStringList& Aperture();
 
 // Whether the program was asked to end.
 bool& ProgrammaTerminato();
+
+// The sounds the program asked to play, by path (a file that does not exist plays nothing).
+QStringList& Suoni();
+
+// A fixed clock: the date and time the program reads while the seams are on (invalid: the real clock).
+void FissaOrologio(const QDateTime& istante);
+QDateTime& Orologio();
 
 // What is still prepared and unused: a test ends with these empty.
 int RisposteInAttesa();

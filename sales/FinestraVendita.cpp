@@ -166,11 +166,11 @@ std::vector<Campo> CampiRighe()
     std::vector<Campo> campi;
     for (int c = 0; c < int(std::size(kColonneVendita)); ++c) {
         for (int r = 1; r <= kRigheVendita; ++r) {
-            Campo campo{FinestraArchivio::Numerato(QStringLiteral("txt") + QLatin1String(kColonneVendita[c].campo), r),
-                        CampoRigaVendita(kColonneVendita[c].campo, r), QString(), kColonneRiga[c].x, yRiga(r),
+            Campo campo{Numerato(QStringLiteral("txt") + QLatin1String(kColonneVendita[c].campo), r),
+                        Numerato(QLatin1String(kColonneVendita[c].campo), r), QString(), kColonneRiga[c].x, yRiga(r),
                         kColonneRiga[c].larghezza};
             campo.invio = false;
-            campo.pannello = FinestraArchivio::Numerato(QStringLiteral("panLinee"), (r - 1) / kRighePagina + 1);
+            campo.pannello = Numerato(QStringLiteral("panLinee"), (r - 1) / kRighePagina + 1);
             if (c == DescBene)
                 campo.tasti = Tasti::Vietati;
             if (c == PercIva) {
@@ -194,7 +194,7 @@ QString NomeColonna(CampoRiga c)
     return nome;
 }
 
-QString due(int n) { return FinestraArchivio::Numerato(QString(), n); }
+QString due(int n) { return Numerato(QString(), n); }
 
 QLabel* etichetta(QWidget* genitore, const QString& testo, const QRect& r, int punti = 8, bool grassetto = false)
 {
@@ -478,7 +478,7 @@ void FinestraVendita::CreaRiga(int r)
                            &riga.txtImponibile, nullptr,           &riga.txtEsenz,     &riga.txtPrezzoTot};
     const QFont carattere = Aspetto::Carattere(10, true);
     for (int c = 0; c < int(std::size(kColonneVendita)); ++c) {
-        const QString nome = QStringLiteral("txt") + CampoRigaVendita(kColonneVendita[c].campo, r);
+        const QString nome = QStringLiteral("txt") + Numerato(QLatin1String(kColonneVendita[c].campo), r);
         if (!campi[c]) {
             riga.txtPercIva = Controllo<ComboEdit>(nome);
             riga.txtPercIva->setFont(carattere);
@@ -794,7 +794,8 @@ bool FinestraVendita::PrimaDiSalvare()
     };
     for (int r = 1; r <= kRigheVendita; ++r)
         for (CampoRiga c : {Quant, PrezzoUni, PercSconto, Imponibile, PercIva, PrezzoTot})
-            importi.push_back({QStringLiteral("txt") + CampoRigaVendita(kColonneVendita[c].campo, r), NomeColonna(c), r});
+            importi.push_back(
+                {QStringLiteral("txt") + Numerato(QLatin1String(kColonneVendita[c].campo), r), NomeColonna(c), r});
     importi.insert(importi.end(), {{QStringLiteral("lblAllImponibile"), QStringLiteral("Totale imponibile"), 0},
                                    {QStringLiteral("lblAllImposta"), QStringLiteral("Totale IVA"), 0},
                                    {QStringLiteral("lblTotFattura"), QStringLiteral("Totale"), 0}});

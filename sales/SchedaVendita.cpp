@@ -15,17 +15,13 @@ const TracciatoScheda& SchedaVendita()
             {"Idrauliche", 250},    {"Elettriche", 250},
         };
         // The rows, column by column: all fifty quantities, then all fifty descriptions, ...
-        for (const ColonnaVendita& c : kColonneVendita)
-            for (int r = 1; r <= kRigheVendita; ++r)
-                campi.emplace_back(CampoRigaVendita(c.campo, r), c.larghezza);
+        for (const ColonnaVendita& c : kColonneVendita) {
+            const auto colonna = CampiRipetuti(QLatin1String(c.campo), c.larghezza, kRigheVendita);
+            campi.insert(campi.end(), colonna.begin(), colonna.end());
+        }
         for (const char* totale : {"AllImponibile", "AllImposta", "TotFattura"})
             campi.emplace_back(QLatin1String(totale), 15);
         return TracciatoScheda(campi);
     }();
     return t;
-}
-
-QString CampoRigaVendita(const char* colonna, int riga)
-{
-    return QLatin1String(colonna) + QStringLiteral("%1").arg(riga, 2, 10, QLatin1Char('0'));
 }

@@ -12,9 +12,6 @@ struct ColonnaVendita {
     const char* campo;   // "Quant": fields Quant01..Quant50, controls txtQuant01..txtQuant50
     int larghezza;
 };
-// The record field of a column's row: ("Quant", 7) is "Quant07".
-QString CampoRigaVendita(const char* colonna, int riga);
-
 inline constexpr ColonnaVendita kColonneVendita[] = {
     {"Quant", 8},       {"DescBene", 250}, {"PrezzoUni", 15}, {"PercSconto", 8},
     {"Imponibile", 15}, {"PercIva", 5},    {"Esenz", 2},      {"PrezzoTot", 15},

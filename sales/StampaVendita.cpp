@@ -119,7 +119,7 @@ void TfrmStampaRetro::Riempi(Report& report)
 {
     for (const ColonnaRetro& c : kColonneRetro) {
         for (int r = 1; r <= kRigheVendita; ++r) {
-            const QString nome = QStringLiteral("txt") + CampoRigaVendita(c.colonna, r);
+            const QString nome = Numerato(QStringLiteral("txt") + QLatin1String(c.colonna), r);
             report.Testo(nome)->ImpostaTesto(c.importo ? Testo(nome) + u' ' : Testo(nome));
         }
     }

@@ -3,7 +3,7 @@
 set -euo pipefail
 pacchetti=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-svg-dev qt6-multimedia-dev
+  qt6-base-dev qt6-svg-dev qt6-multimedia-dev gstreamer1.0-plugins-good
   libqpdf-dev libgtest-dev libbenchmark-dev
   fonts-dejavu-core poppler-utils qt6-translations-l10n
 )

@@ -10,7 +10,8 @@
 TfrmCarta::TfrmCarta(QWidget* proprietario)
     : DialogoControllo(proprietario, QStringLiteral("frmCarta"), QStringLiteral(" Controllo carta di credito"),
                        QStringLiteral("Immettere il numero di carta di credito e premere il pulsante di controllo."),
-                       QStringLiteral(":/shell/immagini/controllo_carta.svg"), QStringLiteral("txtNumero"), 30)
+                       QStringLiteral(":/shell/immagini/controllo_carta.svg"), QStringLiteral("txtNumero"),
+                       kLunghezzaCarta)
 {
     txtNumero = Campo();
     ForzaMaiuscolo(txtNumero, Momento::Digitazione);

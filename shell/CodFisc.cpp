@@ -10,7 +10,8 @@
 TfrmCodFisc::TfrmCodFisc(QWidget* proprietario)
     : DialogoControllo(proprietario, QStringLiteral("frmCodFisc"), QStringLiteral(" Controllo codice fiscale"),
                        QStringLiteral("Immettere il codice fiscale e premere il pulsante di controllo."),
-                       QStringLiteral(":/shell/immagini/controllo_codfisc.svg"), QStringLiteral("txtCodFisc"), 16)
+                       QStringLiteral(":/shell/immagini/controllo_codfisc.svg"), QStringLiteral("txtCodFisc"),
+                       kLunghezzaCodiceFiscale)
 {
     txtCodFisc = Campo();
     ForzaMaiuscolo(txtCodFisc, Momento::Digitazione);
@@ -19,13 +20,8 @@ TfrmCodFisc::TfrmCodFisc(QWidget* proprietario)
 
 void TfrmCodFisc::btnControllaClick()
 {
-    const QString codice = Maiuscolo(txtCodFisc->text());
-    if (codice.size() != 16) {
-        Avverti(QStringLiteral("Attenzione: il codice fiscale deve essere composto da 16 caratteri alfanumerici."));
-        return;
-    }
-    if (CodiceFiscaleValido(codice))
-        Verdetto(QStringLiteral("Il codice fiscale digitato è VALIDO."), TipoAvviso::Informazione);
-    else
-        Verdetto(QStringLiteral("Attenzione: il codice fiscale digitato è ERRATO."), TipoAvviso::Avviso);
+    Giudica(Maiuscolo(txtCodFisc->text()), kLunghezzaCodiceFiscale,
+            QStringLiteral("Attenzione: il codice fiscale deve essere composto da 16 caratteri alfanumerici."),
+            CodiceFiscaleValido, QStringLiteral("Il codice fiscale digitato è VALIDO."),
+            QStringLiteral("Attenzione: il codice fiscale digitato è ERRATO."));
 }

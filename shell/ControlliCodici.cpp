@@ -170,7 +170,7 @@ const std::span<const RigaUfficioIva> UfficiIva(kUffici);
 
 bool CodiceFiscaleValido(const QString& codice)
 {
-    if (codice.size() != 16)
+    if (codice.size() != kLunghezzaCodiceFiscale)
         return false;
     for (QChar c : codice)
         if (!cifra(c) && !lettera(c))
@@ -183,7 +183,7 @@ bool CodiceFiscaleValido(const QString& codice)
 
 bool PartitaIvaValida(const QString& partitaIva)
 {
-    if (partitaIva.size() != 11)
+    if (partitaIva.size() != kLunghezzaPartitaIva)
         return false;
     for (QChar c : partitaIva)
         if (!cifra(c))

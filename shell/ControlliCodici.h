@@ -5,6 +5,13 @@
 #include <QStringView>
 #include <span>
 
+// The lengths of the codes the dialogs check, also the widths of the record fields that keep them.
+inline constexpr int kLunghezzaCodiceFiscale = 16;
+inline constexpr int kLunghezzaPartitaIva = 11;
+inline constexpr int kLunghezzaIban = 27;
+// A card number: room for its digits and the blanks typed between them.
+inline constexpr int kLunghezzaCarta = 30;
+
 // A code of 16 characters, already upper-cased, whose last letter follows the check
 // rule; any character outside 0-9 and A-Z makes it wrong.
 bool CodiceFiscaleValido(const QString& codice);

@@ -61,6 +61,17 @@ void DialogoControllo::Verdetto(const QString& testo, TipoAvviso tipo)
     Close();
 }
 
+void DialogoControllo::Giudica(const QString& codice, int lunghezza, const QString& altraLunghezza,
+                               bool (*valido)(const QString&), const QString& buono, const QString& errato)
+{
+    if (codice.size() != lunghezza)
+        Avverti(altraLunghezza);
+    else if (valido(codice))
+        Verdetto(buono, TipoAvviso::Informazione);
+    else
+        Verdetto(errato, TipoAvviso::Avviso);
+}
+
 namespace {
 
 template <typename Dialogo>

@@ -26,6 +26,10 @@ protected:
     QLineEdit* Campo() const { return m_campo; }
     void Avverti(const QString& testo);
     void Verdetto(const QString& testo, TipoAvviso tipo);
+    // The verdict on a code of a fixed length: a code of another length gets `altraLunghezza`;
+    // otherwise `valido` chooses between `buono` and `errato`.
+    void Giudica(const QString& codice, int lunghezza, const QString& altraLunghezza, bool (*valido)(const QString&),
+                 const QString& buono, const QString& errato);
 
     void FormShow() override;
 

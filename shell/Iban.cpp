@@ -10,7 +10,8 @@
 TfrmIban::TfrmIban(QWidget* proprietario)
     : DialogoControllo(proprietario, QStringLiteral("frmIban"), QStringLiteral(" Controllo IBAN"),
                        QStringLiteral("Immettere l'IBAN e premere il pulsante di controllo."),
-                       QStringLiteral(":/shell/immagini/controllo_iban.svg"), QStringLiteral("txtIban"), 27)
+                       QStringLiteral(":/shell/immagini/controllo_iban.svg"), QStringLiteral("txtIban"),
+                       kLunghezzaIban)
 {
     txtIban = Campo();
     ForzaMaiuscolo(txtIban, Momento::Digitazione);
@@ -19,13 +20,7 @@ TfrmIban::TfrmIban(QWidget* proprietario)
 
 void TfrmIban::btnControllaClick()
 {
-    const QString iban = Taglia(txtIban->text());
-    if (iban.size() != 27) {
-        Avverti(QStringLiteral("Attenzione: l'IBAN deve essere composto da 27 caratteri alfanumerici."));
-        return;
-    }
-    if (IbanValido(iban))
-        Verdetto(QStringLiteral("L'IBAN digitato è VALIDO."), TipoAvviso::Informazione);
-    else
-        Verdetto(QStringLiteral("Attenzione: l'IBAN digitato è ERRATO!"), TipoAvviso::Avviso);
+    Giudica(Taglia(txtIban->text()), kLunghezzaIban,
+            QStringLiteral("Attenzione: l'IBAN deve essere composto da 27 caratteri alfanumerici."), IbanValido,
+            QStringLiteral("L'IBAN digitato è VALIDO."), QStringLiteral("Attenzione: l'IBAN digitato è ERRATO!"));
 }

@@ -6,12 +6,18 @@
 #include "archives/ExpMagazzino.h"
 #include "archives/Fornitori.h"
 #include "archives/Magazzino.h"
+#include "calls/Chiamate.h"
+#include "calls/ExpChiamate.h"
+#include "calls/RiepilogoChiamate.h"
 #include "catalogue/Catalogo.h"
 #include "catalogue/ExpCat.h"
 #include "common/Aspetto.h"
 #include "platform/FileAtomico.h"
 #include "sales/ExpVendite.h"
 #include "sales/FinestraVendita.h"
+#include "schedule/ExpScadenzario.h"
+#include "schedule/Scadenzario.h"
+#include "schedule/VistaScadenze.h"
 #include "shell/Avvio.h"
 #include "shell/MenuRiepilogo.h"
 
@@ -30,6 +36,9 @@ QList<ArgomentoGuida> ArgomentiManuale()
             FinestraVendita::Guida(),  TfrmExpVendite::Guida(kContratti), TfrmExpVendite::Guida(kPreventivi)};
     for (const FamigliaCatalogo& f : kFamiglie)
         argomenti << TfrmExpCat::Guida(f);
+    argomenti << TfrmScadenzario::Guida() << TfrmExpScadenzario::Guida()
+              << TfrmVistaScadenze::Guida(VistaScadenze::Imminenti) << TfrmVistaScadenze::Guida(VistaScadenze::Giorno)
+              << TfrmChiamate::Guida() << TfrmRiepilogoChiamate::Guida() << TfrmExpChiamate::Guida();
     return argomenti;
 }
 

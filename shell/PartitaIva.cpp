@@ -11,7 +11,7 @@ TfrmPartitaIva::TfrmPartitaIva(QWidget* proprietario)
     : DialogoControllo(proprietario, QStringLiteral("frmPartitaIva"), QStringLiteral(" Controllo partita IVA"),
                        QStringLiteral("Immettere il numero di partita IVA e premere il pulsante di controllo."),
                        QStringLiteral(":/shell/immagini/controllo_partitaiva.svg"), QStringLiteral("txtPartitaIva"),
-                       11)
+                       kLunghezzaPartitaIva)
 {
     txtPartitaIva = Campo();
     FiltroCifre(txtPartitaIva, btnControlla);
@@ -20,17 +20,12 @@ TfrmPartitaIva::TfrmPartitaIva(QWidget* proprietario)
 void TfrmPartitaIva::btnControllaClick()
 {
     const QString numero = Maiuscolo(txtPartitaIva->text());
-    if (numero.size() != 11) {
-        Avverti(QStringLiteral("Attenzione: la partita IVA deve essere composta da 11 caratteri numerici."));
-        return;
-    }
-    if (PartitaIvaValida(numero))
-        Verdetto(QStringLiteral("Il numero di partita IVA digitato risulta VALIDO.\r\n\r\nE' stato rilasciato "
-                                "dall'Ufficio IVA del Comune di ") +
-                     UfficioIva(numero) + QStringLiteral("."),
-                 TipoAvviso::Informazione);
-    else
-        Verdetto(QStringLiteral("Attenzione: il numero di partita IVA digitato risulta ERRATO!\r\n\r\nNon è quindi "
-                                "possibile fornire informazioni relative all'Ufficio IVA che lo ha rilasciato."),
-                 TipoAvviso::Avviso);
+    Giudica(numero, kLunghezzaPartitaIva,
+            QStringLiteral("Attenzione: la partita IVA deve essere composta da 11 caratteri numerici."),
+            PartitaIvaValida,
+            QStringLiteral("Il numero di partita IVA digitato risulta VALIDO.\r\n\r\nE' stato rilasciato "
+                           "dall'Ufficio IVA del Comune di ") +
+                UfficioIva(numero) + QStringLiteral("."),
+            QStringLiteral("Attenzione: il numero di partita IVA digitato risulta ERRATO!\r\n\r\nNon è quindi "
+                           "possibile fornire informazioni relative all'Ufficio IVA che lo ha rilasciato."));
 }

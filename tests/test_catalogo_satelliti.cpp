@@ -1,4 +1,3 @@
-#include "Excel.h"
 #include "test_catalogo.h"
 
 #include "catalogue/ExpCat.h"
@@ -315,22 +314,41 @@ TEST_P(SatellitiCatalogo, AnOfferLineLoadsTheRecordItWasBuiltFrom)
 }
 
 namespace {
-QByteArray TestaCatalogo(const char* foglio)
+// The spreadsheet file, written out by hand: its head, its heading row, and its end.
+QByteArray TestaExcel(const char* foglio)
 {
-    return TestaExcel(foglio, {{"Nome", 250},
-                               {"Categoria", 250},
-                               {"Produttore", 250},
-                               {"Composizione", 400},
-                               {"Versioni disponibili", 400},
-                               {"Materiali", 350},
-                               {"Misure", 350},
-                               {"Tempi di consegna", 250},
-                               {"Servizi inclusi", 350},
-                               {"Spese accessorie", 250},
-                               {"Note", 400},
-                               {"Prezzo", 200},
-                               {"Offerta", 180}});
+    return QByteArray("<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
+                      "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" xmlns=\"http://www.w3.org/TR/REC-html40\">"
+                      "<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+                      "<!--[if gte mso 9]><xml><x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet><x:Name>") +
+           foglio +
+           "</x:Name><x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number>"
+           "<x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes><x:ProtectContents>False</x:ProtectContents>"
+           "<x:ProtectObjects>False</x:ProtectObjects><x:ProtectScenarios>False</x:ProtectScenarios>"
+           "</x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook></xml><![endif]-->"
+           "</head><body><table x:str><tr>"
+           "<td style=\"text-align: left; font-weight: bold;\" width=250>Nome</td>"
+           "<td style=\"text-align: left; font-weight: bold;\" width=250>Categoria</td>"
+           "<td style=\"text-align: left; font-weight: bold;\" width=250>Produttore</td>"
+           "<td style=\"text-align: left; font-weight: bold;\" width=400>Composizione</td>"
+           "<td style=\"text-align: left; font-weight: bold;\" width=400>Versioni disponibili</td>"
+           "<td style=\"text-align: left; font-weight: bold;\" width=350>Materiali</td>"
+           "<td style=\"text-align: left; font-weight: bold;\" width=350>Misure</td>"
+           "<td style=\"text-align: left; font-weight: bold;\" width=250>Tempi di consegna</td>"
+           "<td style=\"text-align: left; font-weight: bold;\" width=350>Servizi inclusi</td>"
+           "<td style=\"text-align: left; font-weight: bold;\" width=250>Spese accessorie</td>"
+           "<td style=\"text-align: left; font-weight: bold;\" width=400>Note</td>"
+           "<td style=\"text-align: left; font-weight: bold;\" width=200>Prezzo</td>"
+           "<td style=\"text-align: left; font-weight: bold;\" width=180>Offerta</td></tr>";
 }
+QByteArray RigaExcel(const std::vector<QByteArray>& celle)
+{
+    QByteArray r = "<tr>";
+    for (const QByteArray& c : celle)
+        r += "<td style=\"text-align: left;\">" + c + "</td>";
+    return r + "</tr>";
+}
+const QByteArray kFineExcel = "</table></body></html>";
 }  // namespace
 
 TEST_P(SatellitiCatalogo, TheExportWritesTheThirteenFieldsOfEveryItemInFileOrder)
@@ -355,7 +373,7 @@ TEST_P(SatellitiCatalogo, TheExportWritesTheThirteenFieldsOfEveryItemInFileOrder
     Comando("cmdEsporta");
     const QByteArray foglio = F().Foglio().toLatin1();
     EXPECT_EQ(LeggiFile(xls),
-              TestaCatalogo(foglio) +
+              TestaExcel(foglio) +
                   RigaExcel({"Tavolo &lt;Re&gt; &amp; &quot;figli&quot;", "Sala", "Rossi", "piano", "due", "noce",
                              "90x200", "30 gg", "montaggio", "trasporto", "5 \x80", "1200,50", "S\xEC"}) +
                   RigaExcel({"Sedia", "", "", "", "", "", "", "", "", "", "a mano", "", "No"}) + kFineExcel);
@@ -379,7 +397,7 @@ TEST_P(SatellitiCatalogo, AMissingCatalogueExportsTheHeadingAndTenEmptyRows)
     QByteArray righe;
     for (int i = 0; i < 10; ++i)
         righe += RigaExcel(std::vector<QByteArray>(13));
-    EXPECT_EQ(LeggiFile(Percorso(F().FileExcel())), TestaCatalogo(F().Foglio().toLatin1()) + righe + kFineExcel);
+    EXPECT_EQ(LeggiFile(Percorso(F().FileExcel())), TestaExcel(F().Foglio().toLatin1()) + righe + kFineExcel);
     EXPECT_EQ(seam::Aperture(), QStringList{"\"" + PercorsoDati(F().FileExcel()) + "\""});
 }
 

@@ -1,4 +1,5 @@
 #include "Programma.h"
+#include "Excel.h"
 #include "Schede.h"
 
 #include "archives/Clienti.h"
@@ -30,17 +31,7 @@ const std::string kArchivioIllegibile = "|Attenzione: il sistema non permette di
                                         "Accertarsi di possedere i privilegi di scrittura nella cartella di "
                                         "installazione del programma.";
 
-// The document up to the sheet name, and from the sheet name to the heading row.
-const QByteArray kInizio =
-    "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
-    "xmlns=\"http://www.w3.org/TR/REC-html40\"><head><meta http-equiv=\"Content-Type\" content=\"text/html; "
-    "charset=windows-1252\"><!--[if gte mso 9]><xml><x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet><x:Name>";
-const QByteArray kDopoIlFoglio =
-    "</x:Name><x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number><x:ActiveRow>3</x:ActiveRow>"
-    "</x:Pane></x:Panes><x:ProtectContents>False</x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects>"
-    "<x:ProtectScenarios>False</x:ProtectScenarios></x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets>"
-    "</x:ExcelWorkbook></xml><![endif]--></head><body><table x:str>";
-const QByteArray kFine = "</table></body></html>";
+
 
 const QByteArray kIntestazioniClienti =
     "<tr><td style=\"text-align: left; font-weight: bold;\" width=250>Cliente</td>"

@@ -8,36 +8,40 @@
 #include <QTableView>
 
 namespace {
-// The heading row of both archives' files.
+// The file's head and heading row, the same for both archives but for the sheet and the number.
 QByteArray TestaVendite(const char* foglio, const char* numero)
 {
-    return TestaExcel(foglio, {
-                                  {numero, 180},
-                                  {"Data emissione", 180},
-                                  {"Cliente", 250},
-                                  {"Denominazione Ditta", 250},
-                                  {"Telefono preferenziale", 200},
-                                  {"Via/Piazza e numero civico", 280},
-                                  {"Comune di residenza", 280},
-                                  {"Codice fiscale", 200},
-                                  {"Mobili e beni di arredo", 400},
-                                  {"Note", 350},
-                                  {"Termine di consegna concordato", 250},
-                                  {"Luogo di consegna", 280},
-                                  {"Modalit\xE0 di pagamento", 250},
-                                  {"Prezzo totale", 180},
-                                  {"Acconto", 180},
-                                  {"Saldo", 180},
-                                  {"Misure", 250},
-                                  {"Progettazione", 250},
-                                  {"Disegni e distinte", 250},
-                                  {"Trasporto", 250},
-                                  {"Lavori di laboratorio", 250},
-                                  {"Opere murarie", 250},
-                                  {"Montaggio", 250},
-                                  {"Opere idrauliche", 250},
-                                  {"Opere elettriche", 250},
-                              });
+    const std::pair<QByteArray, int> intestazioni[] = {
+        {numero, 180},
+        {"Data emissione", 180},
+        {"Cliente", 250},
+        {"Denominazione Ditta", 250},
+        {"Telefono preferenziale", 200},
+        {"Via/Piazza e numero civico", 280},
+        {"Comune di residenza", 280},
+        {"Codice fiscale", 200},
+        {"Mobili e beni di arredo", 400},
+        {"Note", 350},
+        {"Termine di consegna concordato", 250},
+        {"Luogo di consegna", 280},
+        {"Modalit\xE0 di pagamento", 250},
+        {"Prezzo totale", 180},
+        {"Acconto", 180},
+        {"Saldo", 180},
+        {"Misure", 250},
+        {"Progettazione", 250},
+        {"Disegni e distinte", 250},
+        {"Trasporto", 250},
+        {"Lavori di laboratorio", 250},
+        {"Opere murarie", 250},
+        {"Montaggio", 250},
+        {"Opere idrauliche", 250},
+        {"Opere elettriche", 250},
+    };
+    QByteArray t = kInizio + foglio + kDopoIlFoglio + "<tr>";
+    for (const auto& [testo, larghezza] : intestazioni)
+        t += Intestazione(testo, larghezza);
+    return t + "</tr>";
 }
 }  // namespace
 
@@ -92,12 +96,12 @@ TEST_P(EspVendite, EveryStoredDocumentIsOneRowOfItsHeaderInFileOrder)
     });
     EXPECT_EQ(LeggiFile(FileExcel()),
               Testa() +
-                  RigaExcel({"12", "05/03/2024", "Rossi Anna", "R &amp; C &lt;srl&gt;", "06 123", "Via Po 1", "Roma RM",
+                  Riga({"12", "05/03/2024", "Rossi Anna", "R &amp; C &lt;srl&gt;", "06 123", "Via Po 1", "Roma RM",
                              "RSSNNA", "Cucina &quot;Sole&quot;", "nota", "30 gg", "casa", "bonifico", "1500,00",
                              "500,00", "1000,00", "Luca", "p", "d", "t", "l", "m", "mo", "i", "e"}) +
-                  RigaExcel({"13", "", "Solo nome", "", "", "", "Lodi", "", "", "scritta qui", "", "", "", "", "", "",
+                  Riga({"13", "", "Solo nome", "", "", "", "Lodi", "", "", "scritta qui", "", "", "", "", "", "",
                              "", "", "", "", "", "", "", "", ""}) +
-                  kFineExcel);
+                  kFine);
     EXPECT_EQ(Record(2), RecordAtteso(SchedaVendita(), {{"Numero", "13"}, {"Nome", "Solo nome"}, {"ComuneRes", "Lodi"}}));
     EXPECT_EQ(seam::Boxes().size(), 2u);
     EXPECT_TRUE(seam::Aperture().isEmpty());
@@ -113,8 +117,8 @@ TEST_P(EspVendite, AnEmptyArchiveExportsTheHeadingAndTenEmptyRows)
     });
     QByteArray righe;
     for (int i = 0; i < 10; ++i)
-        righe += RigaExcel(std::vector<QByteArray>(25));
-    EXPECT_EQ(LeggiFile(FileExcel()), Testa() + righe + kFineExcel);
+        righe += Riga(QList<QByteArray>(25));
+    EXPECT_EQ(LeggiFile(FileExcel()), Testa() + righe + kFine);
     EXPECT_EQ(seam::Aperture(), QStringList{"\"" + FileExcel() + "\""});
 }
 

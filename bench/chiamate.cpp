@@ -1,0 +1,85 @@
+// The call register with a year of 20,000 calls: the yearly view filled when shown, and the
+// search over the year next to grep -c (aim: at most twice grep).
+// Run: build/bench_chiamate
+#include "calls/Chiamate.h"
+#include "calls/MenuChiamate.h"
+#include "calls/RiepilogoChiamate.h"
+#include "calls/SchedaChiamata.h"
+#include "calls/TrovaChiamate.h"
+#include "platform/Cartella.h"
+#include "platform/Seam.h"
+#include "shell/Istanze.h"
+
+#include "Grep.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+double ms(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }
+const char* kClienti[] = {"Rossi", "Bianchi", "Verdi", "Esposito", "Romano", "Colombo", "Ricci", "Marino"};
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir cartella;
+    ImpostaCartellaDati(cartella.path());
+    seam::Attiva([](const QString& cosa) { std::printf("unexpected: %s\n", qPrintable(cosa)); });
+    const QString file = cartella.filePath("2025.tel");
+    {
+        QFile f(file);
+        f.open(QIODevice::WriteOnly);
+        Scheda s(SchedaChiamata());
+        for (int i = 0; i < 20000; ++i) {
+            const QDate d = QDate(2025, 1, 1).addDays(i % 365);
+            s.ImpostaCampo("Giorno", d.toString("dd"));
+            s.ImpostaCampo("Mese", "Marzo");
+            s.ImpostaCampo("Anno", "2025");
+            s.ImpostaCampo("Data", d.toString("dd/MM/yyyy"));
+            s.ImpostaCampo("Ora", "10:15");
+            s.ImpostaCampo("Oggetto", QStringLiteral("Offerta soggiorno numero %1").arg(i));
+            s.ImpostaCampo("Prodotti", QStringLiteral("Divano, tavolo e sei sedie, modello %1").arg(i % 40));
+            s.ImpostaCampo("Cliente", QStringLiteral("%1 %2").arg(kClienti[i % 8]).arg(i));
+            s.ImpostaCampo("Recapito", QStringLiteral("011 %1").arg(i * 7919 % 1000000));
+            s.ImpostaCampo("Note", QStringLiteral("Richiamare dopo le %1").arg(i % 12 + 8));
+            s.ImpostaCampo("Operatore", QStringLiteral("Operatore %1").arg(i % 9));
+            f.write(s.Byte());
+        }
+    }
+    CreaFinestre();
+    frmMenuChiamate->Show();
+    frmMenuChiamate->txtAnnoPreventivi->setText("2025");
+    frmMenuChiamate->btnApriPreventiviClick();
+    {   // the dialogs go before the windows that own them
+        QElapsedTimer t;
+        t.start();
+        TfrmRiepilogoChiamate annuale(frmChiamate, RiepilogoChiamate::Annuale);
+        annuale.show();
+        std::printf("yearly view of 20000 calls, built and filled: %7.2f ms, %d rows\n", ms(t),
+                    annuale.grdRecords->model()->rowCount());
+        annuale.hide();
+
+        TfrmTrovaChiamate trova(frmChiamate);
+        trova.lblMemory->setText("chiamate");
+        trova.CampoCriterio("txtCliente")->setText("rossi");
+        t.restart();
+        trova.btnCercaClick();
+        const double ricerca = ms(t);
+        const double tempoGrep = MillisecondiGrep(QStringLiteral("Rossi"), file);
+        std::printf("search for a customer over the year: %7.2f ms, %d found (aim: within 2x grep)\n", ricerca,
+                    trova.lstRecords->count());
+        std::printf("grep -c over the same file:          %7.2f ms\n", tempoGrep);
+    }
+    DistruggiFinestre();
+    return 0;
+}

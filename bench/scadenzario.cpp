@@ -1,0 +1,78 @@
+// The schedule with a year of 20,000 entries: the deadline scan when the window is shown
+// (aim: under 100 ms) and the search over the year next to grep -c (aim: at most twice grep).
+// Run: build/bench_scadenzario
+#include "platform/Cartella.h"
+#include "platform/Orologio.h"
+#include "platform/Seam.h"
+#include "schedule/Scadenzario.h"
+#include "schedule/SchedaScadenza.h"
+#include "schedule/TrovaScadenzario.h"
+#include "shell/Istanze.h"
+
+#include "Grep.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+double ms(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }
+const char* kContatti[] = {"Rossi", "Bianchi", "Verdi", "Esposito", "Romano", "Colombo", "Ricci", "Marino"};
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir cartella;
+    ImpostaCartellaDati(cartella.path());
+    seam::Attiva([](const QString& cosa) { std::printf("unexpected: %s\n", qPrintable(cosa)); });
+    const int anno = Oggi().year();
+    const QString file = cartella.filePath(QString::number(anno) + ".sca");
+    {
+        QFile f(file);
+        f.open(QIODevice::WriteOnly);
+        Scheda s(SchedaScadenza());
+        for (int i = 0; i < 20000; ++i) {
+            const QDate d = QDate(anno, 1, 1).addDays(i % 365);
+            s.ImpostaCampo("Giorno", d.toString("dd"));
+            s.ImpostaCampo("Mese", "Marzo");
+            s.ImpostaCampo("Anno", QString::number(anno));
+            s.ImpostaCampo("Data", d.toString("dd/MM/yyyy"));
+            s.ImpostaCampo("Ora", "09:30");
+            s.ImpostaCampo("GiorniAvviso", QString::number(i % 4));
+            s.ImpostaCampo("NomeContatto", QStringLiteral("%1 %2").arg(kContatti[i % 8]).arg(i));
+            s.ImpostaCampo("Causale", QStringLiteral("Rata numero %1 del contratto di arredo").arg(i));
+            s.ImpostaCampo("Note", QStringLiteral("Pagamento concordato con l'agente di zona %1").arg(i % 50));
+            s.ImpostaCampo("Importo", "120,00");
+            f.write(s.Byte());
+        }
+    }
+    CreaFinestre();
+    QElapsedTimer t;
+    t.start();
+    frmScadenzario->Show();
+    std::printf("window shown with the deadline scan of 20000 entries: %7.2f ms (aim: under 100 ms)\n", ms(t));
+
+    frmScadenzario->txtAnno->setText(QString::number(anno));
+    frmScadenzario->btnApri->click();
+    {   // the dialog goes before the windows that own it
+        TfrmTrovaScadenzario trova(frmScadenzario);
+        trova.lblMemory->setText("Scadenzario");
+        trova.CampoCriterio("txtPagatore")->setText("rossi");
+        t.restart();
+        trova.btnCercaClick();
+        const double ricerca = ms(t);
+        const double tempoGrep = MillisecondiGrep(QStringLiteral("Rossi"), file);
+        std::printf("search for a contact over the year: %7.2f ms, %d found (aim: within 2x grep)\n", ricerca,
+                    trova.lstRecords->count());
+        std::printf("grep -c over the same file:         %7.2f ms\n", tempoGrep);
+    }
+    DistruggiFinestre();
+    return 0;
+}

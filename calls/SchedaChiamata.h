@@ -1,0 +1,16 @@
+#pragma once
+// The call record of the yearly archives <yyyy>.tel and what its readers share: the
+// result line and the columns of the views and of the register export.
+#include "common/Archivio.h"
+#include "common/FinestraEsportazione.h"
+
+const TracciatoScheda& SchedaChiamata();
+inline const QString kEstensioneChiamate = QStringLiteral(".tel");
+
+// The line of the search: date, time, subject, customer, fiscal code, preferred contact.
+QString RigaChiamata(const Scheda& scheda);
+
+// The sixteen fields of the grids, from the date to the operator: the views by day, month
+// and year share one set of widths, the register export has its own.
+enum class GrigliaChiamate { Riepilogo, Registro };
+std::vector<FinestraEsportazione::Colonna> ColonneChiamate(GrigliaChiamate griglia);

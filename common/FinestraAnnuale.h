@@ -1,0 +1,29 @@
+#pragma once
+// A record window over a yearly archive (<yyyy>.sca, <yyyy>.tel): the archive is the one
+// whose path the hidden label lblFile holds; the year, date and time of the record sit in
+// labels that keep their text when the window is blanked for a new record.
+#include "common/FinestraArchivio.h"
+
+class FinestraAnnuale : public FinestraArchivio {
+    Q_OBJECT
+public:
+    FinestraAnnuale(const QString& nome, const QString& titolo, const TracciatoScheda& tracciato,
+                    const QString& testoFile);
+
+    QLabel* lblFile;   // the full path of the open year's archive
+
+    QString PercorsoArchivio() const override;
+
+protected:
+    // A label bound to a record field and kept when the window is blanked: shown on the
+    // panel at `posizione` (the year), or hidden when `posizione` is empty (date and time).
+    QLabel* EtichettaConservata(const QString& nome, const QString& campo, const QRect& posizione = QRect());
+
+    // A dialog of this window: created over it, shown modally, gone when it closes.
+    template <typename T, typename... Argomenti>
+    void Apri(Argomenti... argomenti)
+    {
+        T dialogo(this, argomenti...);
+        MostraModale(&dialogo);
+    }
+};

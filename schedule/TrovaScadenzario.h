@@ -1,0 +1,14 @@
+#pragma once
+#include "common/FinestraRicerca.h"
+
+// The search of the open year's schedule.
+class TfrmTrovaScadenzario : public FinestraRicerca {
+    Q_OBJECT
+public:
+    explicit TfrmTrovaScadenzario(QWidget* proprietario);
+
+protected:
+    QString PercorsoArchivio() const override;
+    QString RigaElenco(const Scheda& scheda) const override;
+    void Consegna(const QString& modo, const Scheda& scheda, int numero) override;
+};
