@@ -4,6 +4,7 @@
 #include "archives/SchedaArticolo.h"
 #include "common/Aspetto.h"
 #include "common/Convenzioni.h"
+#include "common/Guida.h"
 #include "common/Registro.h"
 #include "common/Testo.h"
 #include "platform/Controlli.h"
@@ -143,6 +144,28 @@ QString TfrmImportaMagazzino::Riga(const Scheda& s)
     return Colonna(s.Campo("Codice"), 30) + QStringLiteral("  ") + Colonna(s.Campo("Descrizione"), 45) +
            QStringLiteral("  Prezzo: ") + Colonna(s.Campo("Prezzo"), 15) + QStringLiteral("  Giacenza: ") +
            s.Campo("Giacenza");
+}
+
+const ArgomentoGuida& TfrmImportaMagazzino::Guida()
+{
+    static const ArgomentoGuida argomento{
+        QStringLiteral("Importazione articoli dal magazzino"),
+        {
+            QStringLiteral("Il pulsante accanto alla descrizione di ogni linea dei beni apre la ricerca degli articoli "
+                           "in magazzino. Indicare una o più parole consecutive degli articoli cercati nei campi "
+                           "desiderati, lasciando vuoti gli altri, e premere Cerca; senza alcun filtro l'elenco "
+                           "riporta tutti gli articoli."),
+            QStringLiteral("Con un clic su una voce dell'elenco si richiamano il codice, la descrizione e la giacenza "
+                           "attuale dell'articolo. Il pulsante Trova cerca nell'elenco la voce successiva che contiene "
+                           "le parole indicate; il pulsante Stampa stampa l'elenco."),
+            QStringLiteral("\"Importa articolo e aggiorna giacenza\" scarica dal magazzino la quantità indicata, "
+                           "ricalcola il valore della giacenza e riporta nella linea la descrizione, il prezzo unitario "
+                           "e l'aliquota IVA dell'articolo. La quantità non può superare la giacenza. La giacenza è "
+                           "aggiornata subito, anche se il documento non viene salvato."),
+            QStringLiteral("\"Importa articolo senza aggiornare giacenza\" riporta gli stessi dati nella linea senza "
+                           "modificare il magazzino. La quantità della linea si indica nel documento."),
+        }};
+    return argomento;
 }
 
 std::optional<std::pair<Scheda, int>> TfrmImportaMagazzino::ArticoloScelto(FileArchivio& file) const

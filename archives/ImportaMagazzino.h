@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+struct ArgomentoGuida;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -46,6 +47,7 @@ public:
 
     // The result line of an article.
     static QString Riga(const Scheda& scheda);
+    static const ArgomentoGuida& Guida();
 
     // The chosen article and the quantity, on the result panel.
     QLabel *lblCodice, *lblDescrizione, *lblGiacenza;

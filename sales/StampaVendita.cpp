@@ -1,5 +1,6 @@
 #include "sales/StampaVendita.h"
 
+#include "common/Guida.h"
 #include "common/Registro.h"
 #include "common/Stampe.h"
 #include "common/Testo.h"
@@ -81,6 +82,24 @@ StampaVendita::StampaVendita(QWidget* proprietario, const TipoVendita& tipo, con
 QString StampaVendita::Testo(const QString& controllo) const
 {
     return Taglia(TestoControllo(IstanzaControllo<QWidget>(QLatin1String(m_tipo.finestra), controllo)));
+}
+
+const ArgomentoGuida& StampaVendita::Guida()
+{
+    static const ArgomentoGuida argomento{
+        QStringLiteral("Stampa di contratti e preventivi"),
+        {
+            QStringLiteral("Un contratto o un preventivo si stampa sui due lati di un foglio A4. \"Stampa fronte\" "
+                           "stampa il logo della Ditta, i dati del venditore, il numero e la data, i dati "
+                           "dell'acquirente, la descrizione sintetica dei beni, le condizioni di consegna e di "
+                           "pagamento, i servizi inclusi con il prezzo concordato e gli spazi per le firme."),
+            QStringLiteral("\"Stampa retro\" stampa l'elenco dettagliato dei beni e servizi, con quantità, prezzi, "
+                           "sconti, aliquote IVA e totali. Se le linee sono state modificate dopo l'ultimo calcolo, i "
+                           "totali sono stampati come \"---\": premere prima \"Calcola Totale >>\"."),
+            QStringLiteral("Si stampa quanto compare sulla schermata, anche se il documento non è stato salvato. Il "
+                           "logo si imposta con il pulsante accanto ai dati del venditore."),
+        }};
+    return argomento;
 }
 
 TfrmStampaFronte::TfrmStampaFronte(QWidget* proprietario, const TipoVendita& tipo)

@@ -3,6 +3,7 @@
 // it stands, saved or not; the front and the back page state their fill.
 #include "common/DialogoStampa.h"
 
+struct ArgomentoGuida;
 struct TipoVendita;
 
 class StampaVendita : public DialogoStampa {
@@ -15,6 +16,9 @@ protected:
     // The trimmed text of a control of the document window.
     QString Testo(const QString& controllo) const;
     const TipoVendita& Tipo() const { return m_tipo; }
+
+public:
+    static const ArgomentoGuida& Guida();
 
 private:
     const TipoVendita& m_tipo;

@@ -1,6 +1,7 @@
 #include "sales/TrovaVendite.h"
 
 #include "common/ElencoRisultati.h"
+#include "common/Guida.h"
 #include "common/Registro.h"
 #include "sales/FinestraVendita.h"
 #include "sales/SchedaVendita.h"
@@ -79,6 +80,26 @@ QString TfrmTrovaVendite::Riga(const Scheda& s)
            QStringLiteral("  Cliente: ") + Colonna(s.Campo("Cognome") + QLatin1Char(' ') + s.Campo("Nome"), 30) +
            QStringLiteral("  CF: ") + Colonna(s.Campo("CodFisc"), 16) + QStringLiteral("  Tel. ") +
            s.Campo("Recapito");
+}
+
+const ArgomentoGuida& TfrmTrovaVendite::Guida()
+{
+    static const ArgomentoGuida argomento{
+        QStringLiteral("Ricerca di contratti e preventivi"),
+        {
+            QStringLiteral("Il pulsante Trova delle schermate dei contratti e dei preventivi cerca i documenti in "
+                           "archivio: indicare una o più parole consecutive nei campi desiderati, lasciando vuoti gli "
+                           "altri, e premere Cerca. Ad esempio, \"/2024\" nel campo della data elenca i documenti "
+                           "emessi nel 2024."),
+            QStringLiteral("Un doppio clic su una voce dell'elenco richiama il documento nella sua schermata. Il "
+                           "pulsante Trova cerca nell'elenco la voce successiva che contiene le parole indicate; il "
+                           "pulsante Stampa stampa l'elenco."),
+            QStringLiteral("Il pulsante \"Importa preventivo\" della schermata dei contratti cerca fra i preventivi: "
+                           "il preventivo scelto con un doppio clic riempie il contratto con i dati del cliente, le "
+                           "condizioni, i beni e i totali, mentre il numero, la data e i dati del venditore del "
+                           "contratto restano invariati. Il contratto va poi salvato."),
+        }};
+    return argomento;
 }
 
 void TfrmTrovaVendite::Consegna(const QString& modo, const Scheda& scheda, int numero)

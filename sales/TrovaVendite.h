@@ -4,6 +4,7 @@
 // command, copies a stored quote into the contract on screen.
 #include "common/FinestraRicerca.h"
 
+struct ArgomentoGuida;
 struct TipoVendita;
 
 class TfrmTrovaVendite : public FinestraRicerca {
@@ -14,6 +15,7 @@ public:
 
     // The result line of a document.
     static QString Riga(const Scheda& scheda);
+    static const ArgomentoGuida& Guida();
 
 protected:
     QString RigaElenco(const Scheda& scheda) const override { return Riga(scheda); }

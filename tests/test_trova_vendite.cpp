@@ -1,7 +1,10 @@
 #include "Vendite.h"
 
+#include "archives/ImportaMagazzino.h"
 #include "common/Testo.h"
+#include "sales/StampaVendita.h"
 #include "sales/TrovaVendite.h"
+#include "shell/Manuale.h"
 
 #include <QListWidget>
 
@@ -256,4 +259,15 @@ TEST_P(ImportaPreventivo, AQuoteFillsTheContractButItsNumberDateVendorAndPlace)
         },
         "cmdImporta");
     EXPECT_EQ(Campo("txtCognome")->text(), "Tocca");
+}
+
+TEST(ManualeVendite, TheManualExplainsThePickTheSearchAndThePrints)
+{
+    QStringList titoli;
+    for (const ArgomentoGuida& a : ArgomentiManuale())
+        titoli << a.titolo;
+    for (const ArgomentoGuida* a : {&TfrmImportaMagazzino::Guida(), &TfrmTrovaVendite::Guida(), &StampaVendita::Guida()}) {
+        EXPECT_TRUE(titoli.contains(a->titolo)) << a->titolo.toStdString();
+        EXPECT_GE(a->paragrafi.size(), 3);
+    }
 }
