@@ -353,5 +353,11 @@ TEST_P(Prelievo, TheSearchCountsItsLinesAndFindNextOnlyMovesTheSelection)
         EXPECT_EQ(d->lstRecords->currentRow(), 1);
         EXPECT_EQ(d->lblPosizione->text(), "0");
         EXPECT_TRUE(d->lblCodice->text().isEmpty());
+        // A double click is a click: it chooses the article and imports nothing.
+        DoppioClicRiga(d->lstRecords, 1);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(d->lblCodice->text(), "B2");
+        EXPECT_EQ(d->lblPosizione->text(), "1");
     });
+    EXPECT_TRUE(F()->righe[0].txtDescBene->text().isEmpty());
 }
