@@ -2,6 +2,7 @@
 
 #include "archives/ImportaMagazzino.h"
 #include "archives/SchedaArticolo.h"
+#include "common/Registro.h"
 
 #include <QListWidget>
 
@@ -360,4 +361,39 @@ TEST_P(Prelievo, TheSearchCountsItsLinesAndFindNextOnlyMovesTheSelection)
         EXPECT_EQ(d->lblPosizione->text(), "1");
     });
     EXPECT_TRUE(F()->righe[0].txtDescBene->text().isEmpty());
+}
+
+// The pick serves any window's rows: the table of the caller names them.
+class PrelievoRighe : public Banco {};
+
+TEST_F(PrelievoRighe, ATableOfRowsReceivesTheArticleInTheRowTheModeNames)
+{
+    ScriviArchivio(Percorso("Magazzino.pro"), SchedaArticolo(), {Articolo("K9", "3")});
+    QWidget finestra;
+    finestra.setObjectName(QStringLiteral("frmProva"));
+    for (int r = 1; r <= 3; ++r)
+        for (const char* nome : {"txtCodice", "txtDesc"})
+            (new QLineEdit(&finestra))->setObjectName(Numerato(QLatin1String(nome), r));
+    RegistraIstanza(&finestra);
+    for (const char* modo : {"prova_02", "prova_04", "prova_2"}) {
+        SCOPED_TRACE(modo);
+        TfrmImportaMagazzino pick(nullptr, {QStringLiteral("frmProva"),
+                                            QStringLiteral("prova_"),
+                                            3,
+                                            {{"txtCodice", "Codice"}, {"txtDesc", "Descrizione"}},
+                                            {}});
+        pick.lblMemory->setText(modo);
+        pick.show();
+        Clic(pick.btnCerca);
+        ClicRiga(pick.lstRecords, 0);
+        Clic(pick.btnNonAggiornare);
+        EXPECT_FALSE(pick.isVisible());
+    }
+    QStringList testi;
+    for (auto* e : finestra.findChildren<QLineEdit*>())
+        testi << e->objectName() + '=' + e->text();
+    testi.sort();
+    EXPECT_EQ(testi, (QStringList{"txtCodice01=", "txtCodice02=K9", "txtCodice03=", "txtDesc01=", "txtDesc02=Tavolo K9",
+                                  "txtDesc03="}));
+    EXPECT_TRUE(seam::Boxes().empty());
 }

@@ -1,5 +1,6 @@
 #include "Vendite.h"
 
+#include "common/Registro.h"
 #include "common/Stampe.h"
 #include "sales/StampaVendita.h"
 
@@ -159,6 +160,24 @@ TEST_P(StampaVendite, CancelPrintsNothing)
             Clic(d->btnAnnulla);
             EXPECT_FALSE(d->isVisible());
         });
+    }
+    EXPECT_TRUE(StampeRegistrate().empty());
+}
+
+TEST_P(StampaVendite, APrintThatCannotBeFilledShowsABoxAndKeepsTheDialog)
+{
+    // The document window cannot be reached by its name: nothing can be read to print.
+    QWidget altra;
+    altra.setObjectName(QLatin1String(Tipo().finestra));
+    for (const char* comando : {"cmdStampaFronte", "cmdStampaRetro"}) {
+        seam::Boxes().clear();
+        Stampa(comando, [&](StampaVendita* d) {
+            RegistraIstanza(&altra);
+            Clic(d->btnStampa);
+            RegistraIstanza(F());
+            EXPECT_TRUE(d->isVisible());
+        });
+        EXPECT_EQ(Boxes(), std::vector<std::string>{"Warning|" + kStampaFallita.toStdString()});
     }
     EXPECT_TRUE(StampeRegistrate().empty());
 }
