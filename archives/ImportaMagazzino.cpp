@@ -81,7 +81,7 @@ TfrmImportaMagazzino::TfrmImportaMagazzino(QWidget* proprietario, RigheArticolo 
     lblRigo03->setText(QStringLiteral("Richiamare i dati di una scheda selezionandola con un clic."));
     Aspetto::ColoreTesto(lblRigo03, Aspetto::kTestoChiaro);
     lblRigo03->setGeometry(20, 52, 822, 22);
-    lstRecords->setGeometry(20, 76, 822, 250);
+    lstRecords->setGeometry(20, 76, 822, 230);
 
     const struct {
         const char* titolo;
@@ -90,8 +90,8 @@ TfrmImportaMagazzino::TfrmImportaMagazzino(QWidget* proprietario, RigheArticolo 
         QRect r;
     } dettagli[] = {
         {"titCodice", "Codice articolo:", "lblCodice", QRect(20, 340, 220, 26)},
-        {"titDesc", "Descrizione:", "lblDescrizione", QRect(250, 340, 330, 26)},
-        {"titGiacenza", "Giacenza attuale:", "lblGiacenza", QRect(590, 340, 120, 26)},
+        {"titDesc", "Descrizione:", "lblDescrizione", QRect(250, 340, 315, 26)},
+        {"titGiacenza", "Giacenza attuale:", "lblGiacenza", QRect(572, 340, 118, 26)},
     };
     QLabel** visibili[] = {&lblCodice, &lblDescrizione, &lblGiacenza};
     for (int i = 0; i < 3; ++i) {
@@ -101,7 +101,7 @@ TfrmImportaMagazzino::TfrmImportaMagazzino(QWidget* proprietario, RigheArticolo 
         *visibili[i] = etichetta(panContainer, d.nome, QString(), d.r, true);
     }
     lblGiacenza->setAlignment(Qt::AlignCenter);
-    etichetta(panContainer, "titQuant", QStringLiteral("Quantità da scaricare:"), QRect(720, 318, 140, 20), false);
+    etichetta(panContainer, "titQuant", QStringLiteral("Quantità da scaricare:"), QRect(700, 318, 150, 20), false);
     txtQuant = new QLineEdit(kZero, panContainer);
     txtQuant->setObjectName(QStringLiteral("txtQuant"));
     txtQuant->setGeometry(724, 338, 118, 30);
