@@ -90,6 +90,8 @@ TfrmChiamate::TfrmChiamate() : FinestraAnnuale(QStringLiteral("frmChiamate"), kT
     auto* separa = new QLabel(QStringLiteral(":"), panContainer);
     separa->setFont(Aspetto::Carattere(11, true));
     separa->setGeometry(536, 34, 10, 24);
+    Gruppo(QStringLiteral("grpData"), QStringLiteral(" Data chiamata: "), QRect(72, 0, 336, 66));
+    Gruppo(QStringLiteral("grpOra"), QStringLiteral(" Ora chiamata: "), QRect(452, 0, 208, 66));
     ComboDataOra(txtGiornoRit, Numeri(1, 31));
     ComboDataOra(txtMeseRit, NomiMesi());
     ComboDataOra(txtOreRit, Numeri(0, 23));

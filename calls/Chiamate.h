@@ -39,6 +39,7 @@ public:
 protected:
     void DopoPulizia() override;
     void SvuotaDuplicato() override;
+    bool DuplicaApreArchivio() const override { return false; }
     void CompletaScheda(Scheda& scheda) const override;
 
 private:

@@ -20,7 +20,8 @@ TfrmExpChiamate::TfrmExpChiamate(QWidget* proprietario)
     : FinestraEsportazione(proprietario, QStringLiteral("frmExpChiamate"),
                            QStringLiteral(" Esportazione Registro chiamate in Microsoft Excel"), QString(),
                            SchedaChiamata(), QStringLiteral("Registro_Chiamate.xls"),
-                           QStringLiteral("Registro Chiamate"), Guida(), ColonneChiamate(GrigliaChiamate::Registro))
+                           QStringLiteral("Registro Chiamate"), Guida(), ColonneChiamate(GrigliaChiamate::Registro),
+                           kFinestraChiamate)
 {
     RigheVuote(10);
 }

@@ -33,7 +33,7 @@ TfrmRiepilogoChiamate::TfrmRiepilogoChiamate(QWidget* proprietario, RiepilogoChi
     : FinestraEsportazione(proprietario, QLatin1String(kVarianti[int(riepilogo)].nome),
                            QLatin1String(kVarianti[int(riepilogo)].titolo), QString(), SchedaChiamata(),
                            QLatin1String(kVarianti[int(riepilogo)].file), QLatin1String(kVarianti[int(riepilogo)].foglio),
-                           Guida(), ColonneChiamate(GrigliaChiamate::Riepilogo)),
+                           Guida(), ColonneChiamate(GrigliaChiamate::Riepilogo), kFinestraChiamate),
       m_riepilogo(riepilogo)
 {
     RigheVuote(10);
@@ -44,7 +44,7 @@ TfrmRiepilogoChiamate::TfrmRiepilogoChiamate(QWidget* proprietario, RiepilogoChi
     panAnno->setObjectName(QStringLiteral("panAnno"));
     panAnno->setGeometry(panContainer->geometry());
     panAnno->setAutoFillBackground(true);
-    new Rettangolo(panAnno, QStringLiteral("bkgAnno"), QRect(8, 8, 846, 544), Qt::white, Aspetto::kIntestazione, 2);
+    new Rettangolo(panAnno, QStringLiteral("bkgAnno"), QRect(8, 8, panAnno->width() - 16, panAnno->height() - 16), Qt::white, Aspetto::kIntestazione, 2);
     auto* istruzione = new QLabel(QString::fromUtf8(kVarianti[int(riepilogo)].istruzione), panAnno);
     istruzione->setObjectName(QStringLiteral("lblApri"));
     istruzione->setGeometry(60, 60, 740, 30);
@@ -71,9 +71,9 @@ TfrmRiepilogoChiamate::TfrmRiepilogoChiamate(QWidget* proprietario, RiepilogoChi
     btnVisualizza = CreaPulsante(panAnno, QStringLiteral("btnVisualizza"), QStringLiteral("Visualizza"),
                                  QRect(360, 240, 150, 38), 11);
     icoGuida = new Immagine(panAnno, QStringLiteral("icoGuida"), QStringLiteral(":/shell/immagini/icona_guida.svg"),
-                            QRect(790, 516, 20, 20));
+                            QRect(panAnno->width() - 72, panAnno->height() - 44, 20, 20));
     icoEsci = new Immagine(panAnno, QStringLiteral("icoEsci"), QStringLiteral(":/shell/immagini/icona_esci.svg"),
-                           QRect(822, 516, 20, 20));
+                           QRect(panAnno->width() - 40, panAnno->height() - 44, 20, 20));
     for (Immagine* i : {icoGuida, icoEsci})
         i->RendiCliccabile();
     Collega(btnVisualizza, &QPushButton::clicked, this, [this] { btnVisualizzaClick(); });

@@ -4,6 +4,8 @@
 #include "common/Archivio.h"
 #include "common/FinestraEsportazione.h"
 
+#include <QSize>
+
 const TracciatoScheda& SchedaChiamata();
 inline const QString kEstensioneChiamate = QStringLiteral(".tel");
 
@@ -14,3 +16,5 @@ QString RigaChiamata(const Scheda& scheda);
 // and year share one set of widths, the register export has its own.
 enum class GrigliaChiamate { Riepilogo, Registro };
 std::vector<FinestraEsportazione::Colonna> ColonneChiamate(GrigliaChiamate griglia);
+// The inside of the views' and the export's window, wider than the other exports.
+inline constexpr QSize kFinestraChiamate(953, 620);

@@ -134,7 +134,7 @@ TfrmCatalogo::TfrmCatalogo(const FamigliaCatalogo& famiglia)
     sfondo("bkgPrezzo", QRect(348, 456, 251, 48), Aspetto::kStriscia);
     sfondo("bkgOfferta", QRect(16, 510, 140, 30), Aspetto::kOfferta);
     sfondo("shpSezione01", QRect(kColonna - 8, 112, 408, 478), Aspetto::kSezione);
-    sfondo("shpSfondo", QRect(8, 548, 600, 42), Aspetto::kSezione);
+    sfondo("shpSfondo", QRect(8, 544, 600, 46), Aspetto::kSezione);
     sfondo("shpContainer", QRect(4, 2, 1016, 634), Aspetto::kStriscia)->lower();
 
     auto* icoTitolo = new Immagine(panContainer, QStringLiteral("icoTitolo"), immagine("titolo_catalogo"),
@@ -346,7 +346,7 @@ void TfrmCatalogo::btnCaricaFotoClick()
 {
     const QString scelto = ScegliFileDaAprire(this, QStringLiteral("Selezionare un file di immagine in formato Jpeg o Bitmap."),
                                               QStringLiteral("Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)"),
-                                              m_ultimaFoto);
+                                              m_ultimaFoto, QStringLiteral("jpg"));
     if (scelto.isEmpty())
         return;
     m_ultimaFoto = scelto;
@@ -360,12 +360,11 @@ void TfrmCatalogo::btnCaricaFotoClick()
 
 void TfrmCatalogo::btnSalvaFotoClick()
 {
-    QString scelto = ScegliFileDaSalvare(this, QStringLiteral("Selezionare la cartella in cui si desidera salvare il file Jpeg."),
-                                         QStringLiteral("File Jpeg (*.jpg)"), QStringLiteral("Foto.jpg"));
+    const QString scelto = ScegliFileDaSalvare(this, QStringLiteral("Selezionare la cartella in cui si desidera salvare il file Jpeg."),
+                                         QStringLiteral("File Jpeg (*.jpg)"), QStringLiteral("Foto.jpg"),
+                                         QStringLiteral("jpg"));
     if (scelto.isEmpty())
         return;
-    if (QFileInfo(scelto).suffix().isEmpty())
-        scelto += QStringLiteral(".jpg");
     const QByteArray dati = codifica(imgFoto->Bitmap(), Minuscolo(QFileInfo(scelto).suffix()).toLatin1());
     try {
         if (dati.isEmpty())

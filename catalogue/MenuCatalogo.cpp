@@ -47,9 +47,9 @@ TfrmMenuCatalogo::TfrmMenuCatalogo()
         const FamigliaCatalogo& f = kFamiglie[size_t(i)];
         auto* figura = new Immagine(pannello, QStringLiteral("app") + f.Nome(), f.ImmagineCampione(), kFigure[i]);
         figura->RendiCliccabile();
+        // Every caption here stands on the blue button (row 0, column 1 of the chessboard).
         auto* didascalia = Aspetto::PulsanteDidascalia(pannello, QStringLiteral("btn") + f.Nome(), Maiuscolo(f.Nome()),
-                                                       QRect(kDidascalie[i % 5], i < 5 ? 287 : 519, 180, 35), i / 5,
-                                                       i % 5);
+                                                       QRect(kDidascalie[i % 5], i < 5 ? 287 : 519, 180, 35), 0, 1);
         for (Immagine* tessera : {figura, didascalia})
             Collega(tessera, &Immagine::clicked, this, [this, &f] { appFamigliaClick(f); });
     }

@@ -4,6 +4,8 @@
 #include "catalogue/SchedaCatalogo.h"
 
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 
 TfrmOfferteCat::TfrmOfferteCat(QWidget* proprietario, const FamigliaCatalogo& famiglia)
     : FinestraElenco(proprietario, QStringLiteral("frmOfferte_Cat_") + famiglia.Nome(), famiglia.TitoloOfferte(),
@@ -11,6 +13,11 @@ TfrmOfferteCat::TfrmOfferteCat(QWidget* proprietario, const FamigliaCatalogo& fa
                      QStringLiteral("Fare doppio clic su una voce in elenco per richiamare la scheda")),
       m_famiglia(famiglia)
 {
+    // From the key to the list, then print, find and close.
+    setTabOrder(txtTrova, lstRecords);
+    setTabOrder(lstRecords, btnStampa);
+    setTabOrder(btnStampa, btnTrova);
+    setTabOrder(btnTrova, btnChiudi);
 }
 
 void TfrmOfferteCat::FormShow()

@@ -5,21 +5,24 @@
 #include "catalogue/SchedaCatalogo.h"
 
 namespace {
-// In the order they are counted and Enter runs through them; fields and captions are the window's.
+// In the order they are counted and Enter runs through them, each with its highlight box;
+// fields and captions are the window's.
+const struct {
+    const char* nome;
+    const char* evidenza;
+} kCriteri[] = {
+    {"txtNome", "effCampo01"},         {"txtCategoria", "effCampo02"}, {"txtProduttore", "effCampo09"},
+    {"txtComposizione", "effCampo10"}, {"txtVersioni", "effCampo05"},  {"txtMateriali", "effCampo06"},
+    {"txtMisure", "effCampo07"},       {"txtTempi", "effCampo08"},     {"txtServizi", "effCampo03"},
+    {"txtNote", "effCampo04"},
+};
+
 std::vector<FinestraRicerca::Criterio> criteri()
 {
-    return FinestraRicerca::Criteri(TfrmCatalogo::Campi(), {
-                                                               {"txtNome"},
-                                                               {"txtCategoria"},
-                                                               {"txtProduttore"},
-                                                               {"txtComposizione"},
-                                                               {"txtVersioni"},
-                                                               {"txtMateriali"},
-                                                               {"txtMisure"},
-                                                               {"txtTempi"},
-                                                               {"txtServizi"},
-                                                               {"txtNote"},
-                                                           });
+    std::vector<FinestraRicerca::Criterio> elenco;
+    for (const auto& c : kCriteri)
+        elenco.push_back({QLatin1String(c.nome)});
+    return FinestraRicerca::Criteri(TfrmCatalogo::Campi(), elenco);
 }
 }  // namespace
 
@@ -28,6 +31,10 @@ TfrmTrovaCat::TfrmTrovaCat(QWidget* proprietario, const FamigliaCatalogo& famigl
                       famiglia.Archivio(), SchedaCatalogo(), criteri(), famiglia.StampaTrova()),
       m_famiglia(famiglia)
 {
+    CriteriPerRighe();
+    for (const auto& c : kCriteri)
+        if (auto* riquadro = panAvvio->findChild<QWidget*>(QStringLiteral("eff") + QLatin1String(c.nome + 3)))
+            riquadro->setObjectName(QLatin1String(c.evidenza));
 }
 
 QString TfrmTrovaCat::RigaElenco(const Scheda& scheda) const { return RigaCatalogo(scheda); }

@@ -3,6 +3,7 @@
 #include "common/Aspetto.h"
 #include "common/Testo.h"
 
+#include <QGroupBox>
 #include <QLabel>
 
 FinestraAnnuale::FinestraAnnuale(const QString& nome, const QString& titolo, const TracciatoScheda& tracciato,
@@ -25,4 +26,17 @@ QLabel* FinestraAnnuale::EtichettaConservata(const QString& nome, const QString&
     l->setFont(Aspetto::Carattere(11, true));
     l->setVisible(visibile);
     return CampoEtichetta(l, campo);
+}
+
+void FinestraAnnuale::Gruppo(const QString& nome, const QString& titolo, const QRect& posizione)
+{
+    auto* gruppo = new QGroupBox(titolo, panContainer);
+    gruppo->setObjectName(nome);
+    gruppo->setGeometry(posizione);
+    gruppo->setFont(Aspetto::Carattere(8, true));
+    // The caption sits on the frame's top line.
+    gruppo->setStyleSheet(QStringLiteral("QGroupBox { margin-top: 7px; border: 1px solid %1; }"
+                                         "QGroupBox::title { subcontrol-origin: margin; left: 8px; }")
+                              .arg(Aspetto::kBordoSezione.name()));
+    gruppo->setAttribute(Qt::WA_TransparentForMouseEvents);
 }

@@ -19,6 +19,10 @@ protected:
     // panel at `posizione` (the year), or hidden when `posizione` is empty (date and time).
     QLabel* EtichettaConservata(const QString& nome, const QString& campo, const QRect& posizione = QRect());
 
+    // The framed, captioned group of the date or the time fields, drawn over them (clicks
+    // pass through to the fields).
+    void Gruppo(const QString& nome, const QString& titolo, const QRect& posizione);
+
     // A dialog of this window: created over it, shown modally, gone when it closes.
     template <typename T, typename... Argomenti>
     void Apri(Argomenti... argomenti)

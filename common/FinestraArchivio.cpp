@@ -531,12 +531,16 @@ void FinestraArchivio::cmdDuplicaClick()
     }
     lblPosizione->clear();
     bool fatto = false;
-    ConArchivio([&](FileArchivio&) {
+    const auto svuota = [&] {
         SvuotaDuplicato();
         if (m_primo)
             m_primo->setFocus();
         fatto = true;
-    });
+    };
+    if (DuplicaApreArchivio())
+        ConArchivio([&](FileArchivio&) { svuota(); });
+    else
+        svuota();
     if (fatto)
         MostraAvviso(QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\rAl "
                                     "termine premere Salva per inserire la scheda in archivio."),

@@ -210,6 +210,9 @@ protected:
     virtual void CompletaScheda(Scheda&) const {}
     // What a duplicate clears besides the record number, inside the opened archive.
     virtual void SvuotaDuplicato() {}
+    // Whether a duplicate opens the archive around that clearing (a window whose duplicate
+    // touches no file says no, so an unreachable archive cannot stop it half-way).
+    virtual bool DuplicaApreArchivio() const { return true; }
     // Writes the record on screen at lblPosizione, or appends it, and reports it; the
     // checks have already run. `inserita` is the message of a new record.
     void ScriviScheda(const QString& inserita);

@@ -129,25 +129,28 @@ FinestraEsportazione::Colonna FinestraEsportazione::ColonnaCampo(const std::vect
 FinestraEsportazione::FinestraEsportazione(QWidget* proprietario, const QString& nome, const QString& titolo,
                                            const QString& archivio, const TracciatoScheda& tracciato,
                                            const QString& fileExcel, const QString& foglio,
-                                           const ArgomentoGuida& guida, std::vector<Colonna> colonne)
-    : DialogoModale(proprietario, nome, titolo, QSize(862, 560)), m_archivio(archivio), m_tracciato(tracciato),
+                                           const ArgomentoGuida& guida, std::vector<Colonna> colonne,
+                                           const QSize& dimensione)
+    : DialogoModale(proprietario, nome, titolo, dimensione), m_archivio(archivio), m_tracciato(tracciato),
       m_fileExcel(fileExcel), m_foglio(foglio), m_guida(guida), m_colonne(std::move(colonne))
 {
     ImpostaFormati();
     ImpostaSfumatura(Aspetto::kSfondoAlto, Aspetto::kSfondoBasso);
     panContainer = new QWidget(this);
     panContainer->setObjectName(QStringLiteral("panContainer"));
-    panContainer->setGeometry(0, 0, 862, 560);
+    panContainer->setGeometry(QRect(QPoint(), dimensione));
+    // The bands and the grid take the whole width; the grid takes the height the bands leave.
+    const int w = dimensione.width(), h = dimensione.height();
 
-    auto* shpSfondo = new Rettangolo(panContainer, QStringLiteral("shpSfondo"), QRect(8, 8, 846, 64),
+    auto* shpSfondo = new Rettangolo(panContainer, QStringLiteral("shpSfondo"), QRect(8, 8, w - 16, 64),
                                      Aspetto::kSfondoBasso,
                                      Aspetto::kBordoComandi, 2);
     cmdEsporta = new Immagine(panContainer, QStringLiteral("cmdEsporta"), Aspetto::ImmagineComune("excel"),
                               QRect(20, 16, 48, 48));
     cmdGuida = new Immagine(panContainer, QStringLiteral("cmdGuida"), Aspetto::ImmagineComune("comando"),
-                            QRect(536, 24, 148, 32));
+                            QRect(w - 326, 24, 148, 32));
     cmdEsci = new Immagine(panContainer, QStringLiteral("cmdEsci"), Aspetto::ImmagineComune("comando"),
-                           QRect(694, 24, 148, 32));
+                           QRect(w - 168, 24, 148, 32));
     const QFont didascalia = Aspetto::Carattere(10, true);
     cmdGuida->ImpostaDidascalia(QStringLiteral("Guida"), didascalia);
     cmdEsci->ImpostaDidascalia(QStringLiteral("Esci"), didascalia);
@@ -161,7 +164,7 @@ FinestraEsportazione::FinestraEsportazione(QWidget* proprietario, const QString&
     m_griglia = new ModelloGriglia(intestazioni, std::move(solaLettura), this);
     grdRecords = new QTableView(panContainer);
     grdRecords->setObjectName(QStringLiteral("grdRecords"));
-    grdRecords->setGeometry(8, 80, 846, 428);
+    grdRecords->setGeometry(8, 80, w - 16, h - 132);
     grdRecords->setModel(m_griglia);
     grdRecords->setColumnWidth(0, 60);
     for (size_t i = 0; i < m_colonne.size(); ++i)
@@ -175,11 +178,11 @@ FinestraEsportazione::FinestraEsportazione(QWidget* proprietario, const QString&
     grdRecords->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
                                 QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
 
-    auto* shpInfo = new Rettangolo(panContainer, QStringLiteral("shpInfo"), QRect(8, 516, 846, 36),
+    auto* shpInfo = new Rettangolo(panContainer, QStringLiteral("shpInfo"), QRect(8, h - 44, w - 16, 36),
                                    Aspetto::kBarraSuggerimenti);
     panInfo = new QLabel(QStringLiteral("Esportazione archivio in Microsoft Excel."), panContainer);
     panInfo->setObjectName(QStringLiteral("panInfo"));
-    panInfo->setGeometry(18, 518, 826, 32);
+    panInfo->setGeometry(18, h - 42, w - 36, 32);
     panInfo->setFont(Aspetto::Carattere(12, false, Aspetto::Faccia::Tahoma));
     Aspetto::ColoreTesto(panInfo, Aspetto::kTestoChiaro);
     panInfo->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -8,6 +8,7 @@
 #include "common/FinestraArchivio.h"
 #include "platform/Finestre.h"
 
+#include <QSize>
 #include <QStringList>
 #include <functional>
 #include <vector>
@@ -60,10 +61,11 @@ public:
     };
 
     // `archivio` is the full path of the record file; `fileExcel` a file of the program's
-    // folder; `guida` a topic that outlives the dialog.
+    // folder; `guida` a topic that outlives the dialog; `dimensione` the window's inside.
     FinestraEsportazione(QWidget* proprietario, const QString& nome, const QString& titolo, const QString& archivio,
                          const TracciatoScheda& tracciato, const QString& fileExcel, const QString& foglio,
-                         const ArgomentoGuida& guida, std::vector<Colonna> colonne);
+                         const ArgomentoGuida& guida, std::vector<Colonna> colonne,
+                         const QSize& dimensione = QSize(862, 560));
 
     QWidget* panContainer;
     QTableView* grdRecords;

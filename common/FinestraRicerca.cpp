@@ -52,16 +52,15 @@ FinestraRicerca::FinestraRicerca(QWidget* proprietario, const QString& nome, con
     panAvvio->setObjectName(QStringLiteral("panAvvio"));
     panAvvio->setGeometry(0, 0, 862, 560);
     for (size_t i = 0; i < criteri.size(); ++i) {
-        const int x = i < 5 ? 30 : 450, y = 30 + int(i % 5) * 84;
         auto* l = new QLabel(criteri[i].etichetta, panAvvio);
         l->setFont(carattere);
-        l->setGeometry(x, y, 380, 22);
         auto* e = new QLineEdit(panAvvio);
         e->setObjectName(criteri[i].nome);
         e->setFont(grassetto);
-        e->setGeometry(x, y + 26, 380, 30);
-        EvidenziaCampo(e, StileEvidenza::A);
+        m_etichette.push_back(l);
         txtCriteri.push_back(e);
+        posiziona(i, i < 5 ? 0 : 1, int(i % 5));
+        EvidenziaCampo(e, StileEvidenza::A);
         m_campi.push_back(tracciato.Indice(criteri[i].campo));
     }
     for (size_t i = 0; i < txtCriteri.size(); ++i)
@@ -103,6 +102,19 @@ std::vector<FinestraRicerca::Criterio> FinestraRicerca::Criteri(const std::vecto
             c.etichetta = riga.etichetta;
     }
     return criteri;
+}
+
+void FinestraRicerca::posiziona(size_t i, int colonna, int riga)
+{
+    const int x = colonna == 0 ? 30 : 450, y = 30 + riga * 84;
+    m_etichette[i]->setGeometry(x, y, 380, 22);
+    txtCriteri[i]->setGeometry(x, y + 26, 380, 30);
+}
+
+void FinestraRicerca::CriteriPerRighe()
+{
+    for (size_t i = 0; i < txtCriteri.size(); ++i)
+        posiziona(i, int(i % 2), int(i / 2));
 }
 
 QLineEdit* FinestraRicerca::CampoCriterio(const char* nome) const

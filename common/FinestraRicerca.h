@@ -62,9 +62,14 @@ protected:
 
     void Scelta(const Scheda& scheda, int numero) override;
     void FormShow() override;
+    // Lays the criteria out two to a row, in their order, instead of down one column and then the next.
+    void CriteriPerRighe();
     void FormClose() override;
 
 private:
+    void posiziona(size_t i, int colonna, int riga);
+
     std::vector<int> m_campi;
+    std::vector<QLabel*> m_etichette;   // the caption of each criterion
     QString m_testoConteggio;   // the count label's text before the number
 };

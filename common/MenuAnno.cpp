@@ -22,6 +22,7 @@ MenuAnno::MenuAnno(const QString& nome, const QString& titolo, const QString& sc
     Aspetto::SfondoPannello(pannello);
 
     auto* etichetta = new QLabel(QStringLiteral("Anno:"), pannello);
+    etichetta->setObjectName(QStringLiteral("titAnnoPreventivi"));
     etichetta->setGeometry(380, 300, 80, 32);
     etichetta->setFont(Aspetto::Carattere(14, true));
 
@@ -29,9 +30,12 @@ MenuAnno::MenuAnno(const QString& nome, const QString& titolo, const QString& sc
     txtAnnoPreventivi->setObjectName(QStringLiteral("txtAnnoPreventivi"));
     txtAnnoPreventivi->setGeometry(460, 300, 100, 32);
     txtAnnoPreventivi->setFont(Aspetto::Carattere(14, true));
+    LunghezzaMassima(txtAnnoPreventivi, 4);
 
     btnApriPreventivi =
         CreaPulsante(pannello, QStringLiteral("btnApriPreventivi"), QStringLiteral("Apri"), QRect(570, 300, 80, 32));
+    // Enter in the year only reaches the button; Enter on the button opens the year.
+    btnApriPreventivi->setAutoDefault(true);
 
     imgEsci = new Immagine(pannello, QStringLiteral("imgEsci"), Aspetto::ImmagineProgramma("icona_esci"),
                            QRect(960, 662, 17, 18));

@@ -4,8 +4,9 @@
 
 class QWidget;
 
-// `nomeProposto`, when given, is the file the chooser offers first.
+// `nomeProposto`, when given, is the file the chooser offers first; `estensione`, when given
+// (without the dot), completes a name typed without one.
 QString ScegliFileDaAprire(QWidget* proprietario, const QString& titolo, const QString& filtro,
-                           const QString& nomeProposto = QString());
+                           const QString& nomeProposto = QString(), const QString& estensione = QString());
 QString ScegliFileDaSalvare(QWidget* proprietario, const QString& titolo, const QString& filtro,
-                            const QString& nomeProposto);
+                            const QString& nomeProposto, const QString& estensione = QString());

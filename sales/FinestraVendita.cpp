@@ -1,5 +1,6 @@
 #include "sales/FinestraVendita.h"
 
+#include "archives/ImportaMagazzino.h"
 #include "archives/TrovaClienti.h"
 #include "common/Aspetto.h"
 #include "common/Convenzioni.h"
@@ -12,8 +13,11 @@
 #include "platform/Controlli.h"
 #include "platform/ErroreFile.h"
 #include "platform/FileIni.h"
+#include "sales/ExpVendite.h"
 #include "sales/ImpEsenzioneIva.h"
 #include "sales/SchedaVendita.h"
+#include "sales/StampaVendita.h"
+#include "sales/TrovaVendite.h"
 #include "shell/AliquoteIva.h"
 #include "shell/Calendario.h"
 #include "shell/ControlloFiscale.h"
@@ -848,6 +852,51 @@ void FinestraVendita::impClienteClick()
     TfrmTrovaClienti trova(this);
     trova.lblMemory->setText(QString::fromUtf8(m_tipo.modo));
     MostraModale(&trova);
+}
+
+void FinestraVendita::cmdTrovaClick()
+{
+    TfrmTrovaVendite trova(this, m_tipo);
+    trova.lblMemory->setText(QString::fromUtf8(m_tipo.modo));
+    MostraModale(&trova);
+}
+
+void FinestraVendita::cmdEsportaClick()
+{
+    TfrmExpVendite esporta(this, m_tipo);
+    MostraModale(&esporta);
+}
+
+void FinestraVendita::cmdStampaFronteClick()
+{
+    TfrmStampaFronte stampa(this, m_tipo);
+    MostraModale(&stampa);
+}
+
+void FinestraVendita::cmdStampaRetroClick()
+{
+    TfrmStampaRetro stampa(this, m_tipo);
+    MostraModale(&stampa);
+}
+
+void FinestraVendita::cmdImportaClick()
+{
+    TfrmTrovaVendite trova(this, kPreventivi);
+    trova.lblMemory->setText(QString::fromUtf8(m_tipo.modo));
+    MostraModale(&trova);
+}
+
+void FinestraVendita::impLineaClick(int r)
+{
+    // A picked article gives the row its description, price and rate; the row's results are
+    // then stale, as after a typed price.
+    TfrmImportaMagazzino pick(this, {QLatin1String(m_tipo.finestra),
+                                     QStringLiteral("linea"),
+                                     kRigheVendita,
+                                     {{"txtDescBene", "Descrizione"}, {"txtPrezzoUni", "Prezzo"}, {"txtPercIva", "PercIva"}},
+                                     [this](int riga) { InvalidaRiga(riga); }});
+    pick.lblMemory->setText(QStringLiteral("linea") + due(r));
+    MostraModale(&pick);
 }
 
 void FinestraVendita::btnCodFiscClick() { ApriControlloFiscale(this, txtCodFisc); }

@@ -115,6 +115,8 @@ void TfrmScadenzario::CostruisciScheda()
     auto* separa = new QLabel(QStringLiteral(":"), panContainer);
     separa->setFont(Aspetto::Carattere(11, true));
     separa->setGeometry(496, 34, 10, 24);
+    Gruppo(QStringLiteral("grpData"), QStringLiteral(" Data scadenza: "), QRect(72, 0, 304, 66));
+    Gruppo(QStringLiteral("grpOra"), QStringLiteral(" Ora appuntamento: "), QRect(412, 0, 178, 66));
 
     ComboDataOra(txtGiorno, Numeri(1, 31));
     ComboDataOra(txtMese, NomiMesi());
@@ -186,6 +188,8 @@ void TfrmScadenzario::CostruisciAvvio()
     LunghezzaMassima(txtAnno, 4);
     btnApri = CreaPulsante(panAvvio, QStringLiteral("btnApri"), QStringLiteral("Apri"), QRect(214, 106, 110, 36), 12);
     FiltroCifre(txtAnno, btnApri);
+    // Enter in the year only reaches the button; Enter on the button opens the year.
+    btnApri->setAutoDefault(true);
     testo(QStringLiteral("Accedi all'archivio annuale per inserire o modificare le scadenze."), QRect(60, 160, 420, 44),
           10, false);
 
@@ -246,7 +250,7 @@ void TfrmScadenzario::ControllaScadenze()
     imgAssenti->setVisible(!imminenti);
     btnOK->setEnabled(imminenti);
     if (imminenti)
-        Suona(CartellaDati() + QStringLiteral("Avviso.mp3"));
+        Suona(PercorsoDati(QStringLiteral("Avviso.mp3")));
 }
 
 void TfrmScadenzario::FormClose()

@@ -29,9 +29,13 @@ QString chiave(const Scheda& s)
     return Estrai(s.Campo("Data"), 4, 2) + s.Campo("Giorno") + s.Campo("Ore") + s.Campo("Minuti");
 }
 
-std::vector<FinestraEsportazione::Colonna> colonne()
+std::vector<FinestraEsportazione::Colonna> colonne(VistaScadenze vista)
 {
     auto c = ColonneScadenze();
+    // The monthly view shows the mobile phone a little narrower.
+    for (auto& colonna : c)
+        if (vista == VistaScadenze::Mese && colonna.intestazione == QLatin1String("Tel. cellulare"))
+            colonna.larghezza = 180;
     c.push_back({QStringLiteral("Codice univoco"), 150, false, chiave, QStringLiteral("Codice univoco"), 150});
     return c;
 }
@@ -41,7 +45,7 @@ TfrmVistaScadenze::TfrmVistaScadenze(QWidget* proprietario, VistaScadenze vista)
     : FinestraEsportazione(proprietario, QLatin1String(kVarianti[int(vista)].nome),
                            QLatin1String(kVarianti[int(vista)].titolo), QString(), SchedaScadenza(),
                            QLatin1String(kVarianti[int(vista)].file), QLatin1String(kVarianti[int(vista)].foglio),
-                           Guida(vista), colonne()),
+                           Guida(vista), colonne(vista)),
       m_vista(vista)
 {
     RigheVuote(10);

@@ -1,6 +1,7 @@
 #include "test_catalogo.h"
 
 #include "archives/AllegaCartella.h"
+#include "catalogue/ExpCat.h"
 #include "catalogue/MenuCatalogo.h"
 #include "catalogue/Zoom.h"
 #include "common/Guida.h"
@@ -44,6 +45,36 @@ TEST(FamiglieCatalogo, EachFamilyNamesItsOwnFilesModesAndCaptions)
         visti << g.Archivio() << g.FileFoto("1") << g.Istanza();
     visti.removeDuplicates();
     EXPECT_EQ(visti.size(), 30);
+}
+
+TEST(FamiglieCatalogo, TheTenFamiliesKeepTheMenusOrderTheirFileNamesAndTheirPhrases)
+{
+    const struct {
+        const char* archivio;
+        const char* foto;
+        const char* foglio;
+        const char* frase;   // in the export's help
+    } attese[] = {
+        {"Catalogo_Camere.pro", "Camera_7.jpg", "Catalogo Camere", "il catalogo delle camere"},
+        {"Catalogo_Camerette.pro", "Cameretta_7.jpg", "Catalogo Camerette", "il catalogo delle camerette"},
+        {"Catalogo_Soggiorni.pro", "Soggiorno_7.jpg", "Catalogo Soggiorni", "il catalogo dei soggiorni"},
+        {"Catalogo_Cucine.pro", "Cucina_7.jpg", "Catalogo Cucine", "il catalogo delle cucine"},
+        {"Catalogo_Bagni.pro", "Bagno_7.jpg", "Catalogo Bagni", "il catalogo dei bagni"},
+        {"Catalogo_Componibili.pro", "Componibile_7.jpg", "Catalogo Componibili", "il catalogo dei componibili"},
+        {"Catalogo_Uffici.pro", "Ufficio_7.jpg", "Catalogo Uffici", "il catalogo degli uffici"},
+        {"Catalogo_Esterni.pro", "Esterno_7.jpg", "Catalogo Esterni", "il catalogo degli esterni"},
+        {"Catalogo_Accessori.pro", "Accessorio_7.jpg", "Catalogo Accessori", "il catalogo degli accessori"},
+        {"Catalogo_Occasioni.pro", "Occasione_7.jpg", "Catalogo Occasioni", "il catalogo delle occasioni"},
+    };
+    ASSERT_EQ(kFamiglie.size(), std::size(attese));
+    for (size_t i = 0; i < kFamiglie.size(); ++i) {
+        const FamigliaCatalogo& f = kFamiglie[i];
+        SCOPED_TRACE(attese[i].archivio);
+        EXPECT_EQ(f.Archivio(), attese[i].archivio);
+        EXPECT_EQ(f.FileFoto("7"), attese[i].foto);
+        EXPECT_EQ(f.Foglio(), attese[i].foglio);
+        EXPECT_TRUE(TfrmExpCat::Guida(f).paragrafi.value(0).contains(QLatin1String(attese[i].frase)));
+    }
 }
 
 class MenuCatalogo : public BancoCatalogo {};
@@ -291,6 +322,27 @@ TEST_P(FinestraCatalogo, ABitmapLoadedAndSavedBecomesTheItemsJpegAndClearingWrit
     EXPECT_EQ(QImage(FileFoto(1)).size(), QSize(567, 378));
 }
 
+TEST_P(FinestraCatalogo, ANameTypedWithoutExtensionOpensTheJpegOfThatName)
+{
+    QDir(m_cartella.path()).mkpath("altrove");
+    ScriviFile(Percorso("altrove/divano.jpg"), Immagine_(QSize(640, 480), Qt::green));
+    ScriviFile(Percorso("altrove/divano.bmp"), Immagine_(QSize(320, 240), Qt::blue, "BMP"));
+    const struct {
+        const char* scelto;
+        QSize attesa;
+    } casi[] = {
+        {"altrove/divano", QSize(640, 480)},
+        {"altrove/divano.bmp", QSize(320, 240)},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.scelto);
+        seam::PreparaNomeFile(Percorso(c.scelto));
+        Comando("btnCaricaFoto");
+        EXPECT_EQ(Foto().size(), c.attesa);
+    }
+    EXPECT_TRUE(Boxes().empty());
+}
+
 TEST_P(FinestraCatalogo, AFileThatIsNoPictureKeepsThePhotoOnScreenAndWarns)
 {
     Archivio({{{"Nome", "Uno"}, {"Prezzo", "1"}}});
@@ -443,6 +495,7 @@ TEST_F(PrezzoCatalogo, LeavingThePriceWritesItWithTwoToFourDecimals)
         {"12,", "12,00"},    {",5", "0,50"},       {"12,5", "12,50"},       {"12,345", "12,345"},
         {"12,34567", "12,3457"}, {"2,99999", "3,00"}, {"0,00004", "0,00"},  {"1,2,3", "0,00"},
         {",", "0,00"},       {"abc", "0,00"},      {"1.000", "0,00"},
+        {"0,00005", "0,0001"}, {"2,00005", "2,00"},   // the double nearest the typed value is rounded
         {"999999999999999", "999999999999999,00"},
     };
     auto* prezzo = Campo("txtPrezzo");

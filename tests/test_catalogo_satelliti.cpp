@@ -105,6 +105,44 @@ TEST_P(SatellitiCatalogo, ARecordIsListedOnlyWhenEveryFilledCriterionIsFoundInIt
     EXPECT_TRUE(Boxes().empty());
 }
 
+TEST_P(SatellitiCatalogo, EnterRunsRoundTheCriteriaShowingOnlyTheFocusedOnesBoxAndNeverSearches)
+{
+    const struct {
+        const char* campo;
+        const char* riquadro;
+    } anello[] = {
+        {"txtNome", "effCampo01"},         {"txtCategoria", "effCampo02"}, {"txtProduttore", "effCampo09"},
+        {"txtComposizione", "effCampo10"}, {"txtVersioni", "effCampo05"},  {"txtMateriali", "effCampo06"},
+        {"txtMisure", "effCampo07"},       {"txtTempi", "effCampo08"},     {"txtServizi", "effCampo03"},
+        {"txtNote", "effCampo04"},         {"txtNome", "effCampo01"},
+    };
+    Trova([&](TfrmTrovaCat* d) {
+        QApplication::setActiveWindow(d);
+        for (const auto& passo : anello) {
+            SCOPED_TRACE(passo.campo);
+            EXPECT_TRUE(d->CampoCriterio(passo.campo)->hasFocus());
+            QStringList accesi;
+            for (int i = 1; i <= 10; ++i) {
+                const QString nome = QStringLiteral("effCampo%1").arg(i, 2, 10, QLatin1Char('0'));
+                auto* riquadro = d->findChild<QWidget*>(nome);
+                ASSERT_TRUE(riquadro) << nome.toStdString();
+                if (riquadro->isVisible())
+                    accesi << nome;
+            }
+            EXPECT_EQ(accesi, QStringList{QLatin1String(passo.riquadro)});
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        EXPECT_TRUE(d->panAvvio->isVisible());
+        EXPECT_FALSE(d->panContainer->isVisible());
+        // Row by row: each criterion beside the one before it, or on the row below.
+        for (size_t i = 1; i < 10; ++i) {
+            const QRect prima = d->txtCriteri[i - 1]->geometry(), dopo = d->txtCriteri[i]->geometry();
+            EXPECT_EQ(dopo.top() == prima.top(), i % 2 == 1) << i;
+        }
+        d->btnAnnulla->click();
+    });
+}
+
 TEST_P(SatellitiCatalogo, LinesAreSortedWithOnlyTheLettersAToZFolded)
 {
     // Stored in this order; listed by character code once a-z are taken as A-Z.
@@ -279,6 +317,11 @@ TEST_P(SatellitiCatalogo, TheOffersListShowsOnlyItemsStoredAsOnOffer)
     Offerte([&](TfrmOfferteCat* d) {
         EXPECT_EQ(d->windowTitle(), F().TitoloOfferte());
         EXPECT_EQ(d->focusWidget(), d->txtTrova);
+        QApplication::setActiveWindow(d);
+        for (QWidget* prossimo : std::initializer_list<QWidget*>{d->lstRecords, d->btnStampa, d->btnTrova, d->btnChiudi}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), prossimo) << prossimo->objectName().toStdString();
+        }
         nomi = Nomi(d->lstRecords);
         righe = RigheElenco(d->lstRecords);
         Clic(d->btnStampa);

@@ -236,6 +236,24 @@ TEST_F(RegistroChiamate, BrowsingLoadsTheStoredYearAndDuplicateEmptiesOnlyDateAn
                                                          {"Minuti", "07"}, {"Ora", "09:07"}}));
 }
 
+TEST_F(RegistroChiamate, DuplicatingACallOpensNoFile)
+{
+    Archivio("2025", {Chiamata("01/02/2025", {{"Oggetto", "Uno"}, {"Ore", "08"}, {"Minuti", "00"}})});
+    ApriAnno("2025");
+    Comando("cmdPrimo");
+    // The archive has become unreachable: the duplicate does not need it.
+    QFile::remove(Percorso("2025.tel"));
+    QDir().mkdir(Percorso("2025.tel"));
+    seam::Boxes().clear();
+    Comando("cmdDuplica");
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"Information|E' ora possibile apportare le proprie modifiche alla "
+                                                "scheda corrente.\n\r\n\rAl termine premere Salva per inserire la "
+                                                "scheda in archivio."});
+    EXPECT_EQ(Posizione(), "");
+    EXPECT_EQ(frmChiamate->txtGiornoRit->text(), "");
+    EXPECT_EQ(frmChiamate->txtOggetto->text(), "Uno");
+}
+
 TEST_F(RegistroChiamate, TheMailButtonHandsOverOneMailtoAddressAndThePickerFillsTheCustomerBlock)
 {
     ScriviFile(Percorso("Clienti.pro"),

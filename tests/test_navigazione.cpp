@@ -119,21 +119,25 @@ TEST_F(Navigazione, LeavingAMenuByItsExitOrCloseBoxShowsTheMainWindow)
     }
 }
 
+namespace {
+// The two year menus: the main window's tile, the menu, the window it opens and that window's archives.
+struct MenuAnnuale {
+    const char* riquadro;
+    const char* menu;
+    const char* finestra;
+    const char* estensione;
+    const char* titolo;   // the window's caption before the year
+};
+const MenuAnnuale kMenuAnnuali[] = {
+    {"imgDDT", "frmMenuDDT", "frmDDT", ".ddt", " Borvale Negozio 3.0 - Emissione DDT anno "},
+    {"imgChiamate", "frmMenuChiamate", "frmChiamate", ".tel", " Borvale Negozio 3.0 - Registro chiamate anno "},
+};
+}  // namespace
+
 TEST_F(Navigazione, TheYearMenusHandTheChosenYearToTheirWindow)
 {
     Accedi();
-    struct Caso {
-        const char* riquadro;
-        const char* menu;
-        const char* finestra;
-        const char* file;
-        const char* titolo;
-    } casi[] = {
-        {"imgDDT", "frmMenuDDT", "frmDDT", "2025.ddt", " Borvale Negozio 3.0 - Emissione DDT anno 2025"},
-        {"imgChiamate", "frmMenuChiamate", "frmChiamate", "2025.tel",
-         " Borvale Negozio 3.0 - Registro chiamate anno 2025"},
-    };
-    for (const auto& c : casi) {
+    for (const auto& c : kMenuAnnuali) {
         SCOPED_TRACE(c.menu);
         Clic(Controllo<Immagine>(frmAvvio, c.riquadro));
         auto* anno = Controllo<QLineEdit>(Finestra(c.menu), "txtAnnoPreventivi");
@@ -142,8 +146,8 @@ TEST_F(Navigazione, TheYearMenusHandTheChosenYearToTheirWindow)
         QTest::keyClicks(anno, "2025");
         Clic(Controllo<QPushButton>(Finestra(c.menu), "btnApriPreventivi"));
         EXPECT_EQ(FinestreVisibili(), QStringList{c.finestra});
-        EXPECT_EQ(Controllo<QLabel>(Finestra(c.finestra), "lblFile")->text(), Percorso(c.file));
-        EXPECT_EQ(Finestra(c.finestra)->windowTitle(), c.titolo);
+        EXPECT_EQ(Controllo<QLabel>(Finestra(c.finestra), "lblFile")->text(), Percorso(QString("2025") + c.estensione));
+        EXPECT_EQ(Finestra(c.finestra)->windowTitle(), QString(c.titolo) + "2025");
         Finestra(c.finestra)->close();
         EXPECT_EQ(FinestreVisibili(), QStringList{"frmAvvio"});
     }
@@ -160,6 +164,29 @@ TEST_F(Navigazione, AYearMenuRefusesAYearThatIsNotFourDigits)
     Clic(Controllo<QPushButton>(Finestra("frmMenuDDT"), "btnApriPreventivi"));
     EXPECT_EQ(Boxes(), std::vector<std::string>{"Warning|Attenzione: indicare l'anno solare utilizzando quattro cifre."});
     EXPECT_EQ(FinestreVisibili(), QStringList{"frmMenuDDT"});
+}
+
+TEST_F(Navigazione, AYearMenuTakesFourDigitsAndEnterTwiceOpensTheYear)
+{
+    Accedi();
+    for (const auto& c : kMenuAnnuali) {
+        SCOPED_TRACE(c.menu);
+        Clic(Controllo<Immagine>(frmAvvio, c.riquadro));
+        QApplication::setActiveWindow(Finestra(c.menu));
+        auto* anno = Controllo<QLineEdit>(Finestra(c.menu), "txtAnnoPreventivi");
+        auto* apri = Controllo<QPushButton>(Finestra(c.menu), "btnApriPreventivi");
+        anno->clear();
+        QTest::keyClicks(anno, "20267");
+        EXPECT_EQ(anno->text(), "2026");
+        // Enter in the year reaches the button without opening; Enter on the button opens.
+        QTest::keyClick(anno, Qt::Key_Return);
+        EXPECT_TRUE(apri->hasFocus());
+        EXPECT_EQ(FinestreVisibili(), QStringList{c.menu});
+        QTest::keyClick(apri, Qt::Key_Return);
+        EXPECT_EQ(FinestreVisibili(), QStringList{c.finestra});
+        EXPECT_EQ(Controllo<QLabel>(Finestra(c.finestra), "lblFile")->text(), Percorso(QString("2026") + c.estensione));
+        Finestra(c.finestra)->close();
+    }
 }
 
 TEST_F(Navigazione, OpeningAModuleTwiceShowsTheSameWindowWithWhatItHeld)

@@ -428,6 +428,11 @@ TEST_F(AvvisoScadenze, TheSoundPlaysAtEveryShowWhileEntriesAreImminentAndAMissin
     }
     EXPECT_EQ(seam::Suoni().value(0), Percorso("Avviso.mp3"));
     EXPECT_TRUE(frmAvvio->isVisible());
+    // A folder copied from Windows may spell the name in capitals.
+    QFile::rename(Percorso("Avviso.mp3"), Percorso("AVVISO.MP3"));
+    seam::Suoni().clear();
+    MostraScadenzario();
+    EXPECT_EQ(seam::Suoni(), QStringList{Percorso("AVVISO.MP3")});
 }
 
 TEST_F(AvvisoScadenze, AMissingYearIsCreatedEmptyAndABadEntryLeavesTheIndicatorAsItWas)
@@ -598,4 +603,8 @@ TEST_F(FinestraScadenzario, EnterInTheYearGoesToOpenWithoutOpeningAndLettersAreR
     QTest::keyClick(frmScadenzario->txtAnno, Qt::Key_Return);
     EXPECT_TRUE(frmScadenzario->btnApri->hasFocus());
     EXPECT_TRUE(frmScadenzario->panAvvio->isVisible());
+    // A second Enter, now on the button, opens the year.
+    QTest::keyClick(frmScadenzario->btnApri, Qt::Key_Return);
+    EXPECT_TRUE(frmScadenzario->panContainer->isVisible());
+    EXPECT_EQ(frmScadenzario->lblAnno->text(), "2024");
 }
