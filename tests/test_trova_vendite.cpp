@@ -180,6 +180,25 @@ TEST_P(TrovaVendite, ALoadBackThatCannotReadItsRecordChangesNothing)
     EXPECT_TRUE(seam::Boxes().empty());
 }
 
+TEST_P(TrovaVendite, ADoubleClickWhereNoLineIsSelectedClosesAndLoadsNothing)
+{
+    Campo("txtCognome")->setText("sullo schermo");
+    for (const std::vector<Campi>& archivio : {std::vector<Campi>{}, std::vector<Campi>{Doc("1", "Rossi")}}) {
+        Documenti(archivio);
+        Cerca([](TfrmTrovaVendite* d) {
+            Clic(d->btnCerca);
+            d->lstRecords->setCurrentRow(-1);
+            // Below the last line, on an empty list anywhere.
+            const QPoint sotto(10, d->lstRecords->viewport()->height() - 5);
+            QTest::mouseDClick(d->lstRecords->viewport(), Qt::LeftButton, Qt::NoModifier, sotto);
+            EXPECT_FALSE(d->isVisible());
+        });
+        EXPECT_EQ(Campo("txtCognome")->text(), "sullo schermo");
+        EXPECT_TRUE(Posizione().isEmpty());
+    }
+    EXPECT_TRUE(seam::Boxes().empty());
+}
+
 TEST_P(TrovaVendite, FindNextWrapsAndAnEmptyListSaysSo)
 {
     Documenti({Doc("1", "Rossi"), Doc("2", "Verdi"), Doc("3", "Rossetti")});
