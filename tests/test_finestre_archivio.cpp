@@ -1,6 +1,11 @@
 // What every record window does alike, tested once for each window: a window joins by
-// adding its row to kFinestre.
+// adding its row to kFinestre. A row names the window's own way in, archive, texts and box
+// kinds; a part the window lacks, or a rule it keeps apart on purpose, is switched off in
+// its row and the window stays out of that suite only.
 #include "Programma.h"
+
+#include "catalogue/SchedaCatalogo.h"
+#include "common/Famiglie.h"
 
 #include "platform/Cartella.h"
 #include "platform/Shell.h"
@@ -8,6 +13,8 @@
 #include <QDate>
 #include <QDir>
 #include <QPlainTextEdit>
+#include <deque>
+#include <map>
 #include <optional>
 
 namespace {
@@ -38,6 +45,8 @@ struct Obbligatorio {
     const char* controllo;
     const char* campo;
     const char* avviso;   // the warning box, "Title|text"
+    const char* valore = "X";     // a value the field takes as typed
+    const char* iniziale = "";    // what it shows on a blank record
 };
 
 // A control of the window whose text the record card shows on one of its lines.
@@ -73,13 +82,24 @@ struct ArchivioInProva {
     std::vector<std::pair<const char*, const char*>> dialoghi;   // command, dialog it opens over the window
     const char* guida;                                           // the help topic's title
     std::vector<std::pair<const char*, const char*>> suggerimenti;   // control, hint of the window's own
+
+    // Below, every default is the shared behaviour; a window sets only where it differs.
+    std::string inserita = kInserita;     // the box after a new record is written
+    std::string salvata = kSalvata;       // the box after a stored record is rewritten
+    std::string duplicata = kDuplicata;   // the box after a duplicate
+    std::string nonDuplicabile = kNonDuplicabile;
+    std::map<std::string, const char*> erroreComando = {};   // command -> archive error box kind, where not titoloErrore
+    bool schedaComune = true;   // prints and exports the shared record card (cmdStampa, cmdPDF)
+    // Where the mouse, off every control, clears the hint.
+    const char* sfondo = "panContainer";
+    QPoint puntoSfondo = {5, 690};
 };
 
 void PrintTo(const ArchivioInProva& f, std::ostream* os) { *os << f.verso.finestra; }
 
 const std::vector<const char*> kAllegati = {"File01", "File02", "File03", "Desc01", "Desc02", "Desc03"};
 
-const std::vector<ArchivioInProva> kFinestre = {
+const std::vector<ArchivioInProva> kArchivi = {
     {
         .verso = kVersoClienti,
         .titolo = " Borvale Negozio 3.0 - Anagrafica Clienti",
@@ -217,6 +237,77 @@ const std::vector<ArchivioInProva> kFinestre = {
     },
 };
 
+std::vector<ArchivioInProva> Finestre();
+const std::vector<ArchivioInProva> kFinestre = Finestre();
+
+// Keeps a text alive for the const char* of a row built at run time.
+const char* Tieni(const QString& testo)
+{
+    static std::deque<QByteArray> testi;
+    return testi.emplace_back(testo.toUtf8()).constData();
+}
+
+// A catalogue family's window, reached through the catalogue menu.
+ArchivioInProva Catalogo(const FamigliaCatalogo& f)
+{
+    auto avviso = [](const char* cosa) {
+        return Tieni(QString::fromUtf8("Warning|Attenzione: per salvare la scheda è necessario indicare ") + cosa +
+                     " dell'articolo.");
+    };
+    return {
+        .verso = {Tieni(f.Istanza()),
+                  {{"frmAvvio", "imgCatalogo"}, {"frmMenuCatalogo", Tieni("btn" + f.Nome())}},
+                  Tieni(f.Archivio()),
+                  &SchedaCatalogo},
+        .titolo = Tieni(f.Titolo()),
+        .titoloErrore = "Error",
+        .primo = "txtNome",
+        .chiave = {"txtNome", "Nome"},
+        .obbligatori = {{"txtNome", "Nome", avviso("il nome")},
+                        {"txtCategoria", "Categoria", avviso("la categoria")},
+                        {"txtPrezzo", "Prezzo", avviso("il prezzo"), "5", "0,00"}},
+        .vuota = {{"Offerta", "No"}},
+        .completa = {{"Nome", "Letto Aurora"},     {"Categoria", "Matrimoniali"}, {"Produttore", "Ferro"},
+                     {"Composizione", "letto"},    {"Versioni", "noce"},          {"Materiali", "legno"},
+                     {"Misure", "160x200"},        {"Tempi", "30 giorni"},        {"Servizi", "montaggio"},
+                     {"Spese", "trasporto"},       {"Note", "Perch\xE9 5 \x80 <gratis>"}, {"Prezzo", "1200,50"},
+                     {"Offerta", "S\xEC"},         {"File01", "a.pdf"},           {"File02", "b.pdf"},
+                     {"File03", "c.pdf"},          {"Desc01", "A"},               {"Desc02", "B"},
+                     {"Desc03", "C"}},
+        .nonDuplicati = kAllegati,
+        .casella = Legato{"chkOfferta", "Offerta"},
+        .posta = std::nullopt,
+        .controlliFiscali = false,
+        .invio = {{"txtNome", "txtCategoria"}, {"txtSpese", "txtNote"}, {"txtNote", "txtPrezzo"},
+                  {"txtPrezzo", "txtNome"}},
+        .titoloScheda = nullptr,
+        .rigaScheda = {nullptr, nullptr},
+        .anteprima = false,
+        .filePdf = nullptr,
+        .dialoghi = {{"cmdTrova", Tieni("frmTrovaCat_" + f.Nome())},
+                     {"cmdFile", "frmAllegaCartella"},
+                     {"cmdStampa", Tieni("frmStampaCat_" + f.Nome())},
+                     {"cmdEsporta", Tieni("frmExpCat_" + f.Nome())},
+                     {"cmdOfferte", Tieni("frmOfferte_Cat_" + f.Nome())},
+                     {"cmdGuida", "frmGuida"}},
+        .guida = "App Zuzuzudo Zidudu r Evod av Ezizor",
+        .suggerimenti = {{"cmdOfferte", "Visualizza il riepilogo degli articoli in offerta."},
+                         {"btnZoomFoto", "Visualizza la foto nelle sue dimensioni reali."},
+                         {"chkOfferta", "Spunta questa casella per indicare che l'articolo è in offerta."}},
+        .schedaComune = false,   // its own print dialog, with the photo, and no PDF
+        .sfondo = "imgFoto",     // the hint stays over fields and the hint band; the photo clears it
+        .puntoSfondo = {4, 4},
+    };
+}
+
+std::vector<ArchivioInProva> Finestre()
+{
+    std::vector<ArchivioInProva> r = kArchivi;
+    for (const FamigliaCatalogo& f : kFamiglie)
+        r.push_back(Catalogo(f));
+    return r;
+}
+
 // The windows that have what a suite needs.
 template <typename T>
 std::vector<ArchivioInProva> Con(T ArchivioInProva::*membro)
@@ -241,7 +332,13 @@ protected:
 
     const ArchivioInProva& F() const { return GetParam(); }
 
-    std::string Errore() const { return std::string(F().titoloErrore) + "|" + kErrore.toStdString(); }
+    // The archive error as a command shows it.
+    std::string Errore(const std::string& comando) const
+    {
+        const auto proprio = F().erroreComando.find(comando);
+        const char* tipo = proprio == F().erroreComando.end() ? F().titoloErrore : proprio->second;
+        return std::string(tipo) + "|" + kErrore.toStdString();
+    }
     QString Chiave() { return Testo(F().chiave.controllo); }
 
     // A stored record that a save writes back unchanged: its required fields filled and
@@ -264,13 +361,13 @@ protected:
     {
         Campi c = F().vuota;
         for (const Obbligatorio& o : F().obbligatori)
-            c[o.campo] = "X";
+            c[o.campo] = o.valore;
         return c;
     }
     void CompilaObbligatori()
     {
         for (const Obbligatorio& o : F().obbligatori)
-            ImpostaTesto(o.controllo, "X");
+            ImpostaTesto(o.controllo, o.valore);
     }
     void TogliFuoco()
     {
@@ -284,7 +381,7 @@ protected:
         for (const char* c : {"cmdSalva", "cmdPrimo", "cmdUltimo", "cmdAvanti", "cmdIndietro"}) {
             seam::Boxes().clear();
             Comando(c);
-            EXPECT_EQ(Boxes(), std::vector<std::string>{Errore()}) << c;
+            EXPECT_EQ(Boxes(), std::vector<std::string>{Errore(c)}) << c;
         }
         EXPECT_TRUE(Posizione().isEmpty());
     }
@@ -336,7 +433,7 @@ TEST_P(FinestraArchivioComune, ARecordWithEveryFieldFilledLoadsAndSavesBackUncha
     ASSERT_EQ(Posizione(), "2");
     EXPECT_EQ(Chiave(), QString::fromLatin1(F().completa.at(F().chiave.campo)));
     Comando("cmdSalva");
-    EXPECT_EQ(Boxes(), std::vector<std::string>{kSalvata});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{F().salvata});
     EXPECT_EQ(Posizione(), "2");
     EXPECT_EQ(Contenuto(), prima);
 }
@@ -346,7 +443,7 @@ TEST_P(FinestraArchivioComune, ARecordNumberThatIsNotANumberIsAnArchiveErrorAndC
     Archivio(Registrate(2));
     Etichetta("lblPosizione")->setText("x");
     Comando("cmdAvanti");
-    EXPECT_EQ(Boxes(), std::vector<std::string>{Errore()});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{Errore("cmdAvanti")});
     EXPECT_EQ(Posizione(), "x");
     EXPECT_TRUE(Chiave().isEmpty());
 }
@@ -359,11 +456,11 @@ TEST_P(FinestraArchivioComune, RequiredFieldsAreCheckedInOrderBeforeAnythingIsWr
     for (size_t i = 0; i < obbligatori.size(); ++i) {
         // The field blank and every later one blank too, then the field only blanks and every other filled.
         for (const char* vuoto : {"", "  "}) {
+            TogliFuoco();   // a field left reformats what it holds: leave it before it is set
             for (size_t k = 0; k < obbligatori.size(); ++k)
-                ImpostaTesto(obbligatori[k].controllo, k < i || *vuoto ? "X" : "");
+                ImpostaTesto(obbligatori[k].controllo, k < i || *vuoto ? obbligatori[k].valore : "");
             ImpostaTesto(obbligatori[i].controllo, vuoto);
             seam::Boxes().clear();
-            TogliFuoco();
             Comando("cmdSalva");
             EXPECT_EQ(Boxes(), std::vector<std::string>{obbligatori[i].avviso}) << obbligatori[i].controllo;
             EXPECT_TRUE(Controllo<QWidget>(Maschera(), obbligatori[i].controllo)->hasFocus()) << obbligatori[i].controllo;
@@ -376,7 +473,7 @@ TEST_P(FinestraArchivioComune, RequiredFieldsAreCheckedInOrderBeforeAnythingIsWr
     CompilaObbligatori();
     seam::Boxes().clear();
     Comando("cmdSalva");
-    EXPECT_EQ(Boxes(), std::vector<std::string>{kInserita});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{F().inserita});
     EXPECT_EQ(Posizione(), "1");
     EXPECT_EQ(Contenuto(), Record(SoloObbligatori()));
 }
@@ -397,7 +494,7 @@ TEST_P(FinestraArchivioComune, ANewRecordGoesAfterTheLastWholeOneAndASecondSaveR
         ImpostaTesto(F().chiave.controllo, "Nuova");
         seam::Boxes().clear();
         Comando("cmdSalva");
-        EXPECT_EQ(Boxes(), std::vector<std::string>{kInserita});
+        EXPECT_EQ(Boxes(), std::vector<std::string>{F().inserita});
         EXPECT_EQ(Posizione(), "3");
         Campi attesa = SoloObbligatori();
         attesa[F().chiave.campo] = "Nuova";
@@ -406,7 +503,7 @@ TEST_P(FinestraArchivioComune, ANewRecordGoesAfterTheLastWholeOneAndASecondSaveR
         ImpostaTesto(F().chiave.controllo, "Rinominata");
         seam::Boxes().clear();
         Comando("cmdSalva");
-        EXPECT_EQ(Boxes(), std::vector<std::string>{kSalvata});
+        EXPECT_EQ(Boxes(), std::vector<std::string>{F().salvata});
         EXPECT_EQ(Posizione(), "3");
         attesa[F().chiave.campo] = "Rinominata";
         EXPECT_EQ(Contenuto(), prima + Record(attesa));
@@ -424,7 +521,7 @@ TEST_P(FinestraArchivioComune, SavingAStoredRecordOverwritesOnlyIt)
     ASSERT_EQ(Posizione(), "3");
     ImpostaTesto(F().chiave.controllo, "Cambiata");
     Comando("cmdSalva");
-    EXPECT_EQ(Boxes(), std::vector<std::string>{kSalvata});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{F().salvata});
     EXPECT_EQ(Posizione(), "3");
     const QByteArray dopo = Contenuto();
     ASSERT_EQ(dopo.size(), prima.size());
@@ -453,7 +550,7 @@ TEST_P(FinestraArchivioComune, NewAndShowingTheWindowAgainStartFromABlankRecord)
         EXPECT_TRUE(Controllo<QWidget>(Maschera(), F().primo)->hasFocus());
         EXPECT_TRUE(Chiave().isEmpty());
         for (const Obbligatorio& o : F().obbligatori)
-            EXPECT_TRUE(Testo(o.controllo).isEmpty()) << o.controllo;
+            EXPECT_EQ(Testo(o.controllo), o.iniziale) << o.controllo;
         // What was on screen is gone from every other field, shown or hidden: the save proves it.
         CompilaObbligatori();
         Comando("cmdSalva");
@@ -473,13 +570,13 @@ TEST_P(FinestraArchivioComune, DuplicatingKeepsTheDataLeavesWhatBelongsToTheReco
     Comando("cmdIndietro");
     TogliFuoco();
     Comando("cmdDuplica");
-    EXPECT_EQ(Boxes(), std::vector<std::string>{kDuplicata});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{F().duplicata});
     EXPECT_TRUE(Posizione().isEmpty());
     EXPECT_EQ(Chiave(), QString::fromLatin1(F().completa.at(F().chiave.campo)));
     EXPECT_TRUE(Controllo<QWidget>(Maschera(), F().primo)->hasFocus());
     seam::Boxes().clear();
     Comando("cmdSalva");
-    EXPECT_EQ(Boxes(), std::vector<std::string>{kInserita});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{F().inserita});
     EXPECT_EQ(Posizione(), "4");
     EXPECT_EQ(Contenuto().left(3 * Dimensione()), prima);
     Campi attesa = F().completa;
@@ -492,7 +589,7 @@ TEST_P(FinestraArchivioComune, DuplicatingANewRecordIsRefused)
 {
     ImpostaTesto(F().chiave.controllo, "Nuova");
     Comando("cmdDuplica");
-    EXPECT_EQ(Boxes(), std::vector<std::string>{kNonDuplicabile});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{F().nonDuplicabile});
     EXPECT_EQ(Chiave(), "Nuova");
     EXPECT_FALSE(QFile::exists(File()));
 }
@@ -521,51 +618,6 @@ TEST_P(FinestraArchivioComune, AReadOnlyArchiveIsReportedAndNeverWritten)
         GTEST_SKIP() << "this user writes read-only files";
     OgniComandoSegnalaLErrore();
     EXPECT_EQ(Contenuto(), prima);
-}
-
-// The record card of what is on screen, saved or not.
-
-TEST_P(FinestraArchivioComune, TheCardPrintsWhatIsOnScreen)
-{
-    ImpostaTesto(F().rigaScheda.controllo, " [da stampare] ");
-    Comando("cmdStampa");
-    ASSERT_EQ(StampeRegistrate().size(), 1u);
-    EXPECT_EQ(StampeRegistrate()[0].tipo, "stampa");
-    const PaginaPreparata& p = StampeRegistrate()[0].report.pagine.at(0);
-    EXPECT_EQ(p.Voce("txtTitolo")->righe, QStringList{F().titoloScheda});
-    EXPECT_EQ(p.Voce(F().rigaScheda.voce)->righe, QStringList{"[da stampare]"});
-    EXPECT_TRUE(p.Voce("txtCalce")->righe.value(0).startsWith(
-        "Stampa eseguita in data " + QDate::currentDate().toString("dd/MM/yyyy") + " alle ore "));
-    EXPECT_FALSE(QFile::exists(File()));
-}
-
-TEST_P(FinestraArchivioComune, ThePdfCardIsWrittenAndOpenedOnlyWhenWanted)
-{
-    ImpostaTesto(F().rigaScheda.controllo, "[in PDF]");
-    const QString pdf = Percorso(F().filePdf);
-    seam::PreparaRisposta(false);
-    Comando("cmdPDF");
-    EXPECT_TRUE(LeggiFile(pdf).startsWith("%PDF-"));
-    EXPECT_FALSE(LeggiFile(pdf).contains("/FlateDecode")) << "written uncompressed";
-    EXPECT_EQ(Boxes(), std::vector<std::string>{kPdfFatto});
-    EXPECT_TRUE(seam::Aperture().isEmpty());
-    seam::PreparaRisposta(true);
-    Comando("cmdPDF");
-    EXPECT_EQ(seam::Aperture(), QStringList{"\"" + pdf + "\""});
-    ASSERT_EQ(StampeRegistrate().size(), 2u);
-    EXPECT_EQ(StampeRegistrate()[1].tipo, "pdf");
-    EXPECT_EQ(StampeRegistrate()[1].percorso, pdf);
-    EXPECT_EQ(StampeRegistrate()[1].report.pagine.at(0).Voce(F().rigaScheda.voce)->righe, QStringList{"[in PDF]"});
-    EXPECT_FALSE(QFile::exists(File()));
-}
-
-TEST_P(FinestraArchivioComune, APdfThatCannotBeWrittenIsReportedAndNothingIsOffered)
-{
-    ASSERT_TRUE(QDir(m_cartella.path()).mkdir(F().filePdf));
-    Comando("cmdPDF");
-    EXPECT_EQ(Boxes(), std::vector<std::string>{kPdfFallito});
-    EXPECT_TRUE(seam::Aperture().isEmpty());
-    EXPECT_TRUE(QFileInfo(Percorso(F().filePdf)).isDir());
 }
 
 // Fields.
@@ -622,11 +674,61 @@ TEST_P(FinestraArchivioComune, TheTitleAndTheHintsThatFollowTheMouseAreTheWindow
         Sorvola(Controllo<QWidget>(Maschera(), controllo));
         EXPECT_EQ(info->text(), QString::fromUtf8(suggerimento)) << controllo;
     }
-    Sorvola(Controllo<QWidget>(Maschera(), "panContainer"), QPoint(5, 690));
+    Sorvola(Controllo<QWidget>(Maschera(), F().sfondo), F().puntoSfondo);
     EXPECT_TRUE(info->text().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Archivi, FinestraArchivioComune, ::testing::ValuesIn(kFinestre), NomeProva);
+
+// The windows that print and export the shared record card of what is on screen, saved or not.
+
+class SchedaStampata : public FinestraArchivioComune {};
+
+TEST_P(SchedaStampata, TheCardPrintsWhatIsOnScreen)
+{
+    ImpostaTesto(F().rigaScheda.controllo, " [da stampare] ");
+    Comando("cmdStampa");
+    ASSERT_EQ(StampeRegistrate().size(), 1u);
+    EXPECT_EQ(StampeRegistrate()[0].tipo, "stampa");
+    const PaginaPreparata& p = StampeRegistrate()[0].report.pagine.at(0);
+    EXPECT_EQ(p.Voce("txtTitolo")->righe, QStringList{F().titoloScheda});
+    EXPECT_EQ(p.Voce(F().rigaScheda.voce)->righe, QStringList{"[da stampare]"});
+    EXPECT_TRUE(p.Voce("txtCalce")->righe.value(0).startsWith(
+        "Stampa eseguita in data " + QDate::currentDate().toString("dd/MM/yyyy") + " alle ore "));
+    EXPECT_FALSE(QFile::exists(File()));
+}
+
+TEST_P(SchedaStampata, ThePdfCardIsWrittenAndOpenedOnlyWhenWanted)
+{
+    ImpostaTesto(F().rigaScheda.controllo, "[in PDF]");
+    const QString pdf = Percorso(F().filePdf);
+    seam::PreparaRisposta(false);
+    Comando("cmdPDF");
+    EXPECT_TRUE(LeggiFile(pdf).startsWith("%PDF-"));
+    EXPECT_FALSE(LeggiFile(pdf).contains("/FlateDecode")) << "written uncompressed";
+    EXPECT_EQ(Boxes(), std::vector<std::string>{kPdfFatto});
+    EXPECT_TRUE(seam::Aperture().isEmpty());
+    seam::PreparaRisposta(true);
+    Comando("cmdPDF");
+    EXPECT_EQ(seam::Aperture(), QStringList{"\"" + pdf + "\""});
+    ASSERT_EQ(StampeRegistrate().size(), 2u);
+    EXPECT_EQ(StampeRegistrate()[1].tipo, "pdf");
+    EXPECT_EQ(StampeRegistrate()[1].percorso, pdf);
+    EXPECT_EQ(StampeRegistrate()[1].report.pagine.at(0).Voce(F().rigaScheda.voce)->righe, QStringList{"[in PDF]"});
+    EXPECT_FALSE(QFile::exists(File()));
+}
+
+TEST_P(SchedaStampata, APdfThatCannotBeWrittenIsReportedAndNothingIsOffered)
+{
+    ASSERT_TRUE(QDir(m_cartella.path()).mkdir(F().filePdf));
+    Comando("cmdPDF");
+    EXPECT_EQ(Boxes(), std::vector<std::string>{kPdfFallito});
+    EXPECT_TRUE(seam::Aperture().isEmpty());
+    EXPECT_TRUE(QFileInfo(Percorso(F().filePdf)).isDir());
+}
+
+INSTANTIATE_TEST_SUITE_P(Archivi, SchedaStampata, ::testing::ValuesIn(Con(&ArchivioInProva::schedaComune)),
+                         NomeProva);
 
 // The windows with a preview of their card.
 
