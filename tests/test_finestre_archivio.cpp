@@ -4,13 +4,16 @@
 // its row and the window stays out of that suite only.
 #include "Programma.h"
 
+#include "calls/SchedaChiamata.h"
 #include "catalogue/SchedaCatalogo.h"
 #include "common/Famiglie.h"
+#include "schedule/SchedaScadenza.h"
 
 #include "platform/Cartella.h"
 #include "platform/Shell.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QPlainTextEdit>
 #include <deque>
@@ -75,10 +78,10 @@ struct ArchivioInProva {
     std::optional<Posta> posta;              // the e-mail button
     bool controlliFiscali;                   // the check buttons of fiscal code, VAT number, card and IBAN
     std::vector<std::pair<const char*, const char*>> invio;   // a few steps of the Enter ring, the last closing it
-    const char* titoloScheda;
+    const char* titoloScheda;   // the shared record card (cmdStampa); none: a print of its own
     RigaCarta rigaScheda;
     bool anteprima;   // the window offers the card's preview
-    const char* filePdf;
+    const char* filePdf;        // the card in PDF (cmdPDF); none: no PDF
     std::vector<std::pair<const char*, const char*>> dialoghi;   // command, dialog it opens over the window
     const char* guida;                                           // the help topic's title
     std::vector<std::pair<const char*, const char*>> suggerimenti;   // control, hint of the window's own
@@ -88,8 +91,11 @@ struct ArchivioInProva {
     std::string salvata = kSalvata;       // the box after a stored record is rewritten
     std::string duplicata = kDuplicata;   // the box after a duplicate
     std::string nonDuplicabile = kNonDuplicabile;
-    std::map<std::string, const char*> erroreComando = {};   // command -> archive error box kind, where not titoloErrore
-    bool schedaComune = true;   // prints and exports the shared record card (cmdStampa, cmdPDF)
+    std::map<std::string, const char*> erroreComando = {};
+    bool duplicaTutto = true;   // a duplicate keeps every field but nonDuplicati, ready to save
+    std::optional<QDateTime> orologio = std::nullopt;   // the clock, for a window that fills fields from it
+    const char* pronto = "Pronto per archiviare una nuova scheda...";   // the status line on opening   // command -> archive error box kind, where not titoloErrore
+    const char* comandoAnteprima = "cmdAnteprima";
     // Where the mouse, off every control, clears the hint.
     const char* sfondo = "panContainer";
     QPoint puntoSfondo = {5, 690};
@@ -294,9 +300,120 @@ ArchivioInProva Catalogo(const FamigliaCatalogo& f)
         .suggerimenti = {{"cmdOfferte", "Visualizza il riepilogo degli articoli in offerta."},
                          {"btnZoomFoto", "Visualizza la foto nelle sue dimensioni reali."},
                          {"chkOfferta", "Spunta questa casella per indicare che l'articolo è in offerta."}},
-        .schedaComune = false,   // its own print dialog, with the photo, and no PDF
         .sfondo = "imgFoto",     // the hint stays over fields and the hint band; the photo clears it
         .puntoSfondo = {4, 4},
+    };
+}
+
+
+// The schedule of one year, opened from its own start panel.
+constexpr char kManca[] = "Warning|Attenzione: per salvare la scheda è necessario indicare ";
+
+ArchivioInProva Scadenzario()
+{
+    auto manca = [](const char* cosa) { return Tieni(QString::fromUtf8(kManca) + QString::fromUtf8(cosa) + "."); };
+    return {
+        .verso = {"frmScadenzario",
+                  {{"frmAvvio", "imgScadenzario"}, {"frmScadenzario", "txtAnno", "2025"}, {"frmScadenzario", "btnApri"}},
+                  "2025.sca",
+                  &SchedaScadenza},
+        .titolo = " Borvale Negozio 3.0 - Scadenzario e appuntamenti anno 2025",
+        .titoloErrore = "Error",
+        .primo = "txtGiorno",
+        .chiave = {"txtPagatore", "NomeContatto"},
+        .obbligatori = {{"txtGiorno", "Giorno", manca("il giorno della scadenza"), "05"},
+                        {"txtMese", "Mese", manca("il mese della scadenza"), "Marzo"},
+                        {"txtOreApp", "Ore", manca("l'ora dell'appuntamento"), "09", "00"},
+                        {"txtMinutiApp", "Minuti", manca("i minuti dell'ora dell'appuntamento"), "30", "00"},
+                        {"txtAvviso", "GiorniAvviso", manca("i giorni di preavviso"), "3"},
+                        {"txtPagatore", "NomeContatto", manca("il nome del contatto")},
+                        {"txtDettagli", "Causale", manca("la causale della scadenza")}},
+        // The year, the date and the time are built from the fields and the year opened.
+        .vuota = {{"Anno", "2025"}, {"Data", "05/03/2025"}, {"Ora", "09:30"}, {"Importo", "0,00"},
+                  {"DaConfermare", "No"}, {"PagamentoEffettuato", "No"}},
+        .completa = {{"Giorno", "05"},          {"Mese", "Marzo"},           {"Anno", "2025"},
+                     {"Data", "05/03/2025"},    {"Ore", "09"},               {"Minuti", "30"},
+                     {"Ora", "09:30"},          {"GiorniAvviso", "3"},       {"NomeContatto", "Rossi Mario"},
+                     {"CodFisc", "RSSMRA85T10A562S"}, {"ComuneRes", "Roma"}, {"Questioni", "Reso"},
+                     {"TelCel", "333 3"},       {"Recapito", "06 1"},        {"OperatoreTelefonico", "Tim"},
+                     {"LuogoAppuntamento", "Negozio"}, {"DurataPrevista", "1 ora"}, {"Agente", "Bianchi"},
+                     {"Causale", "Rata divano"}, {"Pagamento", "Bonifico"},  {"Importo", "12,50"},
+                     {"EstremiRicevuta", "Ric. 4"}, {"Note", "Perch\xE9 5 \x80"}, {"DaConfermare", "S\xEC"},
+                     {"PagamentoEffettuato", "No"}},
+        .nonDuplicati = {},
+        .casella = Legato{"chkDaConfermare", "DaConfermare"},
+        .posta = std::nullopt,
+        .controlliFiscali = false,
+        .invio = {{"txtNote", "txtGiorno"}, {"txtMinutiApp", "txtAvviso"}, {"txtContatto", "txtNote"},
+                  {"txtGiorno", "txtMese"}},
+        .titoloScheda = "SCHEDA SCADENZA O APPUNTAMENTO",
+        .rigaScheda = {"txtDettagli", "txtCampo14"},
+        .anteprima = true,
+        .filePdf = nullptr,
+        .dialoghi = {{"cmdTrova", "frmTrovaScadenzario"},
+                     {"impPag", "frmTrovaClienti"},
+                     {"cmdEsporta", "frmExpScadenzario"},
+                     {"cmdGuida", "frmGuida"}},
+        .guida = "App Scadenzario e Appuntamenti",
+        .suggerimenti = {{"impPag", "Importa i dati dall'archivio dei clienti."},
+                         {"chkEffettuata", "Spunta questa casella per annotare che il pagamento è stata effettuato."}},
+        .inserita = "Information|La scheda corrente è stata salvata in archivio.",
+        .duplicaTutto = false,   // a duplicate empties the date and the time for the new entry's own
+        .comandoAnteprima = "cmdImporta",
+    };
+}
+
+// The call register of one year, opened through its menu; a new call takes the clock's date and time.
+ArchivioInProva Chiamate()
+{
+    auto manca = [](const char* cosa) { return Tieni(QString::fromUtf8(kManca) + QString::fromUtf8(cosa) + "."); };
+    return {
+        .verso = {"frmChiamate",
+                  {{"frmAvvio", "imgChiamate"},
+                   {"frmMenuChiamate", "txtAnnoPreventivi", "2025"},
+                   {"frmMenuChiamate", "btnApriPreventivi"}},
+                  "2025.tel",
+                  &SchedaChiamata},
+        .titolo = " Borvale Negozio 3.0 - Registro chiamate anno 2025",
+        .titoloErrore = "Error",
+        .primo = "txtGiornoRit",
+        .chiave = {"txtOggetto", "Oggetto"},
+        .obbligatori = {{"txtGiornoRit", "Giorno", manca("il giorno della chiamata"), "05", "10"},
+                        {"txtMeseRit", "Mese", manca("il mese della data della chiamata"), "Marzo", "Marzo"},
+                        {"txtOreRit", "Ore", manca("l'ora della chiamata"), "09", "09"},
+                        {"txtMinutiRit", "Minuti", manca("i minuti dell'ora della chiamata"), "30", "07"},
+                        {"txtOggetto", "Oggetto", manca("l'oggetto della chiamata")},
+                        {"txtCliente", "Cliente", manca("cognome e nome del cliente")}},
+        .vuota = {{"Anno", "2025"}, {"Data", "05/03/2025"}, {"Ora", "09:30"}},
+        .completa = {{"Giorno", "05"},        {"Mese", "Marzo"},         {"Anno", "2025"},
+                     {"Data", "05/03/2025"},  {"Ore", "09"},             {"Minuti", "30"},
+                     {"Ora", "09:30"},        {"Oggetto", "Offerta divano"}, {"Prodotti", "Divano"},
+                     {"Risposta", "Interessato"}, {"Grado", "Alto"},     {"Conclusioni", "Richiamare"},
+                     {"Durata", "5 minuti"},  {"Cliente", "Rossi Mario"}, {"CodFisc", "RSSMRA85T10A562S"},
+                     {"ComuneRes", "Roma"},   {"Recapito", "06 1"},      {"TelCel", "333 3"},
+                     {"Email", "m@x.it"},     {"Note", "Perch\xE9 5 \x80"}, {"Operatore", "Laura"}},
+        .nonDuplicati = {},
+        .casella = std::nullopt,
+        .posta = Posta{"btnEmail", "txtEmail"},
+        .controlliFiscali = false,
+        .invio = {{"txtOperatore", "txtGiornoRit"}, {"txtMinutiRit", "txtOggetto"}, {"txtEmail", "txtNote"}},
+        .titoloScheda = nullptr,   // its own print and preview dialogs
+        .rigaScheda = {nullptr, nullptr},
+        .anteprima = false,
+        .filePdf = nullptr,
+        .dialoghi = {{"cmdTrova", "frmTrovaChiamate"},
+                     {"cmdStampa", "frmStampaChiamata"},
+                     {"cmdAnteprima", "frmAnteprimaChiamata"},
+                     {"cmdEsporta", "frmExpChiamate"},
+                     {"impCliente", "frmTrovaClienti"},
+                     {"cmdGuida", "frmGuida"}},
+        .guida = "App Registro Chiamate",
+        .suggerimenti = {{"impRitiro", "Inserisci la data corrente."},
+                         {"cmdRiepMensile", "Visualizza il riepilogo mensile delle chiamate."}},
+        .inserita = "Information|La scheda corrente è stata salvata in archivio.",
+        .duplicaTutto = false,   // a duplicate empties the date and the time for the new call's own
+        .orologio = QDateTime(QDate(2025, 3, 10), QTime(9, 7)),
+        .pronto = "Pronto per stampare una nuova scheda...",
     };
 }
 
@@ -305,6 +422,8 @@ std::vector<ArchivioInProva> Finestre()
     std::vector<ArchivioInProva> r = kArchivi;
     for (const FamigliaCatalogo& f : kFamiglie)
         r.push_back(Catalogo(f));
+    r.push_back(Scadenzario());
+    r.push_back(Chiamate());
     return r;
 }
 
@@ -329,6 +448,15 @@ std::string NomeProva(const ::testing::TestParamInfo<ArchivioInProva>& info)
 class FinestraArchivioComune : public ProvaArchivio, public ::testing::WithParamInterface<ArchivioInProva> {
 protected:
     FinestraArchivioComune() : ProvaArchivio(GetParam().verso) {}
+
+    void SetUp() override
+    {
+        Programma::SetUp();
+        if (F().orologio)
+            seam::FissaOrologio(*F().orologio);
+        Accedi();
+        Apri();
+    }
 
     const ArchivioInProva& F() const { return GetParam(); }
 
@@ -463,7 +591,7 @@ TEST_P(FinestraArchivioComune, RequiredFieldsAreCheckedInOrderBeforeAnythingIsWr
             seam::Boxes().clear();
             Comando("cmdSalva");
             EXPECT_EQ(Boxes(), std::vector<std::string>{obbligatori[i].avviso}) << obbligatori[i].controllo;
-            EXPECT_TRUE(Controllo<QWidget>(Maschera(), obbligatori[i].controllo)->hasFocus()) << obbligatori[i].controllo;
+            EXPECT_TRUE(Tastiera(obbligatori[i].controllo)->hasFocus()) << obbligatori[i].controllo;
             EXPECT_FALSE(QFile::exists(File()));
         }
     }
@@ -547,7 +675,7 @@ TEST_P(FinestraArchivioComune, NewAndShowingTheWindowAgainStartFromABlankRecord)
             Comando("cmdNuovo");
         }
         EXPECT_TRUE(Posizione().isEmpty());
-        EXPECT_TRUE(Controllo<QWidget>(Maschera(), F().primo)->hasFocus());
+        EXPECT_TRUE(Tastiera(F().primo)->hasFocus());
         EXPECT_TRUE(Chiave().isEmpty());
         for (const Obbligatorio& o : F().obbligatori)
             EXPECT_EQ(Testo(o.controllo), o.iniziale) << o.controllo;
@@ -562,29 +690,6 @@ TEST_P(FinestraArchivioComune, NewAndShowingTheWindowAgainStartFromABlankRecord)
 
 // Duplicating.
 
-TEST_P(FinestraArchivioComune, DuplicatingKeepsTheDataLeavesWhatBelongsToTheRecordAndAppendsOnSave)
-{
-    Archivio({Registrata(1), F().completa, Registrata(3)});
-    const QByteArray prima = Contenuto();
-    Comando("cmdUltimo");
-    Comando("cmdIndietro");
-    TogliFuoco();
-    Comando("cmdDuplica");
-    EXPECT_EQ(Boxes(), std::vector<std::string>{F().duplicata});
-    EXPECT_TRUE(Posizione().isEmpty());
-    EXPECT_EQ(Chiave(), QString::fromLatin1(F().completa.at(F().chiave.campo)));
-    EXPECT_TRUE(Controllo<QWidget>(Maschera(), F().primo)->hasFocus());
-    seam::Boxes().clear();
-    Comando("cmdSalva");
-    EXPECT_EQ(Boxes(), std::vector<std::string>{F().inserita});
-    EXPECT_EQ(Posizione(), "4");
-    EXPECT_EQ(Contenuto().left(3 * Dimensione()), prima);
-    Campi attesa = F().completa;
-    for (const char* via : F().nonDuplicati)
-        attesa.erase(via);
-    EXPECT_EQ(Record(4), Record(attesa));
-}
-
 TEST_P(FinestraArchivioComune, DuplicatingANewRecordIsRefused)
 {
     ImpostaTesto(F().chiave.controllo, "Nuova");
@@ -598,7 +703,10 @@ TEST_P(FinestraArchivioComune, DuplicatingANewRecordIsRefused)
 
 TEST_P(FinestraArchivioComune, EveryCommandReportsAFolderThatCannotBeReached)
 {
+    // Gone by the time the window is shown (a yearly window takes its path when the year opens).
     ImpostaCartellaDati(Percorso("cartella-mancante"));
+    Comando("cmdEsci");
+    Apri();
     OgniComandoSegnalaLErrore();
 }
 
@@ -664,7 +772,7 @@ TEST_P(FinestraArchivioComune, TheTitleAndTheHintsThatFollowTheMouseAreTheWindow
 {
     EXPECT_EQ(Maschera()->windowTitle(), F().titolo);
     auto* info = Etichetta("panInfo");
-    EXPECT_EQ(info->text(), "Pronto per archiviare una nuova scheda...");
+    EXPECT_EQ(info->text(), QString::fromUtf8(F().pronto));
     std::vector<std::pair<const char*, const char*>> casi = {
         {"cmdSalva", "Salva la scheda corrente in archivio."},
         {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
@@ -680,7 +788,7 @@ TEST_P(FinestraArchivioComune, TheTitleAndTheHintsThatFollowTheMouseAreTheWindow
 
 INSTANTIATE_TEST_SUITE_P(Archivi, FinestraArchivioComune, ::testing::ValuesIn(kFinestre), NomeProva);
 
-// The windows that print and export the shared record card of what is on screen, saved or not.
+// The windows that print the shared record card of what is on screen, saved or not.
 
 class SchedaStampata : public FinestraArchivioComune {};
 
@@ -698,7 +806,14 @@ TEST_P(SchedaStampata, TheCardPrintsWhatIsOnScreen)
     EXPECT_FALSE(QFile::exists(File()));
 }
 
-TEST_P(SchedaStampata, ThePdfCardIsWrittenAndOpenedOnlyWhenWanted)
+INSTANTIATE_TEST_SUITE_P(Archivi, SchedaStampata, ::testing::ValuesIn(Con(&ArchivioInProva::titoloScheda)),
+                         NomeProva);
+
+// The windows that write the card in PDF.
+
+class SchedaPdf : public FinestraArchivioComune {};
+
+TEST_P(SchedaPdf, ThePdfCardIsWrittenAndOpenedOnlyWhenWanted)
 {
     ImpostaTesto(F().rigaScheda.controllo, "[in PDF]");
     const QString pdf = Percorso(F().filePdf);
@@ -718,7 +833,7 @@ TEST_P(SchedaStampata, ThePdfCardIsWrittenAndOpenedOnlyWhenWanted)
     EXPECT_FALSE(QFile::exists(File()));
 }
 
-TEST_P(SchedaStampata, APdfThatCannotBeWrittenIsReportedAndNothingIsOffered)
+TEST_P(SchedaPdf, APdfThatCannotBeWrittenIsReportedAndNothingIsOffered)
 {
     ASSERT_TRUE(QDir(m_cartella.path()).mkdir(F().filePdf));
     Comando("cmdPDF");
@@ -727,8 +842,37 @@ TEST_P(SchedaStampata, APdfThatCannotBeWrittenIsReportedAndNothingIsOffered)
     EXPECT_TRUE(QFileInfo(Percorso(F().filePdf)).isDir());
 }
 
-INSTANTIATE_TEST_SUITE_P(Archivi, SchedaStampata, ::testing::ValuesIn(Con(&ArchivioInProva::schedaComune)),
+INSTANTIATE_TEST_SUITE_P(Archivi, SchedaPdf, ::testing::ValuesIn(Con(&ArchivioInProva::filePdf)),
                          NomeProva);
+
+// The windows whose duplicate keeps every field but those of the record itself.
+
+class DuplicaDati : public FinestraArchivioComune {};
+
+TEST_P(DuplicaDati, DuplicatingKeepsTheDataLeavesWhatBelongsToTheRecordAndAppendsOnSave)
+{
+    Archivio({Registrata(1), F().completa, Registrata(3)});
+    const QByteArray prima = Contenuto();
+    Comando("cmdUltimo");
+    Comando("cmdIndietro");
+    TogliFuoco();
+    Comando("cmdDuplica");
+    EXPECT_EQ(Boxes(), std::vector<std::string>{F().duplicata});
+    EXPECT_TRUE(Posizione().isEmpty());
+    EXPECT_EQ(Chiave(), QString::fromLatin1(F().completa.at(F().chiave.campo)));
+    EXPECT_TRUE(Tastiera(F().primo)->hasFocus());
+    seam::Boxes().clear();
+    Comando("cmdSalva");
+    EXPECT_EQ(Boxes(), std::vector<std::string>{F().inserita});
+    EXPECT_EQ(Posizione(), "4");
+    EXPECT_EQ(Contenuto().left(3 * Dimensione()), prima);
+    Campi attesa = F().completa;
+    for (const char* via : F().nonDuplicati)
+        attesa.erase(via);
+    EXPECT_EQ(Record(4), Record(attesa));
+}
+
+INSTANTIATE_TEST_SUITE_P(Archivi, DuplicaDati, ::testing::ValuesIn(Con(&ArchivioInProva::duplicaTutto)), NomeProva);
 
 // The windows with a preview of their card.
 
@@ -747,7 +891,7 @@ TEST_P(AnteprimaScheda, ThePreviewShowsTheCardAndPrintsIt)
         Clic(Controllo<QPushButton>(d, "btnStampa"));
         Clic(Controllo<QPushButton>(d, "btnChiudi"));
     });
-    Comando("cmdAnteprima");
+    Comando(F().comandoAnteprima);
     EXPECT_EQ(aperto, "frmAnteprimaReport");
     EXPECT_TRUE(mostrata);
     EXPECT_EQ(proprietario, Maschera());
