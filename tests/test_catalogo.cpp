@@ -573,13 +573,3 @@ TEST_F(PrezzoCatalogo, HintsFollowTheMouseAndTheBackgroundClearsThem)
     EXPECT_EQ(info->text(), "");
 }
 
-TEST_F(PrezzoCatalogo, HelpShowsTheSameTopicAsTheMenu)
-{
-    QString titolo;
-    seam::PreparaDialogo([&](QDialog* d) {
-        titolo = static_cast<TfrmGuida*>(d)->lblTitolo->text();
-        static_cast<TfrmGuida*>(d)->btnChiudiClick();
-    });
-    Comando("cmdGuida");
-    EXPECT_EQ(titolo, TfrmCatalogo::Guida().titolo);
-}

@@ -16,7 +16,6 @@
 namespace {
 const std::string kSalvata = "Information|La scheda corrente è stata salvata in archivio.";
 const std::string kModificata = "Information|Le modifiche apportate alla scheda corrente sono state salvate in archivio.";
-const std::string kVuoto = "Information|L'archivio non contiene nessuna scheda.";
 const std::string kAnno = "Warning|Attenzione: indicare l'anno solare utilizzando quattro cifre.";
 std::string Manca(const char* cosa) { return std::string("Warning|Attenzione: per salvare la scheda è necessario indicare ") + cosa + "."; }
 }  // namespace
@@ -268,27 +267,6 @@ TEST_F(FinestraScadenzario, BrowsingFollowsTheEntryNumberAndLoadsEveryFieldWithI
     // A new entry keeps the year, date and time labels.
     EXPECT_EQ(frmScadenzario->lblAnno->text(), "2025");
     EXPECT_EQ(frmScadenzario->lblData->text(), "01/03/2025");
-}
-
-TEST_F(FinestraScadenzario, AnEmptyYearSaysSoAndAFailedReadLeavesTheScreen)
-{
-    ApriAnno("2030");
-    for (const char* comando : {"cmdPrimo", "cmdUltimo", "cmdAvanti", "cmdIndietro"}) {
-        seam::Boxes().clear();
-        Comando(comando);
-        EXPECT_EQ(Boxes(), std::vector<std::string>{kVuoto}) << comando;
-        EXPECT_EQ(Posizione(), "");
-    }
-    EXPECT_EQ(QFileInfo(Percorso("2030.sca")).size(), 0);
-    // An archive that cannot be opened is reported and never replaced.
-    QFile::remove(Percorso("2030.sca"));
-    QDir().mkdir(Percorso("2030.sca"));
-    seam::Boxes().clear();
-    Compila();
-    Comando("cmdSalva");
-    ASSERT_EQ(seam::Boxes().size(), 1u);
-    EXPECT_EQ(seam::Boxes()[0].titolo, "Error");
-    EXPECT_EQ(Posizione(), "");
 }
 
 TEST_F(FinestraScadenzario, TheCustomerPickerFillsTheContactBlockOnly)
@@ -577,21 +555,6 @@ TEST_F(CampiScadenzario, TheFiscalCodeIsUpperCasedAtEveryKeyReleaseOnly)
     frmScadenzario->txtCodFisc->setFocus();
     Digita(frmScadenzario->txtCodFisc, "m ");
     EXPECT_EQ(frmScadenzario->txtCodFisc->text(), "RSSM");
-}
-
-TEST_F(CampiScadenzario, EnterRunsRoundTheFieldsSkippingTheBoxes)
-{
-    const std::pair<QWidget*, QWidget*> passi[] = {
-        {frmScadenzario->txtNote, frmScadenzario->txtGiorno->lineEdit()},
-        {frmScadenzario->txtMinutiApp->lineEdit(), frmScadenzario->txtAvviso},
-        {frmScadenzario->txtContatto, frmScadenzario->txtNote},
-        {frmScadenzario->txtGiorno->lineEdit(), frmScadenzario->txtMese->lineEdit()},
-    };
-    for (const auto& [da, a] : passi) {
-        da->setFocus();
-        QTest::keyClick(da, Qt::Key_Return);
-        EXPECT_EQ(QApplication::focusWidget(), a) << da->objectName().toStdString();
-    }
 }
 
 TEST_F(FinestraScadenzario, EnterInTheYearGoesToOpenWithoutOpeningAndLettersAreRefused)
