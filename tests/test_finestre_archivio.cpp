@@ -7,6 +7,7 @@
 #include "calls/SchedaChiamata.h"
 #include "catalogue/SchedaCatalogo.h"
 #include "common/Famiglie.h"
+#include "ddt/SchedaDDT.h"
 #include "schedule/SchedaScadenza.h"
 
 #include "platform/Cartella.h"
@@ -92,9 +93,15 @@ struct ArchivioInProva {
     std::string duplicata = kDuplicata;   // the box after a duplicate
     std::string nonDuplicabile = kNonDuplicabile;
     std::map<std::string, const char*> erroreComando = {};
+    bool duplica = true;        // the window has cmdDuplica
     bool duplicaTutto = true;   // a duplicate keeps every field but nonDuplicati, ready to save
     std::optional<QDateTime> orologio = std::nullopt;   // the clock, for a window that fills fields from it
-    const char* pronto = "Pronto per archiviare una nuova scheda...";   // the status line on opening   // command -> archive error box kind, where not titoloErrore
+    const char* pronto = "Pronto per archiviare una nuova scheda...";   // the status line on opening
+    // The hints of the shared commands.
+    std::vector<std::pair<const char*, const char*>> suggerimentiComuni = {
+        {"cmdSalva", "Salva la scheda corrente in archivio."},
+        {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
+    };   // command -> archive error box kind, where not titoloErrore
     const char* comandoAnteprima = "cmdAnteprima";
     // Where the mouse, off every control, clears the hint.
     const char* sfondo = "panContainer";
@@ -417,6 +424,52 @@ ArchivioInProva Chiamate()
     };
 }
 
+// The DDT of one year, opened through the DDT menu; its archive error takes a warning box
+// when saving and going to the first document.
+ArchivioInProva DocumentiTrasporto()
+{
+    auto manca = [](const char* cosa) { return Tieni(QString::fromUtf8(kManca) + QString::fromUtf8(cosa) + "."); };
+    Campi vuota{{"Consegnato", "No"},     {"TotImponibile", "0,00"}, {"PercIva", "0"}, {"TotImposta", "0,00"},
+                {"TotIvaInclusa", "0,00"}, {"TotEsente", "0,00"},     {"TotFattura", "0,00"}};
+    for (int r = 1; r <= kRigheDDT; ++r)
+        vuota[CampoRigaDDT("Es", r).toStdString()] = "No";
+    return {
+        .verso = {"frmDDT",
+                  {{"frmAvvio", "imgDDT"}, {"frmMenuDDT", "txtAnnoPreventivi", "2025"}, {"frmMenuDDT", "btnApriPreventivi"}},
+                  "2025.ddt",
+                  &SchedaDDT},
+        .titolo = " Borvale Negozio 3.0 - Emissione DDT anno 2025",
+        .titoloErrore = "Error",
+        .primo = "txtCliente",
+        .chiave = {"txtCliente", "Cliente"},
+        .obbligatori = {{"txtCliente", "Cliente", manca("il nome o la ragione sociale del cliente")},
+                        {"txtNumFatt", "NumFatt", manca("il numero del Documento di Trasporto"), "7"},
+                        {"txtData", "Data", manca("la data del Documento di Trasporto"), "01/03/2025"}},
+        .vuota = vuota,
+        // New numbers the document and dates it today, and a save works the rows' amounts and the
+        // totals out anew: the suites of a blank New and of a record with every field leave it out.
+        .completa = {},
+        .nonDuplicati = {},
+        .casella = std::nullopt,
+        .posta = std::nullopt,
+        .controlliFiscali = false,
+        .invio = {{"txtNote", "txtDitta"}, {"txtIban", "txtNote"}, {"txtRiferimenti", "txtNumFatt"},
+                  {"txtProvCliente", "txtIvaCliente"}},
+        .titoloScheda = nullptr,   // its own print, preview and PDF dialogs
+        .rigaScheda = {nullptr, nullptr},
+        .anteprima = false,
+        .filePdf = nullptr,
+        .dialoghi = {{"cmdSospese", "frmSospesiDDT"}, {"cmdEsporta", "frmExpDDT"}, {"impCliente", "frmTrovaClienti"},
+                     {"cmdGuida", "frmGuida"}},
+        .guida = "App Emissione DDT",
+        .suggerimenti = {},
+        .erroreComando = {{"cmdSalva", "Warning"}, {"cmdPrimo", "Warning"}},
+        .duplica = false,
+        .suggerimentiComuni = {{"cmdSalva", "Salva o aggiorna il Documento di Trasporto corrente."},
+                               {"cmdUltimo", "Visualizza l'ultimo Documento di Trasporto in archivio."}},
+    };
+}
+
 std::vector<ArchivioInProva> Finestre()
 {
     std::vector<ArchivioInProva> r = kArchivi;
@@ -424,6 +477,7 @@ std::vector<ArchivioInProva> Finestre()
         r.push_back(Catalogo(f));
     r.push_back(Scadenzario());
     r.push_back(Chiamate());
+    r.push_back(DocumentiTrasporto());
     return r;
 }
 
@@ -434,6 +488,16 @@ std::vector<ArchivioInProva> Con(T ArchivioInProva::*membro)
     std::vector<ArchivioInProva> r;
     for (const ArchivioInProva& f : kFinestre)
         if (f.*membro)
+            r.push_back(f);
+    return r;
+}
+
+template <typename Condizione>
+std::vector<ArchivioInProva> Dove(Condizione condizione)
+{
+    std::vector<ArchivioInProva> r;
+    for (const ArchivioInProva& f : kFinestre)
+        if (condizione(f))
             r.push_back(f);
     return r;
 }
@@ -550,22 +614,6 @@ TEST_P(FinestraArchivioComune, AnEmptyArchiveIsReportedAndAMissingOneCreated)
     EXPECT_TRUE(Posizione().isEmpty());
 }
 
-TEST_P(FinestraArchivioComune, ARecordWithEveryFieldFilledLoadsAndSavesBackUnchanged)
-{
-    // Every field of the layout is in the row, so a field the window does not show fails here.
-    ASSERT_EQ(int(F().completa.size()), Tracciato().NumeroCampi());
-    Archivio({Registrata(1), F().completa, Registrata(3)});
-    const QByteArray prima = Contenuto();
-    Comando("cmdUltimo");
-    Comando("cmdIndietro");
-    ASSERT_EQ(Posizione(), "2");
-    EXPECT_EQ(Chiave(), QString::fromLatin1(F().completa.at(F().chiave.campo)));
-    Comando("cmdSalva");
-    EXPECT_EQ(Boxes(), std::vector<std::string>{F().salvata});
-    EXPECT_EQ(Posizione(), "2");
-    EXPECT_EQ(Contenuto(), prima);
-}
-
 TEST_P(FinestraArchivioComune, ARecordNumberThatIsNotANumberIsAnArchiveErrorAndChangesNothing)
 {
     Archivio(Registrate(2));
@@ -660,45 +708,6 @@ TEST_P(FinestraArchivioComune, SavingAStoredRecordOverwritesOnlyIt)
     EXPECT_EQ(Record(3), Record(attesa));
 }
 
-TEST_P(FinestraArchivioComune, NewAndShowingTheWindowAgainStartFromABlankRecord)
-{
-    for (bool riapri : {false, true}) {
-        SCOPED_TRACE(riapri ? "shown again" : "Nuovo");
-        Archivio({F().completa});
-        Comando("cmdPrimo");
-        ASSERT_EQ(Posizione(), "1");
-        if (riapri) {
-            Comando("cmdEsci");
-            EXPECT_EQ(FinestreVisibili(), QStringList{"frmAvvio"});
-            Apri();
-        } else {
-            Comando("cmdNuovo");
-        }
-        EXPECT_TRUE(Posizione().isEmpty());
-        EXPECT_TRUE(Tastiera(F().primo)->hasFocus());
-        EXPECT_TRUE(Chiave().isEmpty());
-        for (const Obbligatorio& o : F().obbligatori)
-            EXPECT_EQ(Testo(o.controllo), o.iniziale) << o.controllo;
-        // What was on screen is gone from every other field, shown or hidden: the save proves it.
-        CompilaObbligatori();
-        Comando("cmdSalva");
-        EXPECT_EQ(Posizione(), "2");
-        EXPECT_EQ(Record(2), Record(SoloObbligatori()));
-        seam::Boxes().clear();
-    }
-}
-
-// Duplicating.
-
-TEST_P(FinestraArchivioComune, DuplicatingANewRecordIsRefused)
-{
-    ImpostaTesto(F().chiave.controllo, "Nuova");
-    Comando("cmdDuplica");
-    EXPECT_EQ(Boxes(), std::vector<std::string>{F().nonDuplicabile});
-    EXPECT_EQ(Chiave(), "Nuova");
-    EXPECT_FALSE(QFile::exists(File()));
-}
-
 // Archives that cannot be used.
 
 TEST_P(FinestraArchivioComune, EveryCommandReportsAFolderThatCannotBeReached)
@@ -773,10 +782,7 @@ TEST_P(FinestraArchivioComune, TheTitleAndTheHintsThatFollowTheMouseAreTheWindow
     EXPECT_EQ(Maschera()->windowTitle(), F().titolo);
     auto* info = Etichetta("panInfo");
     EXPECT_EQ(info->text(), QString::fromUtf8(F().pronto));
-    std::vector<std::pair<const char*, const char*>> casi = {
-        {"cmdSalva", "Salva la scheda corrente in archivio."},
-        {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
-    };
+    std::vector<std::pair<const char*, const char*>> casi = F().suggerimentiComuni;
     casi.insert(casi.end(), F().suggerimenti.begin(), F().suggerimenti.end());
     for (const auto& [controllo, suggerimento] : casi) {
         Sorvola(Controllo<QWidget>(Maschera(), controllo));
@@ -787,6 +793,58 @@ TEST_P(FinestraArchivioComune, TheTitleAndTheHintsThatFollowTheMouseAreTheWindow
 }
 
 INSTANTIATE_TEST_SUITE_P(Archivi, FinestraArchivioComune, ::testing::ValuesIn(kFinestre), NomeProva);
+
+// The windows whose every field a record can fill and a save write back as it stands.
+
+class SchedaCompleta : public FinestraArchivioComune {};
+
+TEST_P(SchedaCompleta, ARecordWithEveryFieldFilledLoadsAndSavesBackUnchanged)
+{
+    // Every field of the layout is in the row, so a field the window does not show fails here.
+    ASSERT_EQ(int(F().completa.size()), Tracciato().NumeroCampi());
+    Archivio({Registrata(1), F().completa, Registrata(3)});
+    const QByteArray prima = Contenuto();
+    Comando("cmdUltimo");
+    Comando("cmdIndietro");
+    ASSERT_EQ(Posizione(), "2");
+    EXPECT_EQ(Chiave(), QString::fromLatin1(F().completa.at(F().chiave.campo)));
+    Comando("cmdSalva");
+    EXPECT_EQ(Boxes(), std::vector<std::string>{F().salvata});
+    EXPECT_EQ(Posizione(), "2");
+    EXPECT_EQ(Contenuto(), prima);
+}
+
+TEST_P(SchedaCompleta, NewAndShowingTheWindowAgainStartFromABlankRecord)
+{
+    for (bool riapri : {false, true}) {
+        SCOPED_TRACE(riapri ? "shown again" : "Nuovo");
+        Archivio({F().completa});
+        Comando("cmdPrimo");
+        ASSERT_EQ(Posizione(), "1");
+        if (riapri) {
+            Comando("cmdEsci");
+            EXPECT_EQ(FinestreVisibili(), QStringList{"frmAvvio"});
+            Apri();
+        } else {
+            Comando("cmdNuovo");
+        }
+        EXPECT_TRUE(Posizione().isEmpty());
+        EXPECT_TRUE(Tastiera(F().primo)->hasFocus());
+        EXPECT_TRUE(Chiave().isEmpty());
+        for (const Obbligatorio& o : F().obbligatori)
+            EXPECT_EQ(Testo(o.controllo), o.iniziale) << o.controllo;
+        // What was on screen is gone from every other field, shown or hidden: the save proves it.
+        CompilaObbligatori();
+        Comando("cmdSalva");
+        EXPECT_EQ(Posizione(), "2");
+        EXPECT_EQ(Record(2), Record(SoloObbligatori()));
+        seam::Boxes().clear();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Archivi, SchedaCompleta,
+                         ::testing::ValuesIn(Dove([](const ArchivioInProva& f) { return !f.completa.empty(); })),
+                         NomeProva);
 
 // The windows that print the shared record card of what is on screen, saved or not.
 
@@ -845,6 +903,21 @@ TEST_P(SchedaPdf, APdfThatCannotBeWrittenIsReportedAndNothingIsOffered)
 INSTANTIATE_TEST_SUITE_P(Archivi, SchedaPdf, ::testing::ValuesIn(Con(&ArchivioInProva::filePdf)),
                          NomeProva);
 
+// The windows that duplicate a record.
+
+class Duplica : public FinestraArchivioComune {};
+
+TEST_P(Duplica, DuplicatingANewRecordIsRefused)
+{
+    ImpostaTesto(F().chiave.controllo, "Nuova");
+    Comando("cmdDuplica");
+    EXPECT_EQ(Boxes(), std::vector<std::string>{F().nonDuplicabile});
+    EXPECT_EQ(Chiave(), "Nuova");
+    EXPECT_FALSE(QFile::exists(File()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Archivi, Duplica, ::testing::ValuesIn(Con(&ArchivioInProva::duplica)), NomeProva);
+
 // The windows whose duplicate keeps every field but those of the record itself.
 
 class DuplicaDati : public FinestraArchivioComune {};
@@ -872,7 +945,11 @@ TEST_P(DuplicaDati, DuplicatingKeepsTheDataLeavesWhatBelongsToTheRecordAndAppend
     EXPECT_EQ(Record(4), Record(attesa));
 }
 
-INSTANTIATE_TEST_SUITE_P(Archivi, DuplicaDati, ::testing::ValuesIn(Con(&ArchivioInProva::duplicaTutto)), NomeProva);
+INSTANTIATE_TEST_SUITE_P(Archivi, DuplicaDati,
+                         ::testing::ValuesIn(Dove([](const ArchivioInProva& f) {
+                             return f.duplica && f.duplicaTutto && !f.completa.empty();
+                         })),
+                         NomeProva);
 
 // The windows with a preview of their card.
 
