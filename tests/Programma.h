@@ -67,6 +67,13 @@ struct Passo {
     const char* testo = nullptr;
 };
 
+// What a record window's Duplica answers, as Boxes() reports it: the record copied for a new
+// one, or refused while the record shown is not stored yet.
+inline const std::string kDuplicata = "Information|E' ora possibile apportare le proprie modifiche alla scheda corrente."
+                                      "\n\r\n\rAl termine premere Salva per inserire la scheda in archivio.";
+inline const std::string kNonDuplicabile = "Warning|Attenzione: la duplicazione di una scheda può avvenire soltanto "
+                                           "dopo che questa è stata inserita in archivio.";
+
 // A record window, the way the user reaches it from the main window, and its archive.
 struct VersoArchivio {
     const char* finestra;   // "frmClienti"

@@ -193,15 +193,12 @@ TEST_P(FinestraCatalogo, DuplicatingAStoredItemAppendsACopyWithoutAttachmentsOrP
     const QByteArray rossa = Immagine_(QSize(640, 480), Qt::red);
     ScriviFoto(1, rossa);
     Comando("cmdDuplica");
-    EXPECT_EQ(Boxes(), std::vector<std::string>{"Warning|Attenzione: la duplicazione di una scheda può avvenire "
-                                                "soltanto dopo che questa è stata inserita in archivio."});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{kNonDuplicabile});
     seam::Boxes().clear();
     Comando("cmdPrimo");
     EXPECT_EQ(Foto().size(), QSize(640, 480));
     Comando("cmdDuplica");
-    EXPECT_EQ(Boxes(), std::vector<std::string>{"Information|E' ora possibile apportare le proprie modifiche alla "
-                                                "scheda corrente.\n\r\n\rAl termine premere Salva per inserire la "
-                                                "scheda in archivio."});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{kDuplicata});
     EXPECT_EQ(Posizione(), "");
     EXPECT_EQ(Foto().size(), QSize(567, 378));
     EXPECT_TRUE(Campo("txtNome")->hasFocus());

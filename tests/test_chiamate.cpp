@@ -27,19 +27,8 @@ namespace {
 const std::string kSalvata = "Information|La scheda corrente è stata salvata in archivio.";
 const std::string kModificata = "Information|Le modifiche apportate alla scheda corrente sono state salvate in archivio.";
 std::string Manca(const char* cosa) { return std::string("Warning|Attenzione: per salvare la scheda è necessario indicare ") + cosa + "."; }
-const QByteArray kMesi[] = {"Gennaio", "Febbraio", "Marzo",     "Aprile",  "Maggio",   "Giugno",
-                            "Luglio",  "Agosto",   "Settembre", "Ottobre", "Novembre", "Dicembre"};
-
 // A stored call with the fields a test names; day, month and year follow the date.
-QByteArray Chiamata(const QString& data, std::map<std::string, QByteArray> altri = {})
-{
-    const QStringList p = data.split('/');
-    altri.emplace("Data", data.toLatin1());
-    altri.emplace("Giorno", p[0].toLatin1());
-    altri.emplace("Mese", kMesi[p[1].toInt() - 1]);
-    altri.emplace("Anno", p[2].toLatin1());
-    return RecordAtteso(SchedaChiamata(), altri);
-}
+QByteArray Chiamata(const QString& data, const Campi& altri = {}) { return RecordDatato(SchedaChiamata(), data, altri); }
 
 // The sixteen headings of the call exports, with the widths of the export at hand.
 QByteArray Intestazioni(const std::vector<int>& larghezze)
@@ -246,9 +235,7 @@ TEST_F(RegistroChiamate, DuplicatingACallOpensNoFile)
     QDir().mkdir(Percorso("2025.tel"));
     seam::Boxes().clear();
     Comando("cmdDuplica");
-    EXPECT_EQ(Boxes(), std::vector<std::string>{"Information|E' ora possibile apportare le proprie modifiche alla "
-                                                "scheda corrente.\n\r\n\rAl termine premere Salva per inserire la "
-                                                "scheda in archivio."});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{kDuplicata});
     EXPECT_EQ(Posizione(), "");
     EXPECT_EQ(frmChiamate->txtGiornoRit->text(), "");
     EXPECT_EQ(frmChiamate->txtOggetto->text(), "Uno");

@@ -18,10 +18,6 @@ const QString kErrore = QString::fromUtf8("Attenzione: il sistema non permette d
 const std::string kVuoto = "Information|L'archivio non contiene nessuna scheda.";
 const std::string kInserita = "Information|La scheda corrente è stata inserita in archivio.";
 const std::string kSalvata = "Information|Le modifiche apportate alla scheda corrente sono state salvate in archivio.";
-const std::string kDuplicata = "Information|E' ora possibile apportare le proprie modifiche alla scheda corrente."
-                               "\n\r\n\rAl termine premere Salva per inserire la scheda in archivio.";
-const std::string kNonDuplicabile = "Warning|Attenzione: la duplicazione di una scheda può avvenire soltanto dopo "
-                                    "che questa è stata inserita in archivio.";
 const std::string kPdfFatto =
     "Confirm|L'esportazione della scheda in PDF è terminata con successo.\r\n\r\nSi vuole aprire il file?";
 const std::string kPdfFallito =

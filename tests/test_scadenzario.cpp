@@ -209,16 +209,13 @@ TEST_F(FinestraScadenzario, DuplicatingAStoredEntryAppendsACopyWithANewDateAndTi
     Archivio("2025", voci);
     ApriAnno("2025");
     Comando("cmdDuplica");
-    EXPECT_EQ(Boxes(), std::vector<std::string>{"Warning|Attenzione: la duplicazione di una scheda può avvenire "
-                                                "soltanto dopo che questa è stata inserita in archivio."});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{kNonDuplicabile});
     for (int i = 0; i < 4; ++i)
         Comando("cmdAvanti");
     ASSERT_EQ(Posizione(), "4");
     seam::Boxes().clear();
     Comando("cmdDuplica");
-    EXPECT_EQ(Boxes(), std::vector<std::string>{"Information|E' ora possibile apportare le proprie modifiche alla "
-                                                "scheda corrente.\n\r\n\rAl termine premere Salva per inserire la "
-                                                "scheda in archivio."});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{kDuplicata});
     EXPECT_EQ(Posizione(), "");
     EXPECT_EQ(frmScadenzario->txtGiorno->text(), "");
     EXPECT_EQ(frmScadenzario->txtOreApp->text(), "00");
