@@ -800,13 +800,7 @@ bool FinestraVendita::PrimaDiSalvare()
                                    {QStringLiteral("lblAllImposta"), QStringLiteral("Totale IVA"), 0},
                                    {QStringLiteral("lblTotFattura"), QStringLiteral("Totale"), 0}});
     for (const Importo& i : importi) {
-        const QString testo = Valore(i.controllo);
-        const int larghezza = SchedaVendita().Larghezza(RigaCampo(i.controllo).campo);
-        if (testo.size() <= larghezza)
-            continue;
-        const std::optional<double> intero = LeggiNumero(testo);
-        const std::optional<double> tagliato = LeggiNumero(testo.left(larghezza));
-        if (!intero || (tagliato && *tagliato == *intero))
+        if (!TaglioAlteraNumero(Valore(i.controllo), SchedaVendita().Larghezza(RigaCampo(i.controllo).campo)))
             continue;
         const QString dove = i.riga ? QStringLiteral(" della linea %1").arg(i.riga) : QString();
         MostraAvviso(QStringLiteral("Attenzione: il valore del campo \"%1\"%2 è troppo lungo per essere archiviato.")
