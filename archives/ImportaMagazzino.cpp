@@ -146,6 +146,11 @@ QString TfrmImportaMagazzino::Riga(const Scheda& s)
            s.Campo("Giacenza");
 }
 
+QString TfrmImportaMagazzino::RigaElenco(const Scheda& scheda) const
+{
+    return m_righe.righeTagliate ? Taglia(Riga(scheda)) : Riga(scheda);
+}
+
 const ArgomentoGuida& TfrmImportaMagazzino::Guida()
 {
     static const ArgomentoGuida argomento{
@@ -168,15 +173,16 @@ const ArgomentoGuida& TfrmImportaMagazzino::Guida()
     return argomento;
 }
 
-std::optional<std::pair<Scheda, int>> TfrmImportaMagazzino::ArticoloScelto(FileArchivio& file) const
+std::optional<std::pair<Scheda, int>> TfrmImportaMagazzino::ArticoloScelto(FileArchivio& file, bool cliccato) const
 {
     // The line keeps its record's number; a record that no longer gives the line (another
-    // workstation changed it since the search) is no longer the article chosen.
-    const int numero = NumeroScelto(lstRecords);
+    // workstation changed it since the search) is no longer the article chosen. The article
+    // last clicked is read again by its number alone.
+    const int numero = cliccato ? Taglia(lblPosizione->text()).toInt() : NumeroScelto(lstRecords);
     if (numero < 1 || numero > file.Conta())
         return std::nullopt;
     Scheda scheda = file.Leggi(numero);
-    if (Taglia(Riga(scheda)) != Taglia(lstRecords->currentItem()->text()))
+    if (!cliccato && Taglia(Riga(scheda)) != Taglia(lstRecords->currentItem()->text()))
         return std::nullopt;
     return std::make_pair(std::move(scheda), numero);
 }
@@ -257,7 +263,7 @@ void TfrmImportaMagazzino::btnAggiornaClick()
     std::optional<Scheda> articolo;
     try {
         FileArchivio file = ApriArchivio(kFileMagazzino, SchedaArticolo());
-        auto scelto = ArticoloScelto(file);
+        auto scelto = ArticoloScelto(file, m_righe.sceltaConClic);
         if (!scelto) {
             Close();
             return;

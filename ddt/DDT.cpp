@@ -1,6 +1,6 @@
 #include "ddt/DDT.h"
 
-#include "archives/ImportaMagazzinoDoc.h"
+#include "archives/ImportaMagazzino.h"
 #include "archives/TrovaClienti.h"
 #include "common/Aspetto.h"
 #include "common/Convenzioni.h"
@@ -849,8 +849,20 @@ void TfrmDDT::cmdDatiTrasportoClick()
 
 void TfrmDDT::impMagClick(int riga)
 {
-    TfrmImportaMagazzinoDoc pick(this);
-    pick.lblMemory->setText(Numerato(QStringLiteral("ddt_art_"), riga));
+    // A picked article gives the row its code, description and price; the row's amount and the
+    // totals are then stale, as after a typed price. The stock is lowered for the article last
+    // clicked, whatever line is highlighted.
+    const QString prefisso = QStringLiteral("ddt_art_");
+    TfrmImportaMagazzino pick(this, {.finestra = objectName(),
+                                     .prefisso = prefisso,
+                                     .righe = kRigheDDT,
+                                     .campi = {{"txtCodice", "Codice"},
+                                               {"txtDesc", "Descrizione"},
+                                               {"txtPrezzo", "Prezzo"}},
+                                     .compilata = [this](int r) { InvalidaRiga(r); },
+                                     .sceltaConClic = true,
+                                     .righeTagliate = true});
+    pick.lblMemory->setText(Numerato(prefisso, riga));
     const QString quantita = Taglia(righe[riga - 1].txtQuant->text());
     if (!quantita.isEmpty())
         pick.txtQuant->setText(quantita);
