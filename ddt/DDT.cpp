@@ -653,18 +653,14 @@ bool TfrmDDT::PrimaDiSalvare()
 
 std::optional<TfrmDDT::NonNumero> TfrmDDT::Calcola()
 {
+    // The figures are read in 80 bits, in the grammar of computed amounts (a sign, a lone
+    // comma, an exponent): a computed value is written back through its fifteen-digit text,
+    // which below 0,0001 carries an exponent.
     const auto numero = [](QWidget* campo, const QString& testo, ColonnaRiga c, int riga) -> long double {
-        const auto v = LeggiNumero(testo);
+        const auto v = LeggiNumeroEsteso(testo);
         if (!v)
             throw NonNumero{campo, QString::fromUtf8(kNomiColonne[c]), riga};
         return *v;
-    };
-    // A computed value goes through its fifteen-digit text, as the amounts always have.
-    const auto testoEValore = [](double v) {
-        const auto letto = LeggiNumero(TestoNumero(v));
-        if (!letto)
-            throw std::overflow_error("amount out of range");
-        return *letto;
     };
     try {
         for (int r = 1; r <= kRigheDDT; ++r) {
@@ -682,13 +678,13 @@ std::optional<TfrmDDT::NonNumero> TfrmDDT::Calcola()
                 riga.txtPrezzo->setText(prezzo);
             }
             const QString sconto = Taglia(riga.txtPercSconto->text());
-            const long double percSconto = sconto.isEmpty() ? 0 : numero(riga.txtPercSconto, sconto, PercSconto, r);
+            const double percSconto = sconto.isEmpty() ? 0 : double(numero(riga.txtPercSconto, sconto, PercSconto, r));
             const long double p = numero(riga.txtPrezzo, prezzo, Prezzo, r);
             const long double q = numero(riga.txtQuant, quant, Quant, r);
             const double lordo = double(p * q);
             const double parte = double(static_cast<long double>(lordo) * percSconto / 100);
             const double netto = double(static_cast<long double>(lordo) - parte);
-            riga.txtImporto->setText(TestoImporto(testoEValore(netto), 4));
+            riga.txtImporto->setText(ScriviImporto(netto, 4));
         }
         double imponibile = 0, esente = 0;
         for (int r = 1; r <= kRigheDDT; ++r) {
@@ -697,17 +693,17 @@ std::optional<TfrmDDT::NonNumero> TfrmDDT::Calcola()
             const double v = Taglia(testo).isEmpty() ? 0 : double(numero(riga.txtImporto, testo, Importo, r));
             (riga.chkEs->isChecked() ? esente : imponibile) += v;
         }
-        totali[0]->setText(TestoImporto(testoEValore(imponibile), 2));
+        totali[0]->setText(ScriviImporto(imponibile, 2));
         if (Taglia(txtPercIva->text()).isEmpty())
             txtPercIva->setText(QStringLiteral("0"));
-        const auto aliquota = LeggiNumero(txtPercIva->text());
+        const auto aliquota = LeggiNumeroEsteso(txtPercIva->text());
         if (!aliquota)
             throw NonNumero{txtPercIva, QStringLiteral("IVA"), 0};
-        const double imposta = double(static_cast<long double>(*aliquota) * imponibile / 100);
+        const double imposta = double(*aliquota * imponibile / 100);
         const double conIva = double(static_cast<long double>(imponibile) + imposta);
         totali[1]->setText(TestoImporto(imposta, 2));
         totali[2]->setText(TestoImporto(conIva, 2));
-        totali[3]->setText(TestoImporto(testoEValore(esente), 2));
+        totali[3]->setText(ScriviImporto(esente, 2));
         totali[4]->setText(TestoImporto(double(static_cast<long double>(conIva) + esente), 2));
         return std::nullopt;
     } catch (const NonNumero& errore) {

@@ -290,6 +290,10 @@ TEST_F(DDT, TheTotalsFollowTheirPrecisionRulesDigitForDigit)
          {"21,85", "4,81", "26,65", "0,00", "26,65"}, "22"},
         {"no price", "22", {{4, "4", "", "", false, "0,00"}}, {"0,00", "0,00", "0,00", "0,00", "0,00"}, "22"},
         {"discount above 100", "0", {{1, "1", "10", "150", false, "-5,00"}}, {"-5,00", "0,00", "-5,00", "0,00", "-5,00"}, "0"},
+        // An amount below a ten-thousandth goes through a text with an exponent.
+        {"amount below a ten-thousandth", "22",
+         {{1, "0,5", "0,0001", "", false, "0,0001"}, {2, "1", "10", "", false, "10,00"}},
+         {"10,00", "2,20", "12,20", "0,00", "12,20"}, "22"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
