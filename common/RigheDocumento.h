@@ -15,6 +15,8 @@ void CampoImportoRiga(QLineEdit* campo, int decimali, Azione invalidaRiga);
 // transport documents): Enter moves to `successore`, a paste makes the row stale like a
 // key, and leaving the field rewrites it with four decimals, Piena showing at least two
 // (a blank field staying empty, a text that is no number becoming "0,00"), Breve adding no
-// zeros (a text that is no number becoming empty).
+// zeros (a text that is no number becoming empty); a lone comma reads as zero in both.
 enum class FormaImporto { Piena, Breve };
 void CampoImportoRiga(QLineEdit* campo, QWidget* successore, FormaImporto forma, Azione invalidaRiga);
+// That exit rule alone, for a field of the same documents outside the rows (the VAT rate).
+void NormalizzaImportoRiga(QLineEdit* campo, FormaImporto forma);

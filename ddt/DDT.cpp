@@ -468,7 +468,7 @@ void TfrmDDT::CreaRegole()
     // The VAT rate: any key empties the totals, Enter goes to the note.
     FiltroImporto(txtPercIva, txtNote, [this] { InvalidaTotali(); });
     Collega(txtPercIva, &QLineEdit::textEdited, this, [this] { InvalidaTotali(); });
-    AllUscita(txtPercIva, [this] { NormalizzaImportoBreve(txtPercIva, QString()); });
+    AllUscita(txtPercIva, [this] { NormalizzaImportoRiga(txtPercIva, FormaImporto::Breve); });
 
     // The rows: code, description, price, discount, exempt box; the quantity leads to the code.
     for (int r = 1; r <= kRigheDDT; ++r) {
