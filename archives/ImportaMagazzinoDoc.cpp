@@ -69,8 +69,8 @@ TfrmImportaMagazzinoDoc::TfrmImportaMagazzinoDoc(QWidget* proprietario)
         QRect posizione;
     } dettagli[] = {
         {&lblCodice, "lblCodice", "Codice articolo:", QRect(20, 360, 200, 24)},
-        {&lblDescrizione, "lblDescrizione", "Descrizione:", QRect(230, 360, 360, 24)},
-        {&lblGiacenza, "lblGiacenza", "Giacenza attuale:", QRect(600, 360, 100, 24)},
+        {&lblDescrizione, "lblDescrizione", "Descrizione:", QRect(230, 360, 350, 24)},
+        {&lblGiacenza, "lblGiacenza", "Giacenza attuale:", QRect(586, 360, 120, 24)},
     };
     for (const auto& d : dettagli) {
         EtichettaElenco(panContainer, "", QString::fromUtf8(d.titolo), d.posizione.translated(0, -20));
