@@ -335,6 +335,7 @@ void TfrmDDT::CreaRighe()
         auto* numero = etichetta(pagina, QString::number(r) + QLatin1Char('.'), QRect(6, y + 2, 30, 18), 10, true);
         numero->setObjectName(Numerato(QStringLiteral("lblNum"), r));
         numero->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        Aspetto::ColoreTesto(numero, Aspetto::kTestoValore);
         QLineEdit** campi[] = {&riga.txtQuant, &riga.txtCodice, &riga.txtDesc, &riga.txtPrezzo, &riga.txtPercSconto};
         for (int c = Quant; c <= PercSconto; ++c) {
             QLineEdit* e = *campi[c] = Controllo<QLineEdit>(controlloRiga("txt", ColonnaRiga(c), r));

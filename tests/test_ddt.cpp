@@ -799,3 +799,25 @@ TEST_F(DDT, TabRunsThroughTheBlocksTheVisiblePageAndTheBottomLine)
     QTest::keyClick(Casella("chkSaldata"), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "txtQuant06");
 }
+
+TEST_F(DDT, TheSecondRowsPriceAndTheTenthRowsDiscountAreCutAtEachKeyRelease)
+{
+    const struct {
+        int riga;
+        bool prezzo;   // else the discount
+        const char* testo;
+        const char* dopo;
+    } casi[] = {
+        {2, true, "1234567890,00", "1234567890"}, {3, true, "1234567890,00", "1234567890,00"},
+        {10, false, "1234567", "123456"},         {11, false, "1234567", "1234567"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.riga);
+        QLineEdit* campo = c.prezzo ? Riga(c.riga).txtPrezzo : Riga(c.riga).txtPercSconto;
+        F()->MostraPagina((c.riga - 1) / 5);
+        campo->setText(c.testo);
+        campo->setFocus();
+        QTest::keyClick(campo, Qt::Key_Right);
+        EXPECT_EQ(campo->text(), c.dopo);
+    }
+}
