@@ -190,10 +190,13 @@ void TfrmImportaMagazzinoDoc::btnAggiornaClick()
                          TipoAvviso::Avviso);
             return;
         }
-        lblGiacenza->setText(TestoNumero(*giacenza - *quantita));
+        // The new stock is taken before the value is worked out: a cost that is no number
+        // resets the labels, not the stock stored.
+        const QString nuova = TestoNumero(*giacenza - *quantita);
+        s.ImpostaCampo("Giacenza", nuova);
+        lblGiacenza->setText(nuova);
         lblCosto->setText(s.Campo("Costo"));
         btnValore->click();
-        s.ImpostaCampo("Giacenza", lblGiacenza->text());
         s.ImpostaCampo("Valore", lblValore->text());
         file.Riscrivi(numero, s);
         Consegna(Taglia(lblMemory->text()), s, numero);
