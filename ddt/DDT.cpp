@@ -704,6 +704,16 @@ std::optional<TfrmDDT::NonNumero> TfrmDDT::Calcola()
             throw NonNumero{campo, QString::fromUtf8(kNomiColonne[c]), riga};
         return *v;
     };
+    // A figure of 1E15 or more has no plain text to store: it stops the computation like a
+    // text that is no number.
+    const auto semplice = [](const QString& testo, QWidget* campo, const QString& nome, int riga) {
+        if (!LeggiNumero(testo))
+            throw NonNumero{campo, nome, riga};
+        return testo;
+    };
+    const auto totale = [&](size_t i, const QString& testo) {
+        totali[i]->setText(semplice(testo, totali[i], QString::fromUtf8(kTotali[i].titolo).chopped(1), 0));
+    };
     try {
         for (int r = 1; r <= kRigheDDT; ++r) {
             const RigaDDT& riga = righe[r - 1];
@@ -726,7 +736,8 @@ std::optional<TfrmDDT::NonNumero> TfrmDDT::Calcola()
             const double lordo = double(p * q);
             const double parte = double(static_cast<long double>(lordo) * percSconto / 100);
             const double netto = double(static_cast<long double>(lordo) - parte);
-            riga.txtImporto->setText(ScriviImporto(netto, 4));
+            riga.txtImporto->setText(
+                semplice(ScriviImporto(netto, 4), riga.txtPrezzo, QString::fromUtf8(kNomiColonne[Importo]), r));
         }
         double imponibile = 0, esente = 0;
         for (int r = 1; r <= kRigheDDT; ++r) {
@@ -735,7 +746,7 @@ std::optional<TfrmDDT::NonNumero> TfrmDDT::Calcola()
             const double v = Taglia(testo).isEmpty() ? 0 : double(numero(riga.txtImporto, testo, Importo, r));
             (riga.chkEs->isChecked() ? esente : imponibile) += v;
         }
-        totali[0]->setText(ScriviImporto(imponibile, 2));
+        totale(0, ScriviImporto(imponibile, 2));
         if (Taglia(txtPercIva->text()).isEmpty())
             txtPercIva->setText(QStringLiteral("0"));
         const auto aliquota = LeggiNumeroEsteso(txtPercIva->text());
@@ -743,10 +754,10 @@ std::optional<TfrmDDT::NonNumero> TfrmDDT::Calcola()
             throw NonNumero{txtPercIva, QStringLiteral("IVA"), 0};
         const double imposta = double(*aliquota * imponibile / 100);
         const double conIva = double(static_cast<long double>(imponibile) + imposta);
-        totali[1]->setText(TestoImporto(imposta, 2));
-        totali[2]->setText(TestoImporto(conIva, 2));
-        totali[3]->setText(ScriviImporto(esente, 2));
-        totali[4]->setText(TestoImporto(double(static_cast<long double>(conIva) + esente), 2));
+        totale(1, TestoImporto(imposta, 2));
+        totale(2, TestoImporto(conIva, 2));
+        totale(3, ScriviImporto(esente, 2));
+        totale(4, TestoImporto(double(static_cast<long double>(conIva) + esente), 2));
         return std::nullopt;
     } catch (const NonNumero& errore) {
         for (QLabel* totale : totali)

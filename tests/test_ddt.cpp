@@ -365,6 +365,15 @@ TEST_F(DDT, ASaveWhoseTotalsCannotBeComputedWritesNothingAndNamesTheField)
     EXPECT_TRUE(Posizione().isEmpty());
     EXPECT_TRUE(F()->grpPage[1]->isVisible());
     EXPECT_TRUE(Riga(7).txtPrezzo->hasFocus());
+    // An amount of 1E15 or more has no plain text: refused in the same way, not stored cut.
+    seam::Boxes().clear();
+    Riga(7).txtPrezzo->setText("9999999999");
+    Riga(7).txtQuant->setText("999999");
+    Comando("cmdSalva");
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"Warning|Attenzione: il campo \"Importo tot.\" della riga 7 non "
+                                                "contiene un numero valido."});
+    EXPECT_EQ(Contenuto().size(), 0);
+    EXPECT_EQ(Totali(), QStringList(5, "0,00"));
 }
 
 TEST_F(DDT, ANumberThatTheRecordWouldCutToAnotherValueIsRefused)
