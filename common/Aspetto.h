@@ -34,6 +34,8 @@ inline const QColor kTestoRisalto(0xDC, 0x14, 0x3C);
 inline const QColor kTestoAttesa(0x00, 0x8B, 0x8B);
 // The value of the inventory.
 inline const QColor kTestoValore(0x80, 0x00, 0x00);
+// Figures a document works out itself (row amounts, totals) and its row numbers.
+inline const QColor kTestoCalcolato(0xA5, 0x2A, 0x2A);
 // Text on a dark bar.
 inline const QColor kTestoChiaro(Qt::white);
 // A field the user cannot type in: grey text on a grey ground.

@@ -39,7 +39,9 @@ constexpr std::array<char16_t, 51> kVietati = {
 enum class Filtro { Nessuno, Importo, Cifre, Alfanumerico, SoloElenco, Bloccato };
 enum class Esito { Passa, Ingoia, Svuota };
 
-bool eTab(int k) { return k == Qt::Key_Tab || k == Qt::Key_Backtab; }
+// Tab, Shift+Tab and the context-menu key belong to the window and the field's own menu,
+// never to a field's key rules.
+bool ePassante(int k) { return k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_Menu; }
 bool eInvio(int k) { return k == Qt::Key_Return || k == Qt::Key_Enter; }
 bool eTastoModifica(int k)
 {
@@ -298,7 +300,7 @@ bool StatoCampo::superaLimite(const QString& digitato) const
 bool StatoCampo::tastoPremuto(QKeyEvent* e)
 {
     const int tasto = e->key();
-    if (eTab(tasto))
+    if (ePassante(tasto))
         return false;
     TastoPremuto t(tasto, e->modifiers(), testoDigitato(e));
     QPointer<StatoCampo> vivo(this);
@@ -338,7 +340,7 @@ bool StatoCampo::tastoPremuto(QKeyEvent* e)
 bool StatoCampo::scorciatoia(QKeyEvent* e)
 {
     const int tasto = e->key();
-    if (eTab(tasto) || (eInvio(tasto) && passoInvio))
+    if (ePassante(tasto) || (eInvio(tasto) && passoInvio))
         return false;
     const QString digitato = testoDigitato(e);
     if (esito(tasto, e->text(), digitato) == Esito::Passa && !superaLimite(digitato))
@@ -374,17 +376,19 @@ bool StatoCampo::metodoInput(QInputMethodEvent* e)
     return true;
 }
 
-// After every change the user makes: what was inserted is cut to fit the limit (deleting
-// never cuts), then the typing rules run.
+// After every change the user makes: what was inserted ends at its first line break (a
+// pasted text keeps its first line) and is cut to fit the limit (deleting never cuts), then
+// the typing rules run.
 void StatoCampo::testoModificato()
 {
-    if (!edit || (digitazione.empty() && massimo < 0))
+    if (!edit)
         return;
     Protetto([this] {
         const QString prima = m_testoPrima;
         QString testo = edit->text();
         qsizetype cursore = edit->cursorPosition();
-        if (massimo >= 0 && testo.size() > massimo) {
+        const bool aCapo = testo.contains(u'\r') || testo.contains(u'\n');
+        if (aCapo || (massimo >= 0 && testo.size() > massimo)) {
             const qsizetype minimo = std::min(prima.size(), testo.size());
             qsizetype p = 0;
             while (p < minimo && prima[p] == testo[p])
@@ -392,8 +396,14 @@ void StatoCampo::testoModificato()
             qsizetype s = 0;
             while (s < minimo - p && prima[prima.size() - 1 - s] == testo[testo.size() - 1 - s])
                 ++s;
-            const QString inserito = testo.mid(p, testo.size() - p - s);
-            const qsizetype posto = std::clamp<qsizetype>(massimo - (p + s), 0, inserito.size());
+            QString inserito = testo.mid(p, testo.size() - p - s);
+            for (qsizetype i = 0; i < inserito.size(); ++i)
+                if (inserito[i] == u'\r' || inserito[i] == u'\n') {
+                    inserito.truncate(i);
+                    break;
+                }
+            const qsizetype posto =
+                massimo < 0 ? inserito.size() : std::clamp<qsizetype>(massimo - (p + s), 0, inserito.size());
             testo = testo.left(p) + inserito.left(posto) + testo.right(s);
             cursore = p + posto;
         }
@@ -478,8 +488,9 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* e) override
     {
+        // A disabled command takes no pointer: the pointer is over the background beneath it.
         if (e->type() == QEvent::MouseMove && m_panInfo)
-            m_panInfo->setText(m_comando->property(kSuggerimento).toString());
+            m_panInfo->setText(m_comando->isEnabled() ? m_comando->property(kSuggerimento).toString() : QString());
         return false;
     }
 

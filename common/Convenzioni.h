@@ -4,7 +4,8 @@
 // whatever order they were attached in:
 //
 // Key press
-//   1. Tab and Shift+Tab pass untouched and move the focus; nothing below runs.
+//   1. Tab and Shift+Tab pass untouched and move the focus, the context-menu key opens the
+//      field's menu; nothing below runs.
 //   2. AlTasto handlers and the row hook of FiltroImporto, in the order attached;
 //      any of them may swallow the key.
 //   3. Enter, where the field has a successor (CatenaInvio or a filter's successor):

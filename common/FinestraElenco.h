@@ -31,7 +31,7 @@ public:
 
     void btnTrovaClick();
     void btnStampaClick();
-    void lstRecordsDblClick();
+    virtual void lstRecordsDblClick();
     void btnChiudiClick();
 
 protected:

@@ -33,3 +33,8 @@ T* IstanzaControllo(const QString& finestra, const QString& controllo)
         return c;
     throw std::logic_error("no control " + controllo.toStdString() + " in " + finestra.toStdString());
 }
+
+// The text a control shows, whether a line edit, a combo edit or a label; and the same text set
+// as code sets it (a change handler runs when the text differs). Another kind of control throws.
+QString TestoControllo(const QWidget* controllo);
+void ImpostaTestoControllo(QWidget* controllo, const QString& testo);

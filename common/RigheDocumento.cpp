@@ -8,7 +8,7 @@
 void CampoImportoRiga(QLineEdit* campo, int decimali, Azione invalidaRiga)
 {
     FiltroImporto(campo, nullptr, std::move(invalidaRiga));
-    AllUscita(campo, [campo, decimali] { NormalizzaImporto(campo, decimali, QString()); });
+    AllUscita(campo, [campo, decimali] { NormalizzaImportoDocumento(campo, decimali, QString()); });
 }
 
 void CampoImportoRiga(QLineEdit* campo, QWidget* successore, FormaImporto forma, Azione invalidaRiga)

@@ -3,8 +3,9 @@
 // rule for the whole family: every key but Tab first makes the row's results stale, then
 // only the digits, the comma, Backspace, Delete, Left and Right get through (Enter and the
 // clipboard keys included are swallowed); leaving the field rewrites its text as an amount
-// with `decimali` decimals, a blank field staying empty and a text that is no number
-// becoming "0,00". Text set by code or pasted passes no key rule.
+// with `decimali` decimals (a pasted sign or exponent read as the totals read them), a blank
+// field staying empty and a text that is no number becoming "0,00". Text set by code or
+// pasted passes no key rule.
 #include "common/Convenzioni.h"
 
 class QLineEdit;

@@ -9,6 +9,8 @@
 
 #include <QDate>
 #include <QLocale>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QTime>
 
 const QString kStampaFallita = QStringLiteral(
@@ -97,4 +99,19 @@ void StampaElenco(QWidget* finestra, const QString& titolo, const QStringList& r
     } catch (const std::exception&) {
         MostraAvviso(kStampaFallita, TipoAvviso::Avviso);
     }
+}
+
+QImage ImmagineEuro()
+{
+    QImage bitmap(297, 184, QImage::Format_RGB32);
+    bitmap.fill(Qt::white);
+    QPainter p(&bitmap);
+    QSvgRenderer(QStringLiteral(":/reports/immagini/euro.svg")).render(&p, QRectF(74, 17, 150, 150));
+    return bitmap;
+}
+
+QImage LogoStampa()
+{
+    const QImage logo(PercorsoDati(QStringLiteral("Logo.bmp")));
+    return logo.isNull() ? ImmagineEuro() : logo;
 }

@@ -1,5 +1,6 @@
 #pragma once
 // Printing what a window shows: the one-page record card and the list printout.
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <utility>
@@ -31,6 +32,11 @@ extern const QString kStampaFallita;
 
 // Prints a result list on the shared landscape list template.
 void StampaElenco(QWidget* finestra, const QString& titolo, const QStringList& righe);
+
+// The built-in picture printed where no logo or photo can be had: a blue euro sign on white.
+QImage ImmagineEuro();
+// The shop's logo, Logo.bmp of the program's folder; the euro sign when it cannot be loaded.
+QImage LogoStampa();
 
 // The card and list templates, shared by every window.
 inline const QString kModelloScheda = QStringLiteral(":/reports/Clienti_repScheda.rep");

@@ -357,6 +357,16 @@ QString NormalizzaImportoTesto(const QString& testo, int decimali, const QString
     return TestoImporto(*v, decimali);
 }
 
+QString NormalizzaImportoDocumentoTesto(const QString& testo, int decimali, const QString& vuoto)
+{
+    if (Taglia(testo).isEmpty())
+        return vuoto;
+    const std::optional<long double> v = LeggiNumeroEsteso(testo);
+    if (!v || std::isinf(double(*v)))
+        return QStringLiteral("0,00");
+    return TestoImporto(double(*v), decimali);
+}
+
 QString NormalizzaImportoBreveTesto(const QString& testo, const QString& fallito)
 {
     if (Taglia(testo).isEmpty())
@@ -391,6 +401,11 @@ void Riscrivi(QLineEdit* campo, const QString& nuovo)
 void NormalizzaImporto(QLineEdit* campo, int decimali, const QString& vuoto)
 {
     Riscrivi(campo, NormalizzaImportoTesto(campo->text(), decimali, vuoto));
+}
+
+void NormalizzaImportoDocumento(QLineEdit* campo, int decimali, const QString& vuoto)
+{
+    Riscrivi(campo, NormalizzaImportoDocumentoTesto(campo->text(), decimali, vuoto));
 }
 
 void NormalizzaImportoBreve(QLineEdit* campo, const QString& fallito)

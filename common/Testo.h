@@ -53,9 +53,14 @@ QString ArrotondaImporto(const QString& testo, int decimali);
 QString NormalizzaImportoTesto(const QString& testo, int decimali, const QString& vuoto); // failure value "0,00"
 QString NormalizzaImportoBreveTesto(const QString& testo, const QString& fallito);     // 4 decimals, none added
 QString NormalizzaInteroTesto(const QString& testo, const QString& predefinito);
+// The same rewrite for the amounts of sales documents, which read their text with the grammar
+// of computed amounts: a sign and an exponent are accepted ("1E3" becomes 1000,00), a value
+// beyond a double is no number.
+QString NormalizzaImportoDocumentoTesto(const QString& testo, int decimali, const QString& vuoto);
 // Field-level forms: set the field's text to the rewrite, only when it differs.
 void NormalizzaImporto(QLineEdit* campo, int decimali, const QString& vuoto);
 void NormalizzaImportoBreve(QLineEdit* campo, const QString& fallito);
 void NormalizzaIntero(QLineEdit* campo, const QString& predefinito);
+void NormalizzaImportoDocumento(QLineEdit* campo, int decimali, const QString& vuoto);
 
 void ImpostaFormati();  // program-wide formats: QLocale::setDefault to Italian/Italy

@@ -1,5 +1,6 @@
 #include "sales/FinestraVendita.h"
 
+#include "archives/ImportaMagazzino.h"
 #include "archives/TrovaClienti.h"
 #include "common/Aspetto.h"
 #include "common/Convenzioni.h"
@@ -12,8 +13,11 @@
 #include "platform/Controlli.h"
 #include "platform/ErroreFile.h"
 #include "platform/FileIni.h"
+#include "sales/ExpVendite.h"
 #include "sales/ImpEsenzioneIva.h"
 #include "sales/SchedaVendita.h"
+#include "sales/StampaVendita.h"
+#include "sales/TrovaVendite.h"
 #include "shell/AliquoteIva.h"
 #include "shell/Calendario.h"
 #include "shell/ControlloFiscale.h"
@@ -138,16 +142,16 @@ struct ColonnaRiga {
     bool calcolata;          // written by the totals only: read-only
 };
 const ColonnaRiga kColonneRiga[] = {
-    {"Quant.", 32, 58, Qt::AlignCenter, false},
-    {"Descrizione bene o servizio:", 94, 220, Qt::AlignLeft | Qt::AlignVCenter, false},
-    {"Prezzo unitario:", 344, 92, Qt::AlignRight | Qt::AlignVCenter, false},
+    {"Quant.", 32, 66, Qt::AlignCenter, false},
+    {"Descrizione bene o servizio:", 102, 204, Qt::AlignLeft | Qt::AlignVCenter, false},
+    {"Prezzo unitario:", 336, 100, Qt::AlignRight | Qt::AlignVCenter, false},
     {"% Sc.", 440, 50, Qt::AlignCenter, false},
-    {"Imponibile:", 494, 92, Qt::AlignRight | Qt::AlignVCenter, true},
-    {"% IVA:", 590, 70, Qt::AlignLeft | Qt::AlignVCenter, false},
-    {"Esenz.", 664, 40, Qt::AlignCenter, true},
-    {"Prezzo totale:", 708, 108, Qt::AlignRight | Qt::AlignVCenter, true},
+    {"Imponibile:", 494, 100, Qt::AlignRight | Qt::AlignVCenter, true},
+    {"% IVA:", 598, 70, Qt::AlignLeft | Qt::AlignVCenter, false},
+    {"Esenz.", 672, 40, Qt::AlignCenter, true},
+    {"Prezzo totale:", 716, 118, Qt::AlignRight | Qt::AlignVCenter, true},
 };
-constexpr int kXImporta = 318;
+constexpr int kXImporta = 310;
 constexpr int kRighePagina = 10;
 constexpr QRect kPagina(8, 116, 840, 544);
 int yRiga(int riga) { return 26 + 32 * ((riga - 1) % kRighePagina); }
@@ -359,7 +363,7 @@ void FinestraVendita::CreaIntestazione(const std::vector<Campo>& intestazione)
             ForzaMaiuscolo(e, Momento::Digitazione);
         } else if (c.tasti == Tasti::Importo) {
             e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            AllUscita(e, [e] { NormalizzaImporto(e, 4, QStringLiteral("0,00")); });
+            AllUscita(e, [e] { NormalizzaImportoDocumento(e, 4, QStringLiteral("0,00")); });
         }
     }
     txtNumero = Controllo<QLineEdit>(QStringLiteral("txtNumero"));
@@ -422,22 +426,24 @@ void FinestraVendita::CreaBeni()
         CreaRiga(r);
 
     btnIndietro = CreaPulsante(panBeni, QStringLiteral("btnIndietro"), QStringLiteral("<< Indietro"),
-                               QRect(8, 370, 130, 28));
-    lblScorri = etichetta(panBeni, QStringLiteral("-----  Linee da 1 a 10  -----"), QRect(144, 370, 234, 28), 9, true);
+                               QRect(8, 370, 116, 28));
+    lblScorri = etichetta(panBeni, QStringLiteral("-----  Linee da 1 a 10  -----"), QRect(128, 370, 220, 28), 9, true);
     lblScorri->setObjectName(QStringLiteral("lblScorri"));
     lblScorri->setAlignment(Qt::AlignCenter);
     btnAvanti = CreaPulsante(panBeni, QStringLiteral("btnAvanti"), QStringLiteral("Avanti >>"),
-                             QRect(384, 370, 130, 28));
+                             QRect(352, 370, 116, 28));
     btnCalcolaTotFattura = CreaPulsante(panBeni, QStringLiteral("btnCalcolaTotFattura"),
-                                        QStringLiteral("Calcola Totale >>"), QRect(540, 370, 160, 28));
+                                        QStringLiteral("Calcola Totale >>"), QRect(478, 370, 150, 28));
     lblAllImponibile = Controllo<QLabel>(QStringLiteral("lblAllImponibile"));
     lblAllImposta = Controllo<QLabel>(QStringLiteral("lblAllImposta"));
     // The grand total is the one total on view, beside its button.
     lblTotFattura = Controllo<QLabel>(QStringLiteral("lblTotFattura"));
     lblTotFattura->setParent(panBeni);
-    lblTotFattura->setGeometry(706, 370, 110, 28);
+    // Wide enough for the longest total a record holds.
+    lblTotFattura->setGeometry(634, 370, 198, 28);
     lblTotFattura->setFont(Aspetto::Carattere(12, true));
     lblTotFattura->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Aspetto::ColoreTesto(lblTotFattura, Aspetto::kTestoCalcolato);
     lblTotFattura->show();
     for (QLabel* totale : {lblAllImponibile, lblAllImposta, lblTotFattura})
         totale->setText(QStringLiteral("---"));
@@ -466,6 +472,7 @@ void FinestraVendita::CreaRiga(int r)
     riga.lblRiga = etichetta(pagina, QString::number(r) + QLatin1Char('.'), QRect(2, y + 4, 28, 18), 10, true);
     riga.lblRiga->setObjectName(QStringLiteral("lblRiga") + nn);
     riga.lblRiga->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Aspetto::ColoreTesto(riga.lblRiga, Aspetto::kTestoCalcolato);
     riga.impLinea = Pulsante(pagina, ("impLinea" + nn).toLatin1().constData(), Aspetto::ImmagineComune("importa"),
                              QRect(kXImporta, y + 1, 22, 22), "Importa i dati dal magazzino.",
                              [this, r] { impLineaClick(r); });
@@ -485,6 +492,8 @@ void FinestraVendita::CreaRiga(int r)
         e->setAlignment(kColonneRiga[c].allineamento);
         e->setReadOnly(kColonneRiga[c].calcolata);
     }
+    for (QLineEdit* risultato : {riga.txtImponibile, riga.txtPrezzoTot})
+        Aspetto::ColoreTesto(risultato, Aspetto::kTestoCalcolato);
     // The amounts: every key makes the row's results stale, leaving the field normalises it.
     const auto invalida = [this, r] { InvalidaRiga(r); };
     CampoImportoRiga(riga.txtQuant, 2, invalida);
@@ -796,13 +805,7 @@ bool FinestraVendita::PrimaDiSalvare()
                                    {QStringLiteral("lblAllImposta"), QStringLiteral("Totale IVA"), 0},
                                    {QStringLiteral("lblTotFattura"), QStringLiteral("Totale"), 0}});
     for (const Importo& i : importi) {
-        const QString testo = Valore(i.controllo);
-        const int larghezza = SchedaVendita().Larghezza(RigaCampo(i.controllo).campo);
-        if (testo.size() <= larghezza)
-            continue;
-        const std::optional<double> intero = LeggiNumero(testo);
-        const std::optional<double> tagliato = LeggiNumero(testo.left(larghezza));
-        if (!intero || (tagliato && *tagliato == *intero))
+        if (!TaglioAlteraNumero(Valore(i.controllo), SchedaVendita().Larghezza(RigaCampo(i.controllo).campo)))
             continue;
         const QString dove = i.riga ? QStringLiteral(" della linea %1").arg(i.riga) : QString();
         MostraAvviso(QStringLiteral("Attenzione: il valore del campo \"%1\"%2 è troppo lungo per essere archiviato.")
@@ -849,6 +852,51 @@ void FinestraVendita::impClienteClick()
     TfrmTrovaClienti trova(this);
     trova.lblMemory->setText(QString::fromUtf8(m_tipo.modo));
     MostraModale(&trova);
+}
+
+void FinestraVendita::cmdTrovaClick()
+{
+    TfrmTrovaVendite trova(this, m_tipo);
+    trova.lblMemory->setText(QString::fromUtf8(m_tipo.modo));
+    MostraModale(&trova);
+}
+
+void FinestraVendita::cmdEsportaClick()
+{
+    TfrmExpVendite esporta(this, m_tipo);
+    MostraModale(&esporta);
+}
+
+void FinestraVendita::cmdStampaFronteClick()
+{
+    TfrmStampaFronte stampa(this, m_tipo);
+    MostraModale(&stampa);
+}
+
+void FinestraVendita::cmdStampaRetroClick()
+{
+    TfrmStampaRetro stampa(this, m_tipo);
+    MostraModale(&stampa);
+}
+
+void FinestraVendita::cmdImportaClick()
+{
+    TfrmTrovaVendite trova(this, kPreventivi);
+    trova.lblMemory->setText(QString::fromUtf8(m_tipo.modo));
+    MostraModale(&trova);
+}
+
+void FinestraVendita::impLineaClick(int r)
+{
+    // A picked article gives the row its description, price and rate; the row's results are
+    // then stale, as after a typed price.
+    TfrmImportaMagazzino pick(this, {QLatin1String(m_tipo.finestra),
+                                     QStringLiteral("linea"),
+                                     kRigheVendita,
+                                     {{"txtDescBene", "Descrizione"}, {"txtPrezzoUni", "Prezzo"}, {"txtPercIva", "PercIva"}},
+                                     [this](int riga) { InvalidaRiga(riga); }});
+    pick.lblMemory->setText(QStringLiteral("linea") + due(r));
+    MostraModale(&pick);
 }
 
 void FinestraVendita::btnCodFiscClick() { ApriControlloFiscale(this, txtCodFisc); }

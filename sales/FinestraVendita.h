@@ -79,14 +79,14 @@ public:
     void cmdNuovoClick() override;
     void cmdSalvaClick() override;
     void cmdGuidaClick() override;
-    // The search, import, print and export dialogs and the warehouse pick are not built yet:
-    // their commands are in place and do nothing.
-    void cmdTrovaClick() override {}
-    void cmdEsportaClick() override {}
-    void cmdImportaClick() {}
-    void cmdStampaFronteClick() {}
-    void cmdStampaRetroClick() {}
-    void impLineaClick(int) {}
+    void cmdTrovaClick() override;
+    void cmdEsportaClick() override;
+    // A stored quote copied into the contract on screen.
+    void cmdImportaClick();
+    void cmdStampaFronteClick();
+    void cmdStampaRetroClick();
+    // The warehouse pick of row `riga` (from 1).
+    void impLineaClick(int riga);
     void cmdNumerazioneClick();
     void impDataClick();
     void btnLogoClick();

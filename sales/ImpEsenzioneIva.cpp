@@ -69,10 +69,14 @@ TfrmImpEsenzioneIva::TfrmImpEsenzioneIva(QWidget* proprietario)
     btnTrova = CreaPulsante(pannello, QStringLiteral("btnTrova"), QStringLiteral("Trova"), QRect(620, 72, 105, 30), 10);
     lstRecords = CreaElencoRisultati(pannello, QRect(16, 114, 801, 273));
     lstRecords->setFont(Aspetto::Carattere(14, false, Aspetto::Faccia::CourierNew));
+    // The longest nature runs past the list: it scrolls into view whole.
+    lstRecords->setTextElideMode(Qt::ElideNone);
+    lstRecords->setUniformItemSizes(false);
     lblRigo03 = new QLabel(QStringLiteral("Fare doppio clic su una voce in elenco per richiamare la scheda"), pannello);
     lblRigo03->setObjectName(QStringLiteral("lblRigo03"));
     lblRigo03->setGeometry(16, 394, 801, 22);
     lblRigo03->setAlignment(Qt::AlignCenter);
+    Aspetto::ColoreTesto(lblRigo03, Aspetto::kTestoRisalto);
     btnChiudi = CreaPulsante(pannello, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), QRect(16, 480, 150, 30), 10);
     btnStampa = CreaPulsante(pannello, QStringLiteral("btnStampa"), QStringLiteral("Stampa"), QRect(667, 480, 150, 30), 10);
     for (QPushButton* b : {btnTrova, btnChiudi, btnStampa})
@@ -81,8 +85,14 @@ TfrmImpEsenzioneIva::TfrmImpEsenzioneIva(QWidget* proprietario)
     lblMemory->setObjectName(QStringLiteral("lblMemory"));
     lblMemory->hide();
 
-    // Enter in the find text moves to "Trova" without searching.
+    // Enter in the find text moves to "Trova" without searching; Enter on "Trova" presses it, as Space does.
     CatenaInvio(txtTrova, btnTrova);
+    AlTasto(btnTrova, [this](TastoPremuto& tasto) {
+        if (tasto.Invio()) {
+            tasto.Ingoia();
+            btnTrova->click();
+        }
+    });
     setTabOrder(txtTrova, lstRecords);
     setTabOrder(lstRecords, btnStampa);
     setTabOrder(btnStampa, btnTrova);

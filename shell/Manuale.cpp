@@ -5,6 +5,7 @@
 #include "archives/ExpFornitori.h"
 #include "archives/ExpMagazzino.h"
 #include "archives/Fornitori.h"
+#include "archives/ImportaMagazzino.h"
 #include "archives/Magazzino.h"
 #include "calls/Chiamate.h"
 #include "calls/ExpChiamate.h"
@@ -15,7 +16,10 @@
 #include "ddt/DDT.h"
 #include "ddt/ExpDDT.h"
 #include "platform/FileAtomico.h"
+#include "sales/ExpVendite.h"
 #include "sales/FinestraVendita.h"
+#include "sales/StampaVendita.h"
+#include "sales/TrovaVendite.h"
 #include "schedule/ExpScadenzario.h"
 #include "schedule/Scadenzario.h"
 #include "schedule/VistaScadenze.h"
@@ -34,7 +38,8 @@ QList<ArgomentoGuida> ArgomentiManuale()
     QList<ArgomentoGuida> argomenti{TfrmAvvio::Guida(),        TfrmClienti::Guida(),      TfrmFornitori::Guida(),
             TfrmMagazzino::Guida(),    TfrmMenuRiepilogo::Guida(), TfrmExpClienti::Guida(),
             TfrmExpFornitori::Guida(), TfrmExpMagazzino::Guida(), TfrmCatalogo::Guida(),
-            FinestraVendita::Guida()};
+            FinestraVendita::Guida(),  TfrmExpVendite::Guida(kContratti), TfrmExpVendite::Guida(kPreventivi),
+            TfrmTrovaVendite::Guida(), StampaVendita::Guida(), TfrmImportaMagazzino::Guida()};
     for (const FamigliaCatalogo& f : kFamiglie)
         argomenti << TfrmExpCat::Guida(f);
     argomenti << TfrmScadenzario::Guida() << TfrmExpScadenzario::Guida()

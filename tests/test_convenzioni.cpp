@@ -345,6 +345,9 @@ TEST_F(ConvenzioniCampi, ADocumentRowEmptiesItsResultsOnEveryKeyPressButTab)
     Premi(Qt::Key_Backspace);
     EXPECT_EQ(svuotamenti, 5);
     EXPECT_EQ(quantita->text(), "");
+    // The context-menu key opens the field's menu: no key rule sees it.
+    Premi(Qt::Key_Menu);
+    EXPECT_EQ(svuotamenti, 5);
     Premi(Qt::Key_Tab);
     EXPECT_EQ(svuotamenti, 5);
 
@@ -477,6 +480,34 @@ TEST_F(ConvenzioniCampi, TheLengthLimitBindsTypingAndPastingButNeverTextSetByCod
     cap->setFocus();
     Digita(QStringLiteral("201001"));
     EXPECT_EQ(cap->text(), "20100");
+}
+
+TEST_F(ConvenzioniCampi, APastedTextKeepsOnlyItsFirstLine)
+{
+    QLineEdit* note = Campo(QStringLiteral("txtNote"));
+    CaratteriVietati(note, nullptr);
+    QLineEdit* prezzo = Campo(QStringLiteral("txtPrezzo"));
+    LunghezzaMassima(prezzo, 5);
+    Mostra();
+
+    note->setFocus();
+    note->setText(QStringLiteral("ab"));
+    note->setCursorPosition(1);
+    QApplication::clipboard()->setText(QStringLiteral("uno\r\ndue"));
+    Premi(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(note->text(), "aunob");
+    EXPECT_EQ(note->cursorPosition(), 4);
+    QApplication::clipboard()->setText(QStringLiteral("\nsotto"));
+    note->paste();
+    EXPECT_EQ(note->text(), "aunob");
+    // The first line is then held to the limit.
+    prezzo->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("1234567\n8"));
+    prezzo->paste();
+    EXPECT_EQ(prezzo->text(), "12345");
+    // Text set by code is never cut.
+    note->setText(QStringLiteral("a\nb"));
+    EXPECT_EQ(note->text(), "a\nb");
 }
 
 TEST_F(ConvenzioniCampi, EnteringAComboWithSelectionResetKeepsItsTextButShowsNoSelectedLine)
@@ -774,5 +805,10 @@ TEST_F(ConvenzioniCampi, HintsFollowTheMouseOverCommandsAndTheBackgroundEmptiesT
     QTest::mouseMove(cmdEsci, QPoint(50, 15));
     EXPECT_EQ(panInfo->text(), "Chiude la finestra.");
     QTest::mouseMove(&finestra, QPoint(600, 500));
+    EXPECT_EQ(panInfo->text(), "");
+    // A disabled command shows no hint and empties the line, as the background beneath it does.
+    QTest::mouseMove(cmdSalva, QPoint(50, 15));
+    cmdEsci->setEnabled(false);
+    QTest::mouseMove(cmdEsci, QPoint(50, 15));
     EXPECT_EQ(panInfo->text(), "");
 }

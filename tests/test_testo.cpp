@@ -375,6 +375,30 @@ TEST(TestoNormalizzaImporto, AmountFieldsShowAtLeastTwoAndAtMostTheirDecimals)
             << qPrintable(c.testo) << " a " << c.decimali;
 }
 
+TEST(TestoNormalizzaImporto, DocumentAmountsReadSignsAndExponentsAsTheTotalsDo)
+{
+    struct Caso {
+        const char* testo;
+        const char* quantita;   // two decimals
+        const char* prezzo;     // four decimals
+    };
+    const Caso casi[] = {
+        {"", "", ""},           {"   ", "", ""},          {"1", "1,00", "1,00"},
+        {",5", "0,50", "0,50"}, {"3,", "3,00", "3,00"},    {",", "0,00", "0,00"},
+        {"0012", "12,00", "12,00"}, {"1,2", "1,20", "1,20"}, {"12,345", "12,35", "12,345"},
+        {"1,23456", "1,23", "1,2346"}, {"1,125", "1,13", "1,125"}, {"1,1250", "1,13", "1,125"},
+        {"1,005", "1,00", "1,005"}, {"0,00005", "0,00", "0,0001"}, {"1,2,3", "0,00", "0,00"},
+        {" 7 ", "7,00", "7,00"}, {"1.5", "0,00", "0,00"},  {"1e3", "1000,00", "1000,00"},
+        {"+5", "5,00", "5,00"},   {"-1,236", "-1,24", "-1,236"}, {"1E-2", "0,01", "0,01"},
+        {"abc", "0,00", "0,00"},  {"1e400", "0,00", "0,00"},  {"12,5x", "0,00", "0,00"},
+    };
+    for (const Caso& c : casi) {
+        EXPECT_EQ(NormalizzaImportoDocumentoTesto(c.testo, 2, QString()), c.quantita) << c.testo;
+        EXPECT_EQ(NormalizzaImportoDocumentoTesto(c.testo, 4, QString()), c.prezzo) << c.testo;
+    }
+    EXPECT_EQ(NormalizzaImportoDocumentoTesto("  ", 4, "0,00"), "0,00");
+}
+
 TEST(TestoNormalizzaImporto, ShortFormRoundsToFourDecimalsAndAddsNone)
 {
     struct Caso {

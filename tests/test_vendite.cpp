@@ -609,8 +609,12 @@ TEST_P(Vendite, HintsNameTheKindOfDocument)
         Sorvola(Controllo<QWidget>(F(), comando));
         EXPECT_EQ(F()->panInfo->text(), QString::fromUtf8(testo)) << comando;
     }
-    // The background empties the hint line.
+    // The background empties the hint line, and so does the button of the page on view, disabled.
     Sorvola(F()->panCondizioni, QPoint(600, 500));
+    EXPECT_TRUE(F()->panInfo->text().isEmpty());
+    Sorvola(F()->btnBeni);
+    EXPECT_EQ(F()->panInfo->text(), "Visualizza la sezione relativa ai dati dei beni e servizi.");
+    Sorvola(F()->btnCondizioni);
     EXPECT_TRUE(F()->panInfo->text().isEmpty());
     // Only the contract window imports a stored quote.
     EXPECT_EQ(F()->findChild<QWidget*>("cmdImporta") != nullptr, Tipo().importa);

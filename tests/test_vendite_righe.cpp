@@ -209,7 +209,7 @@ TEST_P(RigheVendita, LeavingAnAmountFieldRewritesWhatWasPastedWithItsDecimals)
         {"txtQuant05", "0,004", "0,00"},   {"txtQuant05", "1,99999", "2,00"}, {"txtQuant05", ",", "0,00"},
         {"txtQuant05", "1,2,3", "0,00"},   {"txtQuant05", "", ""},           {"txtQuant05", "   ", ""},
         {"txtQuant05", "123456", "123456,00"}, {"txtQuant05", "-1,236", "-1,24"}, {"txtQuant05", " 12 ", "12,00"},
-        {"txtQuant05", "abc", "0,00"},
+        {"txtQuant05", "abc", "0,00"},      {"txtQuant05", "1e3", "1000,00"}, {"txtQuant05", "+5", "5,00"},
         {"txtPrezzoUni05", "12,5", "12,50"}, {"txtPrezzoUni05", "2,675", "2,675"},
         {"txtPrezzoUni05", "1,23456", "1,2346"}, {"txtPrezzoUni05", "", ""},
         {"txtPercSconto05", "99,999", "100,00"}, {"txtPercSconto05", "150", "150,00"},
@@ -324,6 +324,13 @@ TEST_P(RigheVendita, TheExemptionFieldOpensTheTableForItsRow)
     seam::PreparaDialogo([](QDialog* d) { Clic(static_cast<TfrmImpEsenzioneIva*>(d)->btnChiudi); });
     QTest::keyClick(esenz, Qt::Key_Return);
     EXPECT_TRUE(esenz->text().isEmpty());
+    // With the rate already empty a choice writes the code alone: the results stand.
+    Risultati(37);
+    seam::PreparaDialogo([](QDialog* d) { DoppioClicRiga(static_cast<TfrmImpEsenzioneIva*>(d)->lstRecords, 2); });
+    QTest::keyClick(esenz, Qt::Key_Shift);
+    EXPECT_EQ(esenz->text(), "N3");
+    EXPECT_EQ(Riga(37).txtPrezzoTot->text(), "1,22");
+    EXPECT_EQ(F()->lblTotFattura->text(), "1,22");
 }
 
 TEST_P(RigheVendita, TheExemptionTableWritesOnlyTheRowItsModeNames)
@@ -376,6 +383,11 @@ TEST_P(RigheVendita, TheExemptionTableFindsAroundAndPrints)
     tabella.txtTrova->setText("ESENTI");
     Clic(tabella.btnTrova);
     EXPECT_EQ(tabella.lstRecords->currentRow(), 3);
+    // Enter on the focused "Trova" presses it.
+    tabella.txtTrova->setText("non");
+    tabella.btnTrova->setFocus();
+    QTest::keyClick(tabella.btnTrova, Qt::Key_Return);
+    EXPECT_EQ(tabella.lstRecords->currentRow(), 1);
     // Printing the table: its title and the seven lines on the list template.
     Clic(tabella.btnStampa);
     ASSERT_EQ(StampeRegistrate().size(), 1u);
