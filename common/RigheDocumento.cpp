@@ -5,6 +5,8 @@
 
 #include <QLineEdit>
 
+#include <cmath>
+
 void CampoImportoRiga(QLineEdit* campo, int decimali, Azione invalidaRiga)
 {
     FiltroImporto(campo, nullptr, std::move(invalidaRiga));
@@ -21,11 +23,17 @@ void CampoImportoRiga(QLineEdit* campo, QWidget* successore, FormaImporto forma,
 
 void NormalizzaImportoRiga(QLineEdit* campo, FormaImporto forma)
 {
-    // The program's number reader refuses a lone comma; these fields read it as zero.
-    if (Taglia(campo->text()) == QLatin1String(","))
-        campo->setText(QStringLiteral("0"));
-    if (forma == FormaImporto::Piena)
-        NormalizzaImporto(campo, 4, QString());
-    else
-        NormalizzaImportoBreve(campo, QString());
+    // The grammar the totals read these fields with: a lone comma is zero, a pasted sign or
+    // exponent is read.
+    if (forma == FormaImporto::Piena) {
+        NormalizzaImportoDocumento(campo, 4, QString());
+        return;
+    }
+    const QString testo = campo->text();
+    if (Taglia(testo).isEmpty())
+        return;
+    const std::optional<long double> v = LeggiNumeroEsteso(testo);
+    const QString nuovo = !v || std::isinf(double(*v)) ? QString() : TestoNumero(Arrotonda(double(*v), 4));
+    if (nuovo != testo)
+        campo->setText(nuovo);
 }

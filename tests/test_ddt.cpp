@@ -619,7 +619,7 @@ TEST_F(DDT, KeysInARowsAmountsInvalidateItsAmountAndTheTotalsAndExitNormalises)
     } uscite[] = {{"", "", ""},           {"12", "12", "12,00"},   {"12,5", "12,5", "12,50"},
                   {"12,50", "12,5", "12,50"}, {",5", "0,5", "0,50"}, {"5,", "5", "5,00"},
                   {",", "0", "0,00"},     {"007", "7", "7,00"},    {"12,34567", "12,3457", "12,3457"},
-                  {"1,2,3", "", "0,00"}};
+                  {"1,2,3", "", "0,00"},  {"1E3", "1000", "1000,00"}};
     for (const auto& u : uscite) {
         SCOPED_TRACE(u.testo);
         for (QLineEdit* campo : {Riga(9).txtQuant, Riga(9).txtPrezzo, Riga(9).txtPercSconto}) {
