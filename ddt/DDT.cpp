@@ -239,12 +239,12 @@ TfrmDDT::TfrmDDT()
                        finale ? Aspetto::kSfondoBasso : Aspetto::kFondoTotale, Aspetto::kBordoSezione);
         totali[i] = Controllo<QLabel>(nome);
         totali[i]->setParent(panContainer);
-        totali[i]->setGeometry(finale ? QRect(862, 597, 98, 20) : QRect(kTotali[i].x, 602, 117, 22));
+        totali[i]->setGeometry(finale ? QRect(846, 597, 118, 20) : QRect(kTotali[i].x, 602, 117, 22));
         totali[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         totali[i]->setFont(Aspetto::Carattere(finale ? 12 : 10, true));
         totali[i]->show();
         QLabel* titolo = etichetta(panContainer, QString::fromUtf8(kTotali[i].titolo),
-                                   finale ? QRect(736, 597, 124, 20) : QRect(kTotali[i].x, 584, 130, 16),
+                                   finale ? QRect(736, 597, 108, 20) : QRect(kTotali[i].x, 584, 130, 16),
                                    finale ? 10 : 8, finale);
         if (finale) {
             Aspetto::ColoreTesto(titolo, Aspetto::kTestoRisalto);
@@ -271,7 +271,7 @@ TfrmDDT::TfrmDDT()
 
     new Rettangolo(panContainer, QStringLiteral("shpInfo"), QRect(16, 642, 449, 32), Aspetto::kBarraSuggerimenti);
     panInfo->setGeometry(22, 647, 440, 22);
-    panInfo->setFont(Aspetto::Carattere(12));
+    panInfo->setFont(Aspetto::Carattere(9));
     Aspetto::ColoreTesto(panInfo, Aspetto::kTestoChiaro);
     panInfo->raise();
     lblPosizione->setGeometry(528, 32, 57, 24);
