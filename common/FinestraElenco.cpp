@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -20,6 +21,32 @@ QLabel* EtichettaElenco(QWidget* genitore, const char* nome, const QString& test
     l->setGeometry(r);
     return l;
 }
+
+namespace {
+// A double click on the list where no line lies counts as the list's double click too: with no
+// line selected the window closes having loaded nothing, as after a click on a line.
+class DoppioClicFuoriRiga : public QObject {
+public:
+    DoppioClicFuoriRiga(QListWidget* elenco, std::function<void()> azione)
+        : QObject(elenco), m_elenco(elenco), m_azione(std::move(azione))
+    {
+        elenco->viewport()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::MouseButtonDblClick ||
+            m_elenco->indexAt(static_cast<QMouseEvent*>(e)->position().toPoint()).isValid())
+            return false;
+        Protetto(m_azione);
+        return true;
+    }
+
+private:
+    QListWidget* m_elenco;
+    std::function<void()> m_azione;
+};
+}  // namespace
 
 FinestraElenco::FinestraElenco(QWidget* proprietario, const QString& nome, const QString& titolo, const QString& file,
                                const TracciatoScheda& tracciato, const QString& titoloStampa,
@@ -53,6 +80,7 @@ FinestraElenco::FinestraElenco(QWidget* proprietario, const QString& nome, const
     Collega(btnTrova, &QPushButton::clicked, this, [this] { btnTrovaClick(); });
     Collega(btnStampa, &QPushButton::clicked, this, [this] { btnStampaClick(); });
     Collega(lstRecords, &QListWidget::itemDoubleClicked, this, [this] { lstRecordsDblClick(); });
+    new DoppioClicFuoriRiga(lstRecords, [this] { lstRecordsDblClick(); });
     Collega(btnChiudi, &QPushButton::clicked, this, [this] { btnChiudiClick(); });
 }
 

@@ -53,6 +53,7 @@ FinestraRicerca::FinestraRicerca(QWidget* proprietario, const QString& nome, con
     panAvvio->setGeometry(0, 0, 862, 560);
     for (size_t i = 0; i < criteri.size(); ++i) {
         auto* l = new QLabel(criteri[i].etichetta, panAvvio);
+        l->setObjectName(Numerato(QStringLiteral("lblCampo"), int(i) + 1));
         l->setFont(carattere);
         auto* e = new QLineEdit(panAvvio);
         e->setObjectName(criteri[i].nome);

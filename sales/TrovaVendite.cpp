@@ -71,6 +71,8 @@ TfrmTrovaVendite::TfrmTrovaVendite(QWidget* proprietario, const TipoVendita& tip
                       QString::fromUtf8(Variante(tipo).titoloStampa)),
       m_tipo(tipo)
 {
+    // Number and date side by side, then surname and name, and so on down.
+    CriteriPerRighe();
 }
 
 QString TfrmTrovaVendite::Riga(const Scheda& s)

@@ -110,7 +110,14 @@ TEST_P(EspVendite, EveryStoredDocumentIsOneRowOfItsHeaderInFileOrder)
 TEST_P(EspVendite, AnEmptyArchiveExportsTheHeadingAndTenEmptyRows)
 {
     Esporta([](TfrmExpVendite* d) {
-        EXPECT_EQ(d->grdRecords->model()->rowCount(), 10);
+        QAbstractItemModel* griglia = d->grdRecords->model();
+        EXPECT_EQ(griglia->rowCount(), 10);
+        // The user may type into the town, note, deposit, measures and service columns only.
+        QList<int> modificabili;
+        for (int c = 0; c < griglia->columnCount(); ++c)
+            if (griglia->flags(griglia->index(0, c)) & Qt::ItemIsEditable)
+                modificabili << c;
+        EXPECT_EQ(modificabili, (QList<int>{7, 10, 15, 17, 18, 19, 21, 23, 25}));
         seam::PreparaRisposta(true);
         seam::PreparaRisposta(true);
         Clic(d->cmdEsporta);

@@ -6,6 +6,7 @@
 #include "sales/TrovaVendite.h"
 #include "shell/Manuale.h"
 
+#include <QLabel>
 #include <QListWidget>
 
 namespace {
@@ -61,6 +62,38 @@ TEST_P(TrovaVendite, EachLineShowsNumberDateObjectCustomerCodeAndPhoneInFixedCol
         EXPECT_EQ(d->lblTrovate->text(), "Il presente riepilogo contiene 1 schede.");
         EXPECT_EQ(d->windowTitle(), &Tipo() == &kContratti ? " Trova contratti di vendita in archivio"
                                                            : " Trova preventivi di vendita in archivio");
+    });
+}
+
+TEST_P(TrovaVendite, EnterRunsRoundTheCriteriaRowByRowShowingOnlyTheFocusedOnesBoxAndNeverSearches)
+{
+    const QStringList anello{"Numero", "Data",     "Cognome",   "Nome",    "Ditta",
+                             "CodFisc", "IndirizzoRes", "ComuneRes", "Oggetto", "Note"};
+    Documenti({Doc("1", "Rossi")});
+    Cerca([&](TfrmTrovaVendite* d) {
+        EXPECT_EQ(d->findChild<QLabel*>("lblCampo01")->text(), QString::fromUtf8(Tipo().etichettaNumero));
+        for (int passo = 0; passo <= anello.size(); ++passo) {
+            const QString nome = anello[passo % anello.size()];
+            SCOPED_TRACE(nome.toStdString());
+            EXPECT_TRUE(d->CampoCriterio(("txt" + nome).toLatin1().constData())->hasFocus());
+            QStringList accesi;
+            for (const QString& altro : anello) {
+                auto* riquadro = d->findChild<QWidget*>("eff" + altro);
+                ASSERT_TRUE(riquadro);
+                if (riquadro->isVisible())
+                    accesi << altro;
+            }
+            EXPECT_EQ(accesi, QStringList{nome});
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        EXPECT_TRUE(d->panAvvio->isVisible());
+        EXPECT_FALSE(d->panContainer->isVisible());
+        // Two to a row in the ring's order: number beside date, surname beside name, and so on.
+        for (size_t i = 1; i < d->txtCriteri.size(); ++i) {
+            const QRect prima = d->txtCriteri[i - 1]->geometry(), dopo = d->txtCriteri[i]->geometry();
+            EXPECT_EQ(dopo.top() == prima.top(), i % 2 == 1) << i;
+        }
+        Clic(d->btnAnnulla);
     });
 }
 
@@ -144,6 +177,25 @@ TEST_P(TrovaVendite, ALoadBackThatCannotReadItsRecordChangesNothing)
     });
     EXPECT_EQ(Campo("txtCognome")->text(), "sullo schermo");
     EXPECT_TRUE(Posizione().isEmpty());
+    EXPECT_TRUE(seam::Boxes().empty());
+}
+
+TEST_P(TrovaVendite, ADoubleClickWhereNoLineIsSelectedClosesAndLoadsNothing)
+{
+    Campo("txtCognome")->setText("sullo schermo");
+    for (const std::vector<Campi>& archivio : {std::vector<Campi>{}, std::vector<Campi>{Doc("1", "Rossi")}}) {
+        Documenti(archivio);
+        Cerca([](TfrmTrovaVendite* d) {
+            Clic(d->btnCerca);
+            d->lstRecords->setCurrentRow(-1);
+            // Below the last line, on an empty list anywhere.
+            const QPoint sotto(10, d->lstRecords->viewport()->height() - 5);
+            QTest::mouseDClick(d->lstRecords->viewport(), Qt::LeftButton, Qt::NoModifier, sotto);
+            EXPECT_FALSE(d->isVisible());
+        });
+        EXPECT_EQ(Campo("txtCognome")->text(), "sullo schermo");
+        EXPECT_TRUE(Posizione().isEmpty());
+    }
     EXPECT_TRUE(seam::Boxes().empty());
 }
 
