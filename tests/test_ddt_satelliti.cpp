@@ -532,3 +532,20 @@ TEST_F(PickDDT, AStockThatCannotBeWrittenIsReportedAndNothingChanges)
     EXPECT_EQ(LeggiFile(Percorso("Magazzino.pro")), prima);
     EXPECT_TRUE(F()->righe[6].txtCodice->text().isEmpty());
 }
+
+TEST_F(PickDDT, AnArticleWhoseCostIsNoNumberKeepsItsNewStockAndIsWorthNothing)
+{
+    ScriviArchivio(Percorso("Magazzino.pro"), SchedaArticolo(),
+                   {{{"Codice", "C3"}, {"Descrizione", "Lampada"}, {"Prezzo", "9,00"}, {"Giacenza", "5"},
+                     {"Costo", "12.50"}, {"Valore", "60,00"}}});
+    Pick([&](TfrmImportaMagazzino* p) {
+        QTest::mouseClick(p->lstRecords->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          p->lstRecords->visualItemRect(p->lstRecords->item(0)).center());
+        p->txtQuant->setText("2");
+        Clic(p->btnAggiorna);
+    });
+    EXPECT_EQ(Campo(1, "Giacenza"), "3");
+    EXPECT_EQ(Campo(1, "Valore"), "0,00");
+    EXPECT_EQ(Campo(1, "Costo"), "12.50");
+    EXPECT_EQ(F()->righe[6].txtCodice->text(), "C3");
+}
