@@ -164,8 +164,9 @@ const ArgomentoGuida& TfrmImportaMagazzino::Guida()
                            "attuale dell'articolo. Il pulsante Trova cerca nell'elenco la voce successiva che contiene "
                            "le parole indicate; il pulsante Stampa stampa l'elenco."),
             QStringLiteral("\"Importa articolo e aggiorna giacenza\" scarica dal magazzino la quantità indicata, "
-                           "ricalcola il valore della giacenza e riporta nella linea la descrizione, il prezzo unitario "
-                           "e l'aliquota IVA dell'articolo. La quantità non può superare la giacenza. La giacenza è "
+                           "ricalcola il valore della giacenza e riporta nella linea i dati dell'articolo: la "
+                           "descrizione, il prezzo unitario e l'aliquota IVA nei preventivi e nei contratti, il "
+                           "codice, la descrizione e il prezzo nei documenti di trasporto. La quantità non può superare la giacenza. La giacenza è "
                            "aggiornata subito, anche se il documento non viene salvato."),
             QStringLiteral("\"Importa articolo senza aggiornare giacenza\" riporta gli stessi dati nella linea senza "
                            "modificare il magazzino. La quantità della linea si indica nel documento."),
