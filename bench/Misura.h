@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -134,6 +135,21 @@ TempiRicerca MisuraRicerca(Trova& trova)
     r.disegnata = ms(t);
     r.righe = trova.lstRecords->count();
     return r;
+}
+
+// A search over a yearly archive for "rossi" in the criterion `criterio`, opened in `modo`,
+// printed next to grep -c counting "Rossi" in the same file.
+template <class Trova>
+void RicercaAccantoAGrep(Trova& trova, const QString& modo, const char* criterio, const char* chi,
+                         const QString& file)
+{
+    trova.lblMemory->setText(modo);
+    trova.CampoCriterio(criterio)->setText(QStringLiteral("rossi"));
+    const TempiRicerca r = MisuraRicerca(trova);
+    const double tempoGrep = MillisecondiGrep(QStringLiteral("Rossi"), file);
+    std::printf("search for a %s over the year: %7.2f ms, %d found (aim: within 2x grep)\n", chi, r.riempita,
+                r.righe);
+    std::printf("grep -c over the same file:          %7.2f ms\n", tempoGrep);
 }
 
 // An export dialog shown (its preview filled), then its file written, the questions answered.

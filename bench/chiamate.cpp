@@ -57,13 +57,7 @@ int main(int argc, char** argv)
         annuale.hide();
 
         TfrmTrovaChiamate trova(frmChiamate);
-        trova.lblMemory->setText("chiamate");
-        trova.CampoCriterio("txtCliente")->setText("rossi");
-        const TempiRicerca r = MisuraRicerca(trova);
-        const double tempoGrep = MillisecondiGrep(QStringLiteral("Rossi"), file);
-        std::printf("search for a customer over the year: %7.2f ms, %d found (aim: within 2x grep)\n", r.riempita,
-                    r.righe);
-        std::printf("grep -c over the same file:          %7.2f ms\n", tempoGrep);
+        RicercaAccantoAGrep(trova, QStringLiteral("chiamate"), "txtCliente", "customer", file);
     }
     DistruggiFinestre();
     return 0;

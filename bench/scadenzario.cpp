@@ -50,13 +50,7 @@ int main(int argc, char** argv)
     frmScadenzario->btnApri->click();
     {   // the dialog goes before the windows that own it
         TfrmTrovaScadenzario trova(frmScadenzario);
-        trova.lblMemory->setText("Scadenzario");
-        trova.CampoCriterio("txtPagatore")->setText("rossi");
-        const TempiRicerca r = MisuraRicerca(trova);
-        const double tempoGrep = MillisecondiGrep(QStringLiteral("Rossi"), file);
-        std::printf("search for a contact over the year: %7.2f ms, %d found (aim: within 2x grep)\n", r.riempita,
-                    r.righe);
-        std::printf("grep -c over the same file:         %7.2f ms\n", tempoGrep);
+        RicercaAccantoAGrep(trova, QStringLiteral("Scadenzario"), "txtPagatore", "contact", file);
     }
     DistruggiFinestre();
     return 0;
