@@ -15,9 +15,6 @@ namespace {
 const QString kErrore = QString::fromUtf8("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
                                           "Accertarsi di possedere i privilegi di scrittura nella cartella di "
                                           "installazione del programma.");
-const std::string kVuoto = "Information|L'archivio non contiene nessuna scheda.";
-const std::string kInserita = "Information|La scheda corrente è stata inserita in archivio.";
-const std::string kSalvata = "Information|Le modifiche apportate alla scheda corrente sono state salvate in archivio.";
 const std::string kPdfFatto =
     "Confirm|L'esportazione della scheda in PDF è terminata con successo.\r\n\r\nSi vuole aprire il file?";
 const std::string kPdfFallito =
@@ -317,7 +314,7 @@ TEST_P(FinestraArchivioComune, AnEmptyArchiveIsReportedAndAMissingOneCreated)
     EXPECT_EQ(QFileInfo(File()).size(), 0);
     for (const char* c : {"cmdUltimo", "cmdAvanti", "cmdIndietro"})
         Comando(c);
-    EXPECT_EQ(Boxes(), (std::vector<std::string>{kVuoto, kVuoto, kVuoto, kVuoto}));
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{kNessunaScheda, kNessunaScheda, kNessunaScheda, kNessunaScheda}));
     EXPECT_TRUE(Posizione().isEmpty());
 }
 
@@ -332,7 +329,7 @@ TEST_P(FinestraArchivioComune, ARecordWithEveryFieldFilledLoadsAndSavesBackUncha
     ASSERT_EQ(Posizione(), "2");
     EXPECT_EQ(Chiave(), QString::fromLatin1(F().completa.at(F().chiave.campo)));
     Comando("cmdSalva");
-    EXPECT_EQ(Boxes(), std::vector<std::string>{kSalvata});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{kModificheSalvate});
     EXPECT_EQ(Posizione(), "2");
     EXPECT_EQ(Contenuto(), prima);
 }
@@ -372,7 +369,7 @@ TEST_P(FinestraArchivioComune, RequiredFieldsAreCheckedInOrderBeforeAnythingIsWr
     CompilaObbligatori();
     seam::Boxes().clear();
     Comando("cmdSalva");
-    EXPECT_EQ(Boxes(), std::vector<std::string>{kInserita});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{kSchedaInserita});
     EXPECT_EQ(Posizione(), "1");
     EXPECT_EQ(Contenuto(), Record(SoloObbligatori()));
 }
@@ -393,7 +390,7 @@ TEST_P(FinestraArchivioComune, ANewRecordGoesAfterTheLastWholeOneAndASecondSaveR
         ImpostaTesto(F().chiave.controllo, "Nuova");
         seam::Boxes().clear();
         Comando("cmdSalva");
-        EXPECT_EQ(Boxes(), std::vector<std::string>{kInserita});
+        EXPECT_EQ(Boxes(), std::vector<std::string>{kSchedaInserita});
         EXPECT_EQ(Posizione(), "3");
         Campi attesa = SoloObbligatori();
         attesa[F().chiave.campo] = "Nuova";
@@ -402,7 +399,7 @@ TEST_P(FinestraArchivioComune, ANewRecordGoesAfterTheLastWholeOneAndASecondSaveR
         ImpostaTesto(F().chiave.controllo, "Rinominata");
         seam::Boxes().clear();
         Comando("cmdSalva");
-        EXPECT_EQ(Boxes(), std::vector<std::string>{kSalvata});
+        EXPECT_EQ(Boxes(), std::vector<std::string>{kModificheSalvate});
         EXPECT_EQ(Posizione(), "3");
         attesa[F().chiave.campo] = "Rinominata";
         EXPECT_EQ(Contenuto(), prima + Record(attesa));
@@ -420,7 +417,7 @@ TEST_P(FinestraArchivioComune, SavingAStoredRecordOverwritesOnlyIt)
     ASSERT_EQ(Posizione(), "3");
     ImpostaTesto(F().chiave.controllo, "Cambiata");
     Comando("cmdSalva");
-    EXPECT_EQ(Boxes(), std::vector<std::string>{kSalvata});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{kModificheSalvate});
     EXPECT_EQ(Posizione(), "3");
     const QByteArray dopo = Contenuto();
     ASSERT_EQ(dopo.size(), prima.size());
@@ -475,7 +472,7 @@ TEST_P(FinestraArchivioComune, DuplicatingKeepsTheDataLeavesWhatBelongsToTheReco
     EXPECT_TRUE(Controllo<QWidget>(Maschera(), F().primo)->hasFocus());
     seam::Boxes().clear();
     Comando("cmdSalva");
-    EXPECT_EQ(Boxes(), std::vector<std::string>{kInserita});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{kSchedaInserita});
     EXPECT_EQ(Posizione(), "4");
     EXPECT_EQ(Contenuto().left(3 * Dimensione()), prima);
     Campi attesa = F().completa;
