@@ -146,6 +146,11 @@ QString TfrmImportaMagazzino::Riga(const Scheda& s)
            s.Campo("Giacenza");
 }
 
+QString TfrmImportaMagazzino::RigaElenco(const Scheda& scheda) const
+{
+    return m_righe.righeTagliate ? Taglia(Riga(scheda)) : Riga(scheda);
+}
+
 const ArgomentoGuida& TfrmImportaMagazzino::Guida()
 {
     static const ArgomentoGuida argomento{
@@ -159,8 +164,9 @@ const ArgomentoGuida& TfrmImportaMagazzino::Guida()
                            "attuale dell'articolo. Il pulsante Trova cerca nell'elenco la voce successiva che contiene "
                            "le parole indicate; il pulsante Stampa stampa l'elenco."),
             QStringLiteral("\"Importa articolo e aggiorna giacenza\" scarica dal magazzino la quantità indicata, "
-                           "ricalcola il valore della giacenza e riporta nella linea la descrizione, il prezzo unitario "
-                           "e l'aliquota IVA dell'articolo. La quantità non può superare la giacenza. La giacenza è "
+                           "ricalcola il valore della giacenza e riporta nella linea i dati dell'articolo: la "
+                           "descrizione, il prezzo unitario e l'aliquota IVA nei preventivi e nei contratti, il "
+                           "codice, la descrizione e il prezzo nei documenti di trasporto. La quantità non può superare la giacenza. La giacenza è "
                            "aggiornata subito, anche se il documento non viene salvato."),
             QStringLiteral("\"Importa articolo senza aggiornare giacenza\" riporta gli stessi dati nella linea senza "
                            "modificare il magazzino. La quantità della linea si indica nel documento."),
@@ -168,15 +174,16 @@ const ArgomentoGuida& TfrmImportaMagazzino::Guida()
     return argomento;
 }
 
-std::optional<std::pair<Scheda, int>> TfrmImportaMagazzino::ArticoloScelto(FileArchivio& file) const
+std::optional<std::pair<Scheda, int>> TfrmImportaMagazzino::ArticoloScelto(FileArchivio& file, bool cliccato) const
 {
     // The line keeps its record's number; a record that no longer gives the line (another
-    // workstation changed it since the search) is no longer the article chosen.
-    const int numero = NumeroScelto(lstRecords);
+    // workstation changed it since the search) is no longer the article chosen. The article
+    // last clicked is read again by its number alone.
+    const int numero = cliccato ? Taglia(lblPosizione->text()).toInt() : NumeroScelto(lstRecords);
     if (numero < 1 || numero > file.Conta())
         return std::nullopt;
     Scheda scheda = file.Leggi(numero);
-    if (Taglia(Riga(scheda)) != Taglia(lstRecords->currentItem()->text()))
+    if (!cliccato && Taglia(Riga(scheda)) != Taglia(lstRecords->currentItem()->text()))
         return std::nullopt;
     return std::make_pair(std::move(scheda), numero);
 }
@@ -257,7 +264,7 @@ void TfrmImportaMagazzino::btnAggiornaClick()
     std::optional<Scheda> articolo;
     try {
         FileArchivio file = ApriArchivio(kFileMagazzino, SchedaArticolo());
-        auto scelto = ArticoloScelto(file);
+        auto scelto = ArticoloScelto(file, m_righe.sceltaConClic);
         if (!scelto) {
             Close();
             return;

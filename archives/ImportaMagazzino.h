@@ -29,6 +29,11 @@ struct RigheArticolo {
     std::vector<Campo> campi;
     // After the row got its texts; the window's own reaction (e.g. stale totals). May be empty.
     std::function<void(int riga)> compilata;
+    // Lowering the stock takes the article last clicked, whatever line is highlighted, instead
+    // of the highlighted line's own article.
+    bool sceltaConClic = false;
+    // Lines trimmed whole: no leading blanks for an empty code, no blank after an empty stock.
+    bool righeTagliate = false;
 
     // The row a mode names, from 1; nothing for any other text (compared exactly, case included).
     std::optional<int> Riga(const QString& modo) const;
@@ -63,15 +68,16 @@ public:
     void lstRecordsDblClick() override {}
 
 protected:
-    QString RigaElenco(const Scheda& scheda) const override { return Riga(scheda); }
+    QString RigaElenco(const Scheda& scheda) const override;
     void Consegna(const QString&, const Scheda&, int) override {}
 
 private:
     // The row the mode names, its controls found before anything is written; nothing for a
     // mode of no row. A missing window or control throws.
     std::optional<std::function<void(const Scheda&)>> Destinazione() const;
-    // The article of the selected line read again, when it still gives that line.
-    std::optional<std::pair<Scheda, int>> ArticoloScelto(FileArchivio& file) const;
+    // The article of the highlighted line read again, when it still gives that line; with
+    // `cliccato`, the article last clicked, read again.
+    std::optional<std::pair<Scheda, int>> ArticoloScelto(FileArchivio& file, bool cliccato = false) const;
 
     RigheArticolo m_righe;
 };

@@ -378,46 +378,17 @@ void TfrmMagazzino::ApriGiacenza(const QString& modo)
     MostraModale(&giacenza);
 }
 
-void TfrmMagazzino::cmdTrovaClick()
-{
-    TfrmTrovaMagazzino trova(this);
-    trova.lblMemory->setText(QStringLiteral("magazzino"));
-    MostraModale(&trova);
-}
-
-void TfrmMagazzino::cmdEsportaClick()
-{
-    TfrmExpMagazzino esporta(this);
-    MostraModale(&esporta);
-}
-
-void TfrmMagazzino::cmdWebClick()
-{
-    TfrmValoreTotale valore(this);
-    MostraModale(&valore);
-}
-
-void TfrmMagazzino::cmdSottoscortaClick()
-{
-    TfrmSottoscorta sottoscorta(this);
-    MostraModale(&sottoscorta);
-}
+void TfrmMagazzino::cmdTrovaClick() { ApriInModo<TfrmTrovaMagazzino>(QStringLiteral("magazzino")); }
+void TfrmMagazzino::cmdEsportaClick() { Apri<TfrmExpMagazzino>(); }
+void TfrmMagazzino::cmdWebClick() { Apri<TfrmValoreTotale>(); }
+void TfrmMagazzino::cmdSottoscortaClick() { Apri<TfrmSottoscorta>(); }
 
 void TfrmMagazzino::cmdFileClick() { ApriAllegati(this, QStringLiteral("magazzino"), lblFile, lblDesc); }
 
-void TfrmMagazzino::impFornitoreClick()
-{
-    TfrmTrovaFornitori fornitori(this);
-    fornitori.lblMemory->setText(QStringLiteral("magazzino"));
-    MostraModale(&fornitori);
-}
+void TfrmMagazzino::impFornitoreClick() { ApriInModo<TfrmTrovaFornitori>(QStringLiteral("magazzino")); }
 
-void TfrmMagazzino::btnPneumaticiClick()
-{
-    // The dialog shows and writes back the hidden fields it stands for.
-    TfrmDatiPneumatici dati(this);
-    MostraModale(&dati);
-}
+// The dialog shows and writes back the hidden fields it stands for.
+void TfrmMagazzino::btnPneumaticiClick() { Apri<TfrmDatiPneumatici>(); }
 
 std::vector<RigaScheda> TfrmMagazzino::RigheScheda() const
 {

@@ -9,19 +9,12 @@
 #include "archives/SchedaCliente.h"
 #include "archives/TrovaClienti.h"
 #include "common/FinestraRicerca.h"
-#include "platform/Cartella.h"
-#include "platform/Seam.h"
 #include "shell/Istanze.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
+#include "Misura.h"
+
 #include <QFileInfo>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <cstdio>
+#include <QLineEdit>
 
 namespace {
 
@@ -58,8 +51,6 @@ void CreaMagazzino(const QString& percorso, int quanti)
     }
 }
 
-double ms(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }
-
 // The product export timing its own preview fill, the work the dialog does when shown.
 class EsportazioneCronometrata : public TfrmExpMagazzino {
 public:
@@ -82,16 +73,11 @@ double Ricerca(const QString& cognome, int& trovate)
     trova.lblMemory->setText(QStringLiteral("clienti"));
     trova.show();
     trova.CampoCriterio("txtCognome")->setText(cognome);
-    QElapsedTimer t;
-    t.start();
-    trova.btnCercaClick();
-    const double cerca = ms(t);
-    QApplication::processEvents();   // the list drawn on screen
-    const double tempo = ms(t);
-    trovate = trova.lstRecords->count();
-    std::printf("  (search and list filled %.2f ms, drawn %.2f ms)\n", cerca, tempo - cerca);
+    const TempiRicerca r = MisuraRicerca(trova);
+    trovate = r.righe;
+    std::printf("  (search and list filled %.2f ms, drawn %.2f ms)\n", r.riempita, r.disegnata - r.riempita);
     trova.Close();
-    return tempo;
+    return r.disegnata;
 }
 
 void CaricaESalva(const char* etichetta, int numero)
@@ -112,24 +98,15 @@ void CaricaESalva(const char* etichetta, int numero)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir cartella;
-    ImpostaCartellaDati(cartella.path());
-    seam::Attiva([](const QString& cosa) { std::printf("unexpected: %s\n", qPrintable(cosa)); });
+    ProgrammaMisurato programma(argc, argv);
     CreaFinestre();
     frmClienti->Show();
 
-    const QString file = cartella.filePath(QStringLiteral("Clienti.pro"));
+    const QString file = programma.File(QStringLiteral("Clienti.pro"));
     CreaArchivio(file, 10000);
 
+    const double tempoGrep = MillisecondiGrep(QStringLiteral("Rossi"), file);
     QElapsedTimer t;
-    t.start();
-    QProcess grep;
-    grep.start(QStringLiteral("grep"), {QStringLiteral("-c"), QStringLiteral("-a"), QStringLiteral("Rossi"), file});
-    grep.waitForFinished();
-    const double tempoGrep = ms(t);
 
     int trovate = 0;
     {
@@ -160,7 +137,7 @@ int main(int argc, char** argv)
 
     CaricaESalva("10,000 records:", 5000);
 
-    CreaMagazzino(cartella.filePath(QStringLiteral("Magazzino.pro")), 10000);
+    CreaMagazzino(programma.File(QStringLiteral("Magazzino.pro")), 10000);
     {
         EsportazioneCronometrata esporta(frmMagazzino);
         t.restart();
@@ -176,7 +153,7 @@ int main(int argc, char** argv)
         t.restart();
         esporta.cmdEsportaClick();
         std::printf("export of the 10,000 products written: %6.0f ms (%.1f MB)\n", ms(t),
-                    QFileInfo(cartella.filePath(QStringLiteral("Magazzino.xls"))).size() / 1e6);
+                    QFileInfo(programma.File(QStringLiteral("Magazzino.xls"))).size() / 1e6);
     }
     CreaArchivio(file, 100000);
     CaricaESalva("100,000 records:", 50000);

@@ -7,29 +7,21 @@
 #include "catalogue/TrovaCat.h"
 #include "catalogue/SchedaCatalogo.h"
 #include "common/Testo.h"
-#include "platform/Cartella.h"
 #include "platform/Controlli.h"
-#include "platform/Seam.h"
 #include "shell/Istanze.h"
 
-#include <QApplication>
+#include "Misura.h"
+
 #include <QBuffer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QProcess>
 #include <QPainter>
-#include <QTemporaryDir>
-#include <cstdio>
 
 namespace {
 
 constexpr int kSchede = 2000;
-
-double ms(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }
 
 void CreaCatalogo(const QString& cartella, const FamigliaCatalogo& f)
 {
@@ -73,15 +65,10 @@ void CreaCatalogo(const QString& cartella, const FamigliaCatalogo& f)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir cartella;
-    ImpostaCartellaDati(cartella.path());
-    seam::Attiva([](const QString& cosa) { std::printf("unexpected: %s\n", qPrintable(cosa)); });
+    ProgrammaMisurato programma(argc, argv);
     CreaFinestre();
     const FamigliaCatalogo& famiglia = kFamiglie[0];
-    CreaCatalogo(cartella.path(), famiglia);
+    CreaCatalogo(programma.cartella.path(), famiglia);
     TfrmCatalogo* w = frmCataloghi[0];
     w->Show();
     QApplication::processEvents();
@@ -118,45 +105,30 @@ int main(int argc, char** argv)
     std::printf("  (last message: %s)\n", seam::Boxes().empty() ? "none" : qPrintable(seam::Boxes().back().testo));
 
     // The search over the whole catalogue, next to grep counting the same word in the same file.
-    const QString archivio = cartella.filePath(famiglia.Archivio());
-    QElapsedTimer t;
-    t.start();
-    QProcess grep;
-    grep.start(QStringLiteral("grep"), {QStringLiteral("-c"), QStringLiteral("-a"), QStringLiteral("Mobilificio 7"), archivio});
-    grep.waitForFinished();
-    const double tempoGrep = ms(t);
+    const QString archivio = programma.File(famiglia.Archivio());
+    const double tempoGrep = MillisecondiGrep(QStringLiteral("Mobilificio 7"), archivio);
     {
         TfrmTrovaCat trova(w, famiglia);
         trova.lblMemory->setText(famiglia.Modo());
         trova.show();
         trova.CampoCriterio("txtProduttore")->setText(QStringLiteral("mobilificio 7"));
-        t.restart();
-        trova.btnCercaClick();
-        const double cerca = ms(t);
-        QApplication::processEvents();
+        const TempiRicerca r = MisuraRicerca(trova);
         std::printf("search \"mobilificio 7\" over %d items: %7.2f ms, %d lines (drawn after %.2f ms); grep -c: "
                     "%.2f ms (goal: no more than twice grep)\n",
-                    kSchede, cerca, trova.lstRecords->count(), ms(t), tempoGrep);
+                    kSchede, r.riempita, r.righe, r.disegnata, tempoGrep);
         trova.CampoCriterio("txtProduttore")->clear();
     }
     {
         TfrmTrovaCat trova(w, famiglia);
         trova.show();
-        t.restart();
-        trova.btnCercaClick();
-        std::printf("search listing all %d items:       %7.2f ms\n", trova.lstRecords->count(), ms(t));
+        const TempiRicerca r = MisuraRicerca(trova);
+        std::printf("search listing all %d items:       %7.2f ms\n", r.righe, r.riempita);
     }
     {
         TfrmExpCat esporta(w, famiglia);
-        t.restart();
-        esporta.show();
-        const double mostrata = ms(t);
-        seam::PreparaRisposta(true);
-        seam::PreparaRisposta(false);
-        t.restart();
-        esporta.cmdEsportaClick();
+        const TempiEsportazione e = MisuraEsportazione(esporta);
         std::printf("export of the %d items:            %7.2f ms written (%.2f MB), preview shown in %.2f ms\n",
-                    kSchede, ms(t), QFileInfo(cartella.filePath(famiglia.FileExcel())).size() / 1e6, mostrata);
+                    kSchede, e.scritta, QFileInfo(programma.File(famiglia.FileExcel())).size() / 1e6, e.mostrata);
     }
     DistruggiFinestre();
     return 0;

@@ -6,36 +6,23 @@
 #include "calls/RiepilogoChiamate.h"
 #include "calls/SchedaChiamata.h"
 #include "calls/TrovaChiamate.h"
-#include "platform/Cartella.h"
-#include "platform/Seam.h"
 #include "shell/Istanze.h"
 
-#include "Grep.h"
+#include "Misura.h"
 
 #include <QAbstractItemModel>
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
-#include <QTemporaryDir>
-#include <cstdio>
 
 namespace {
-double ms(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }
 const char* kClienti[] = {"Rossi", "Bianchi", "Verdi", "Esposito", "Romano", "Colombo", "Ricci", "Marino"};
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir cartella;
-    ImpostaCartellaDati(cartella.path());
-    seam::Attiva([](const QString& cosa) { std::printf("unexpected: %s\n", qPrintable(cosa)); });
-    const QString file = cartella.filePath("2025.tel");
+    ProgrammaMisurato programma(argc, argv);
+    const QString file = programma.File("2025.tel");
     {
         QFile f(file);
         f.open(QIODevice::WriteOnly);
@@ -70,15 +57,7 @@ int main(int argc, char** argv)
         annuale.hide();
 
         TfrmTrovaChiamate trova(frmChiamate);
-        trova.lblMemory->setText("chiamate");
-        trova.CampoCriterio("txtCliente")->setText("rossi");
-        t.restart();
-        trova.btnCercaClick();
-        const double ricerca = ms(t);
-        const double tempoGrep = MillisecondiGrep(QStringLiteral("Rossi"), file);
-        std::printf("search for a customer over the year: %7.2f ms, %d found (aim: within 2x grep)\n", ricerca,
-                    trova.lstRecords->count());
-        std::printf("grep -c over the same file:          %7.2f ms\n", tempoGrep);
+        RicercaAccantoAGrep(trova, QStringLiteral("chiamate"), "txtCliente", "customer", file);
     }
     DistruggiFinestre();
     return 0;

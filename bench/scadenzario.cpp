@@ -1,39 +1,26 @@
 // The schedule with a year of 20,000 entries: the deadline scan when the window is shown
 // (aim: under 100 ms) and the search over the year next to grep -c (aim: at most twice grep).
 // Run: build/bench_scadenzario
-#include "platform/Cartella.h"
 #include "platform/Orologio.h"
-#include "platform/Seam.h"
 #include "schedule/Scadenzario.h"
 #include "schedule/SchedaScadenza.h"
 #include "schedule/TrovaScadenzario.h"
 #include "shell/Istanze.h"
 
-#include "Grep.h"
+#include "Misura.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
-#include <QTemporaryDir>
-#include <cstdio>
 
 namespace {
-double ms(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }
 const char* kContatti[] = {"Rossi", "Bianchi", "Verdi", "Esposito", "Romano", "Colombo", "Ricci", "Marino"};
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir cartella;
-    ImpostaCartellaDati(cartella.path());
-    seam::Attiva([](const QString& cosa) { std::printf("unexpected: %s\n", qPrintable(cosa)); });
+    ProgrammaMisurato programma(argc, argv);
     const int anno = Oggi().year();
-    const QString file = cartella.filePath(QString::number(anno) + ".sca");
+    const QString file = programma.File(QString::number(anno) + ".sca");
     {
         QFile f(file);
         f.open(QIODevice::WriteOnly);
@@ -63,15 +50,7 @@ int main(int argc, char** argv)
     frmScadenzario->btnApri->click();
     {   // the dialog goes before the windows that own it
         TfrmTrovaScadenzario trova(frmScadenzario);
-        trova.lblMemory->setText("Scadenzario");
-        trova.CampoCriterio("txtPagatore")->setText("rossi");
-        t.restart();
-        trova.btnCercaClick();
-        const double ricerca = ms(t);
-        const double tempoGrep = MillisecondiGrep(QStringLiteral("Rossi"), file);
-        std::printf("search for a contact over the year: %7.2f ms, %d found (aim: within 2x grep)\n", ricerca,
-                    trova.lstRecords->count());
-        std::printf("grep -c over the same file:         %7.2f ms\n", tempoGrep);
+        RicercaAccantoAGrep(trova, QStringLiteral("Scadenzario"), "txtPagatore", "contact", file);
     }
     DistruggiFinestre();
     return 0;

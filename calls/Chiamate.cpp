@@ -87,15 +87,9 @@ TfrmChiamate::TfrmChiamate() : FinestraAnnuale(QStringLiteral("frmChiamate"), kT
     txtNote = testo("txtNote");
     txtOperatore = testo("txtOperatore");
 
-    auto* separa = new QLabel(QStringLiteral(":"), panContainer);
-    separa->setFont(Aspetto::Carattere(11, true));
-    separa->setGeometry(536, 34, 10, 24);
+    CombiDataOra(txtGiornoRit, txtMeseRit, txtOreRit, txtMinutiRit);
     Gruppo(QStringLiteral("grpData"), QStringLiteral(" Data chiamata: "), QRect(72, 0, 336, 66));
     Gruppo(QStringLiteral("grpOra"), QStringLiteral(" Ora chiamata: "), QRect(452, 0, 208, 66));
-    ComboDataOra(txtGiornoRit, Numeri(1, 31));
-    ComboDataOra(txtMeseRit, NomiMesi());
-    ComboDataOra(txtOreRit, Numeri(0, 23));
-    ComboDataOra(txtMinutiRit, Numeri(0, 59));
     for (ComboEdit* c : {txtGiornoRit, txtMeseRit, txtOreRit, txtMinutiRit})
         AzzeraSelezione(c);
     ForzaMaiuscolo(txtCodFisc, Momento::Rilascio);
@@ -171,35 +165,20 @@ void TfrmChiamate::CompletaScheda(Scheda& scheda) const
 
 void TfrmChiamate::cmdSalvaClick()
 {
-    for (ComboEdit* c : {txtGiornoRit, txtMeseRit, txtOreRit, txtMinutiRit})
-        c->setItemIndex(-1);
-    const ControlliDataOra controlli{
+    SalvaDatata({
         txtGiornoRit, txtMeseRit, txtOreRit, txtMinutiRit, lblAnnoRit, lblDataRit, nullptr,
         QStringLiteral("il giorno della chiamata"), QStringLiteral("il mese della data della chiamata"),
         QStringLiteral("l'ora della chiamata"), QStringLiteral("i minuti dell'ora della chiamata"),
         {
             {txtOggetto, QStringLiteral("l'oggetto della chiamata")},
             {txtCliente, QStringLiteral("cognome e nome del cliente")},
-        }};
-    if (ControllaDataOra(controlli))
-        ScriviScheda(QStringLiteral("La scheda corrente è stata salvata in archivio."));
+        }});
 }
 
 void TfrmChiamate::btnEmailClick() { TMisc::ApriPosta(Taglia(txtEmail->text())); }
 
-void TfrmChiamate::impClienteClick()
-{
-    TfrmTrovaClienti trova(this);
-    trova.lblMemory->setText(QStringLiteral("chiamate"));
-    MostraModale(&trova);
-}
-
-void TfrmChiamate::cmdTrovaClick()
-{
-    TfrmTrovaChiamate trova(this);
-    trova.lblMemory->setText(QStringLiteral("chiamate"));
-    MostraModale(&trova);
-}
+void TfrmChiamate::impClienteClick() { ApriInModo<TfrmTrovaClienti>(QStringLiteral("chiamate")); }
+void TfrmChiamate::cmdTrovaClick() { ApriInModo<TfrmTrovaChiamate>(QStringLiteral("chiamate")); }
 
 void TfrmChiamate::cmdRiepGiornalieroClick() { ApriRiepilogo(RiepilogoChiamate::Giornaliero); }
 void TfrmChiamate::cmdRiepMensileClick() { ApriRiepilogo(RiepilogoChiamate::Mensile); }

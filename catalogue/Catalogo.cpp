@@ -386,30 +386,10 @@ void TfrmCatalogo::btnZoomFotoClick()
 
 void TfrmCatalogo::cmdFileClick() { ApriAllegati(this, m_famiglia.Modo(), lblFile, lblDesc); }
 
-void TfrmCatalogo::cmdTrovaClick()
-{
-    TfrmTrovaCat trova(this, m_famiglia);
-    trova.lblMemory->setText(m_famiglia.Modo());
-    MostraModale(&trova);
-}
-
-void TfrmCatalogo::cmdOfferteClick()
-{
-    TfrmOfferteCat offerte(this, m_famiglia);
-    MostraModale(&offerte);
-}
-
-void TfrmCatalogo::cmdEsportaClick()
-{
-    TfrmExpCat esporta(this, m_famiglia);
-    MostraModale(&esporta);
-}
-
-void TfrmCatalogo::cmdStampaClick()
-{
-    TfrmStampaCat stampa(this, m_famiglia);
-    MostraModale(&stampa);
-}
+void TfrmCatalogo::cmdTrovaClick() { ApriInModo<TfrmTrovaCat>(m_famiglia.Modo(), m_famiglia); }
+void TfrmCatalogo::cmdOfferteClick() { Apri<TfrmOfferteCat>(m_famiglia); }
+void TfrmCatalogo::cmdEsportaClick() { Apri<TfrmExpCat>(m_famiglia); }
+void TfrmCatalogo::cmdStampaClick() { Apri<TfrmStampaCat>(m_famiglia); }
 
 void TfrmCatalogo::cmdGuidaClick() { MostraGuida(this, Guida()); }
 

@@ -62,6 +62,9 @@ inline const QColor kBandaSuggerimenti(0x30, 0x30, 0xDD);
 inline const QColor kOfferta(0x20, 0xDE, 0x20);
 // Light blue strips and frames of the catalogue windows.
 inline const QColor kStriscia(0xDD, 0xEB, 0xF7);
+// The transport document: the boxes of the row amounts and of the totals.
+inline const QColor kFondoImporto(0xFD, 0xF1, 0xDA);
+inline const QColor kFondoTotale(0xDF, 0xE8, 0xE9);
 
 enum class Faccia { Verdana, Tahoma, Arial, CourierNew, DejaVuSans };
 

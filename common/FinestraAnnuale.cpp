@@ -2,6 +2,7 @@
 
 #include "common/Aspetto.h"
 #include "common/Testo.h"
+#include "platform/ComboEdit.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -39,4 +40,23 @@ void FinestraAnnuale::Gruppo(const QString& nome, const QString& titolo, const Q
                                          "QGroupBox::title { subcontrol-origin: margin; left: 8px; }")
                               .arg(Aspetto::kBordoSezione.name()));
     gruppo->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void FinestraAnnuale::CombiDataOra(ComboEdit* giorno, ComboEdit* mese, ComboEdit* ore, ComboEdit* minuti)
+{
+    ComboDataOra(giorno, Numeri(1, 31));
+    ComboDataOra(mese, NomiMesi());
+    ComboDataOra(ore, Numeri(0, 23));
+    ComboDataOra(minuti, Numeri(0, 59));
+    auto* separa = new QLabel(QStringLiteral(":"), panContainer);
+    separa->setFont(Aspetto::Carattere(11, true));
+    separa->setGeometry(ore->x() + ore->width() + 4, ore->y(), 10, 24);
+}
+
+void FinestraAnnuale::SalvaDatata(const ControlliDataOra& controlli)
+{
+    for (ComboEdit* c : {controlli.giorno, controlli.mese, controlli.ore, controlli.minuti})
+        c->setItemIndex(-1);
+    if (ControllaDataOra(controlli))
+        ScriviScheda(QStringLiteral("La scheda corrente è stata salvata in archivio."));
 }

@@ -2,7 +2,10 @@
 // A record window over a yearly archive (<yyyy>.sca, <yyyy>.tel): the archive is the one
 // whose path the hidden label lblFile holds; the year, date and time of the record sit in
 // labels that keep their text when the window is blanked for a new record.
+#include "common/ArchivioAnnuale.h"
 #include "common/FinestraArchivio.h"
+
+class ComboEdit;
 
 class FinestraAnnuale : public FinestraArchivio {
     Q_OBJECT
@@ -23,11 +26,11 @@ protected:
     // pass through to the fields).
     void Gruppo(const QString& nome, const QString& titolo, const QRect& posizione);
 
-    // A dialog of this window: created over it, shown modally, gone when it closes.
-    template <typename T, typename... Argomenti>
-    void Apri(Argomenti... argomenti)
-    {
-        T dialogo(this, argomenti...);
-        MostraModale(&dialogo);
-    }
+    // The day, month, hour and minute combos: their items and rules, and the ":" drawn
+    // between hours and minutes.
+    void CombiDataOra(ComboEdit* giorno, ComboEdit* mese, ComboEdit* ore, ComboEdit* minuti);
+
+    // A dated save: the combos' list choices dropped, the checks run in order, the record
+    // written when they all pass.
+    void SalvaDatata(const ControlliDataOra& controlli);
 };

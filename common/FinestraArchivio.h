@@ -51,6 +51,7 @@
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 class ComboEdit;
@@ -175,6 +176,21 @@ public:
     virtual QString PercorsoArchivio() const;
 
 protected:
+    // A dialog of this window: created over it, shown modally, gone when it closes.
+    template <typename T, typename... Argomenti>
+    void Apri(Argomenti&&... argomenti)
+    {
+        T dialogo(this, std::forward<Argomenti>(argomenti)...);
+        MostraModale(&dialogo);
+    }
+    // The same for a dialog that learns from its lblMemory which mode it serves.
+    template <typename T, typename... Argomenti>
+    void ApriInModo(const QString& modo, Argomenti&&... argomenti)
+    {
+        T dialogo(this, std::forward<Argomenti>(argomenti)...);
+        dialogo.lblMemory->setText(modo);
+        MostraModale(&dialogo);
+    }
     // The record card: its title, its rows and the name of its PDF file.
     virtual QString TitoloScheda() const { return QString(); }
     virtual std::vector<RigaScheda> RigheScheda() const { return {}; }

@@ -5,6 +5,8 @@
 
 #include <QLineEdit>
 
+#include <cmath>
+
 void CampoImportoRiga(QLineEdit* campo, int decimali, Azione invalidaRiga)
 {
     FiltroImporto(campo, nullptr, std::move(invalidaRiga));
@@ -16,10 +18,22 @@ void CampoImportoRiga(QLineEdit* campo, QWidget* successore, FormaImporto forma,
     FiltroImporto(campo, successore, invalidaRiga);
     // A paste by the context menu passes no key filter but changes the figures all the same.
     Collega(campo, &QLineEdit::textEdited, campo, invalidaRiga);
-    AllUscita(campo, [campo, forma] {
-        if (forma == FormaImporto::Piena)
-            NormalizzaImporto(campo, 4, QString());
-        else
-            NormalizzaImportoBreve(campo, QString());
-    });
+    AllUscita(campo, [campo, forma] { NormalizzaImportoRiga(campo, forma); });
+}
+
+void NormalizzaImportoRiga(QLineEdit* campo, FormaImporto forma)
+{
+    // The grammar the totals read these fields with: a lone comma is zero, a pasted sign or
+    // exponent is read.
+    if (forma == FormaImporto::Piena) {
+        NormalizzaImportoDocumento(campo, 4, QString());
+        return;
+    }
+    const QString testo = campo->text();
+    if (Taglia(testo).isEmpty())
+        return;
+    const std::optional<long double> v = LeggiNumeroEsteso(testo);
+    const QString nuovo = !v || std::isinf(double(*v)) ? QString() : TestoNumero(Arrotonda(double(*v), 4));
+    if (nuovo != testo)
+        campo->setText(nuovo);
 }

@@ -16,6 +16,9 @@ void CampoImportoRiga(QLineEdit* campo, int decimali, Azione invalidaRiga);
 // transport documents): Enter moves to `successore`, a paste makes the row stale like a
 // key, and leaving the field rewrites it with four decimals, Piena showing at least two
 // (a blank field staying empty, a text that is no number becoming "0,00"), Breve adding no
-// zeros (a text that is no number becoming empty).
+// zeros (a text that is no number becoming empty); both read the text as the totals do (a
+// lone comma is zero, a sign or an exponent is read).
 enum class FormaImporto { Piena, Breve };
 void CampoImportoRiga(QLineEdit* campo, QWidget* successore, FormaImporto forma, Azione invalidaRiga);
+// That exit rule alone, for a field of the same documents outside the rows (the VAT rate).
+void NormalizzaImportoRiga(QLineEdit* campo, FormaImporto forma);

@@ -1,6 +1,6 @@
 #include "ddt/DDT.h"
 
-#include "archives/ImportaMagazzinoDoc.h"
+#include "archives/ImportaMagazzino.h"
 #include "archives/TrovaClienti.h"
 #include "common/Aspetto.h"
 #include "common/Convenzioni.h"
@@ -24,6 +24,8 @@
 
 #include <QCheckBox>
 #include <QDate>
+#include <QFontMetrics>
+#include <QGraphicsColorizeEffect>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -157,8 +159,8 @@ std::vector<Campo> CampiTotali()
         Campo::Nascosto(QStringLiteral("txtTotIva"), QStringLiteral("TotIvaInclusa")),
         Campo::Nascosto(QStringLiteral("txtTotEsente"), QStringLiteral("TotEsente")),
         Campo::Nascosto(QStringLiteral("txtTotFattura"), QStringLiteral("TotFattura")),
-        {QStringLiteral("txtNote"), QStringLiteral("Note"), QStringLiteral("NOTE:"), 570, 648, 300},
-        {QStringLiteral("chkSaldata"), QStringLiteral("Consegnato"), QStringLiteral("Consegnato"), 880, 647, 0,
+        {QStringLiteral("txtNote"), QStringLiteral("Note"), QString(), 524, 648, 320},
+        {QStringLiteral("chkSaldata"), QStringLiteral("Consegnato"), QStringLiteral("Consegnato"), 862, 647, 0,
          Tasti::Liberi, Tipo::SiNo, false},
     };
 }
@@ -174,7 +176,7 @@ const Totale kTotali[] = {
     {"txtTotImposta", "Tot. imposta:", 232},
     {"txtTotIva", "Tot. IVA inclusa:", 360},
     {"txtTotEsente", "Tot. esente:", 490},
-    {"txtTotFattura", "TOTALE DDT:", 740},
+    {"txtTotFattura", "TOTALE DDT:", 728},
 };
 
 QLabel* etichetta(QWidget* genitore, const QString& testo, const QRect& r, int punti = 8, bool grassetto = false)
@@ -229,13 +231,25 @@ TfrmDDT::TfrmDDT()
     txtProvCliente = Controllo<ComboEdit>(QStringLiteral("txtProvCliente"));
     chkSaldata = Controllo<QCheckBox>(QStringLiteral("chkSaldata"));
     for (size_t i = 0; i < std::size(kTotali); ++i) {
-        totali[i] = Controllo<QLabel>(QLatin1String(kTotali[i].nome));
+        // Each total on its box; the grand total with its caption inside a white one.
+        const bool finale = i == std::size(kTotali) - 1;
+        const QString nome = QLatin1String(kTotali[i].nome);
+        new Rettangolo(panContainer, QStringLiteral("shp") + nome.mid(3),
+                       finale ? QRect(728, 590, 241, 35) : QRect(kTotali[i].x, 602, 121, 22),
+                       finale ? Aspetto::kSfondoBasso : Aspetto::kFondoTotale, Aspetto::kBordoSezione);
+        totali[i] = Controllo<QLabel>(nome);
         totali[i]->setParent(panContainer);
-        totali[i]->setGeometry(kTotali[i].x, 602, i == 4 ? 110 : 121, 22);
+        totali[i]->setGeometry(finale ? QRect(846, 597, 118, 20) : QRect(kTotali[i].x, 602, 117, 22));
         totali[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        totali[i]->setFont(Aspetto::Carattere(i == 4 ? 12 : 10, true));
+        totali[i]->setFont(Aspetto::Carattere(finale ? 12 : 10, true));
         totali[i]->show();
-        etichetta(panContainer, QString::fromUtf8(kTotali[i].titolo), QRect(kTotali[i].x, 584, 130, 16));
+        QLabel* titolo = etichetta(panContainer, QString::fromUtf8(kTotali[i].titolo),
+                                   finale ? QRect(736, 597, 108, 20) : QRect(kTotali[i].x, 584, 130, 16),
+                                   finale ? 10 : 8, finale);
+        if (finale) {
+            Aspetto::ColoreTesto(titolo, Aspetto::kTestoRisalto);
+            Aspetto::ColoreTesto(totali[i], Aspetto::kTestoValore);
+        }
     }
     etichetta(panContainer, QStringLiteral("%"), QRect(204, 604, 20, 20), 11, true);
     txtNumFatt->setAlignment(Qt::AlignCenter);
@@ -248,13 +262,18 @@ TfrmDDT::TfrmDDT()
     // The number and the date take ten typed characters although their fields hold more.
     LunghezzaMassima(txtNumFatt, 10);
     LunghezzaMassima(txtData, 10);
+    etichetta(panContainer, QStringLiteral("NOTE:"), QRect(474, 650, 48, 20), 10, true);
     chkSaldata->setParent(panContainer);
-    chkSaldata->move(880, 647);
+    chkSaldata->move(862, 647);
     chkSaldata->show();
     Suggerimento(chkSaldata,
                  QStringLiteral("Spunta questa casella per indicare che il carico è stato consegnato."));
 
-    panInfo->setGeometry(22, 650, 440, 22);
+    new Rettangolo(panContainer, QStringLiteral("shpInfo"), QRect(16, 642, 449, 32), Aspetto::kBarraSuggerimenti);
+    panInfo->setGeometry(22, 647, 440, 22);
+    panInfo->setFont(Aspetto::Carattere(9));
+    Aspetto::ColoreTesto(panInfo, Aspetto::kTestoChiaro);
+    panInfo->raise();
     lblPosizione->setGeometry(528, 32, 57, 24);
 
     CreaRighe();
@@ -276,23 +295,38 @@ void TfrmDDT::CreaRighe()
     for (int p = 0; p < 6; ++p) {
         for (const ColonnaSchermo& c : kColonneSchermo)
             etichetta(grpPage[p], QString::fromUtf8(c.titolo), QRect(c.x, 48, 150, 16), 8, true);
-        const char lettera = char('A' + p);
-        if (p > 0) {
-            auto* indietro = new Immagine(grpPage[p], QStringLiteral("imgIndietro_") + QLatin1Char(lettera),
-                                          Aspetto::ImmagineComune("freccia_indietro"), QRect(20, 12, 26, 24));
-            indietro->RendiCliccabile();
-            Suggerimento(indietro, QStringLiteral("Visualizza i cinque articoli precedenti."));
-            Collega(indietro, &Immagine::clicked, this, [this, p] { MostraPagina(p - 1); });
-        }
-        if (p < 5) {
-            auto* avanti = new Immagine(grpPage[p], QStringLiteral("imgAvanti_") + QLatin1Char(lettera),
-                                        Aspetto::ImmagineComune("freccia_avanti"), QRect(900, 12, 26, 24));
-            avanti->RendiCliccabile();
-            Suggerimento(avanti, QStringLiteral("Visualizza i prossimi cinque articoli."));
-            Collega(avanti, &Immagine::clicked, this, [this, p] { MostraPagina(p + 1); });
+        const QChar lettera = QLatin1Char(char('A' + p));
+        // The arrows on their white frames; the first page's back arrow and the last page's
+        // forward arrow are grey and do nothing.
+        const struct {
+            const char* nome;
+            const char* cornice;
+            const char* immagine;
+            int x;
+            int verso;
+            const char* suggerimento;
+        } frecce[] = {
+            {"imgIndietro_", "shpIndietro_", "freccia_indietro", 8, -1, "Visualizza i cinque articoli precedenti."},
+            {"imgAvanti_", "shpAvanti_", "freccia_avanti", 887, 1, "Visualizza i prossimi cinque articoli."},
+        };
+        for (const auto& f : frecce) {
+            new Rettangolo(grpPage[p], QLatin1String(f.cornice) + lettera, QRect(f.x, 8, 50, 30), Qt::white);
+            auto* freccia = new Immagine(grpPage[p], QLatin1String(f.nome) + lettera,
+                                         Aspetto::ImmagineComune(f.immagine), QRect(f.x + 12, 11, 26, 24));
+            const int verso = f.verso;
+            if (p + verso < 0 || p + verso >= 6) {
+                auto* grigio = new QGraphicsColorizeEffect(freccia);
+                grigio->setColor(Aspetto::kTestoSpento);
+                freccia->setGraphicsEffect(grigio);
+                continue;
+            }
+            freccia->RendiCliccabile();
+            Suggerimento(freccia, QString::fromUtf8(f.suggerimento));
+            Collega(freccia, &Immagine::clicked, this, [this, p, verso] { MostraPagina(p + verso); });
         }
         etichetta(grpPage[p], QStringLiteral("Prodotti e servizi: articoli da %1 a %2").arg(p * 5 + 1).arg(p * 5 + 5),
-                  QRect(64, 14, 600, 20), 10, true);
+                  QRect(64, 14, 600, 20), 10, true)
+            ->setObjectName(QStringLiteral("titProdotti_") + lettera);
     }
     for (int r = 1; r <= kRigheDDT; ++r) {
         RigaDDT& riga = righe[r - 1];
@@ -301,12 +335,15 @@ void TfrmDDT::CreaRighe()
         auto* numero = etichetta(pagina, QString::number(r) + QLatin1Char('.'), QRect(6, y + 2, 30, 18), 10, true);
         numero->setObjectName(Numerato(QStringLiteral("lblNum"), r));
         numero->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        Aspetto::ColoreTesto(numero, Aspetto::kTestoValore);
         QLineEdit** campi[] = {&riga.txtQuant, &riga.txtCodice, &riga.txtDesc, &riga.txtPrezzo, &riga.txtPercSconto};
         for (int c = Quant; c <= PercSconto; ++c) {
             QLineEdit* e = *campi[c] = Controllo<QLineEdit>(controlloRiga("txt", ColonnaRiga(c), r));
             e->setAlignment(kColonneSchermo[c].allineamento);
             e->setFont(Aspetto::Carattere(10, true));
         }
+        new Rettangolo(pagina, Numerato(QStringLiteral("shpImporto"), r), QRect(752, y, 108, 22),
+                       Aspetto::kFondoImporto, Aspetto::kBordoSezione);
         riga.txtImporto = Controllo<QLabel>(controlloRiga("txt", Importo, r));
         riga.txtImporto->setParent(pagina);
         riga.txtImporto->setGeometry(kColonneSchermo[Importo].x, y + 2, kColonneSchermo[Importo].larghezza, 18);
@@ -363,7 +400,12 @@ void TfrmDDT::CreaComandi()
     for (const auto& c : comandi) {
         auto* comando = new Immagine(panContainer, QLatin1String(c.nome), Aspetto::ImmagineComune("comando"),
                                      c.posizione);
-        comando->ImpostaDidascalia(QString::fromUtf8(c.didascalia), carattere);
+        // A caption wider than its image is written smaller.
+        QFont adatto = carattere;
+        while (QFontMetrics(adatto).horizontalAdvance(QString::fromUtf8(c.didascalia)) > c.posizione.width() - 2 &&
+               adatto.pointSize() > 5)
+            adatto.setPointSize(adatto.pointSize() - 1);
+        comando->ImpostaDidascalia(QString::fromUtf8(c.didascalia), adatto);
         comando->RendiCliccabile();
         Suggerimento(comando, QString::fromUtf8(c.suggerimento));
         Collega(comando, &Immagine::clicked, this, [this, g = c.gestore] { (this->*g)(); });
@@ -468,7 +510,7 @@ void TfrmDDT::CreaRegole()
     // The VAT rate: any key empties the totals, Enter goes to the note.
     FiltroImporto(txtPercIva, txtNote, [this] { InvalidaTotali(); });
     Collega(txtPercIva, &QLineEdit::textEdited, this, [this] { InvalidaTotali(); });
-    AllUscita(txtPercIva, [this] { NormalizzaImportoBreve(txtPercIva, QString()); });
+    AllUscita(txtPercIva, [this] { NormalizzaImportoRiga(txtPercIva, FormaImporto::Breve); });
 
     // The rows: code, description, price, discount, exempt box; the quantity leads to the code.
     for (int r = 1; r <= kRigheDDT; ++r) {
@@ -653,18 +695,24 @@ bool TfrmDDT::PrimaDiSalvare()
 
 std::optional<TfrmDDT::NonNumero> TfrmDDT::Calcola()
 {
+    // The figures are read in 80 bits, in the grammar of computed amounts (a sign, a lone
+    // comma, an exponent): a computed value is written back through its fifteen-digit text,
+    // which below 0,0001 carries an exponent.
     const auto numero = [](QWidget* campo, const QString& testo, ColonnaRiga c, int riga) -> long double {
-        const auto v = LeggiNumero(testo);
+        const auto v = LeggiNumeroEsteso(testo);
         if (!v)
             throw NonNumero{campo, QString::fromUtf8(kNomiColonne[c]), riga};
         return *v;
     };
-    // A computed value goes through its fifteen-digit text, as the amounts always have.
-    const auto testoEValore = [](double v) {
-        const auto letto = LeggiNumero(TestoNumero(v));
-        if (!letto)
-            throw std::overflow_error("amount out of range");
-        return *letto;
+    // A figure of 1E15 or more has no plain text to store: it stops the computation like a
+    // text that is no number.
+    const auto semplice = [](const QString& testo, QWidget* campo, const QString& nome, int riga) {
+        if (!LeggiNumero(testo))
+            throw NonNumero{campo, nome, riga};
+        return testo;
+    };
+    const auto totale = [&](size_t i, const QString& testo) {
+        totali[i]->setText(semplice(testo, totali[i], QString::fromUtf8(kTotali[i].titolo).chopped(1), 0));
     };
     try {
         for (int r = 1; r <= kRigheDDT; ++r) {
@@ -682,13 +730,14 @@ std::optional<TfrmDDT::NonNumero> TfrmDDT::Calcola()
                 riga.txtPrezzo->setText(prezzo);
             }
             const QString sconto = Taglia(riga.txtPercSconto->text());
-            const long double percSconto = sconto.isEmpty() ? 0 : numero(riga.txtPercSconto, sconto, PercSconto, r);
+            const double percSconto = sconto.isEmpty() ? 0 : double(numero(riga.txtPercSconto, sconto, PercSconto, r));
             const long double p = numero(riga.txtPrezzo, prezzo, Prezzo, r);
             const long double q = numero(riga.txtQuant, quant, Quant, r);
             const double lordo = double(p * q);
             const double parte = double(static_cast<long double>(lordo) * percSconto / 100);
             const double netto = double(static_cast<long double>(lordo) - parte);
-            riga.txtImporto->setText(TestoImporto(testoEValore(netto), 4));
+            riga.txtImporto->setText(
+                semplice(ScriviImporto(netto, 4), riga.txtPrezzo, QString::fromUtf8(kNomiColonne[Importo]), r));
         }
         double imponibile = 0, esente = 0;
         for (int r = 1; r <= kRigheDDT; ++r) {
@@ -697,18 +746,18 @@ std::optional<TfrmDDT::NonNumero> TfrmDDT::Calcola()
             const double v = Taglia(testo).isEmpty() ? 0 : double(numero(riga.txtImporto, testo, Importo, r));
             (riga.chkEs->isChecked() ? esente : imponibile) += v;
         }
-        totali[0]->setText(TestoImporto(testoEValore(imponibile), 2));
+        totale(0, ScriviImporto(imponibile, 2));
         if (Taglia(txtPercIva->text()).isEmpty())
             txtPercIva->setText(QStringLiteral("0"));
-        const auto aliquota = LeggiNumero(txtPercIva->text());
+        const auto aliquota = LeggiNumeroEsteso(txtPercIva->text());
         if (!aliquota)
             throw NonNumero{txtPercIva, QStringLiteral("IVA"), 0};
-        const double imposta = double(static_cast<long double>(*aliquota) * imponibile / 100);
+        const double imposta = double(*aliquota * imponibile / 100);
         const double conIva = double(static_cast<long double>(imponibile) + imposta);
-        totali[1]->setText(TestoImporto(imposta, 2));
-        totali[2]->setText(TestoImporto(conIva, 2));
-        totali[3]->setText(TestoImporto(testoEValore(esente), 2));
-        totali[4]->setText(TestoImporto(double(static_cast<long double>(conIva) + esente), 2));
+        totale(1, TestoImporto(imposta, 2));
+        totale(2, TestoImporto(conIva, 2));
+        totale(3, ScriviImporto(esente, 2));
+        totale(4, TestoImporto(double(static_cast<long double>(conIva) + esente), 2));
         return std::nullopt;
     } catch (const NonNumero& errore) {
         for (QLabel* totale : totali)
@@ -849,8 +898,20 @@ void TfrmDDT::cmdDatiTrasportoClick()
 
 void TfrmDDT::impMagClick(int riga)
 {
-    TfrmImportaMagazzinoDoc pick(this);
-    pick.lblMemory->setText(Numerato(QStringLiteral("ddt_art_"), riga));
+    // A picked article gives the row its code, description and price; the row's amount and the
+    // totals are then stale, as after a typed price. The stock is lowered for the article last
+    // clicked, whatever line is highlighted.
+    const QString prefisso = QStringLiteral("ddt_art_");
+    TfrmImportaMagazzino pick(this, {.finestra = objectName(),
+                                     .prefisso = prefisso,
+                                     .righe = kRigheDDT,
+                                     .campi = {{"txtCodice", "Codice"},
+                                               {"txtDesc", "Descrizione"},
+                                               {"txtPrezzo", "Prezzo"}},
+                                     .compilata = [this](int r) { InvalidaRiga(r); },
+                                     .sceltaConClic = true,
+                                     .righeTagliate = true});
+    pick.lblMemory->setText(Numerato(prefisso, riga));
     const QString quantita = Taglia(righe[riga - 1].txtQuant->text());
     if (!quantita.isEmpty())
         pick.txtQuant->setText(quantita);

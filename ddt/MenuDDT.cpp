@@ -15,6 +15,10 @@ TfrmMenuDDT::TfrmMenuDDT()
                QStringLiteral("ddt"))
 {
     QWidget* pannello = findChild<QWidget*>(QStringLiteral("panContainer"));
+    auto* intestazione = new QLabel(QStringLiteral("Emissione DDT:"), pannello);
+    intestazione->setObjectName(QStringLiteral("intAnnoDDT"));
+    intestazione->setGeometry(380, 250, 300, 32);
+    intestazione->setFont(Aspetto::Carattere(14, true));
     auto* info = new QLabel(QStringLiteral("In questo ambiente è possibile archiviare i documenti di trasporto "
                                            "emessi per consegnare la merce ai propri clienti."),
                             pannello);

@@ -27,20 +27,27 @@ struct Modo {
     const char* pulsante;
     const char* spiegazione;   // the explanatory picture's three lines
     const char* fallimento;
+    QSize area;                // the dialog's client area
+    int altezzaSfondo;         // of the white panel
+    QRect immagine;            // the explanatory picture on it
+    int yPulsanti, larghezzaPulsanti, xStampa;
 };
 const Modo kModi[] = {
     {"frmStampaDDT", " Stampa scheda", "Stampa",
      "Stampa del documento\n\nL'operazione stampa il documento con i dati inseriti nei campi di testo.\nPremere "
      "Stampa per avviare la stampa o Annulla per rinunciare.",
-     "Attenzione: la stampa della scheda non è andata a buon fine."},
+     "Attenzione: la stampa della scheda non è andata a buon fine.", QSize(364, 287), 215, QRect(23, 30, 315, 195),
+     243, 145, 200},
     {"frmAnteprimaDDT", " Anteprima di stampa", "Mostra anteprima",
      "Anteprima di stampa\n\nL'operazione mostra a video i dati che compariranno in stampa.\nFare clic su Mostra "
      "anteprima per vedere il documento prima di stamparlo.",
-     "Attenzione: la visualizzazione dell'anteprima di stampa della scheda non è andata a buon fine."},
+     "Attenzione: la visualizzazione dell'anteprima di stampa della scheda non è andata a buon fine.", QSize(364, 287),
+     215, QRect(23, 30, 315, 191), 243, 145, 200},
     {"frmCrea_PDF_DDT", " Esporta in PDF", "Crea PDF",
      "Esportazione in PDF\n\nL'operazione esporta in un file PDF il documento con i dati inseriti nei campi di "
      "testo.\nPremere Crea PDF per esportare o Annulla per rinunciare.",
-     "Attenzione: l'esportazione della scheda in formato PDF non è andata a buon fine."},
+     "Attenzione: l'esportazione della scheda in formato PDF non è andata a buon fine.", QSize(363, 299), 223,
+     QRect(23, 26, 317, 209), 254, 137, 208},
 };
 
 QString testo(const char* nome)
@@ -65,21 +72,24 @@ QString seNonVuoto(const char* etichetta, const QString& valore)
 
 DialogoStampaDDT::DialogoStampaDDT(QWidget* proprietario, Uscita uscita)
     : DialogoModale(proprietario, QLatin1String(kModi[int(uscita)].nome),
-                    QString::fromUtf8(kModi[int(uscita)].titolo), QSize(364, 287)),
+                    QString::fromUtf8(kModi[int(uscita)].titolo), kModi[int(uscita)].area),
       m_uscita(uscita)
 {
     const Modo& m = kModi[int(uscita)];
     ImpostaFormati();
     ImpostaSfumatura(Aspetto::kSfondoAlto, Aspetto::kSfondoBasso);
-    new Rettangolo(this, QStringLiteral("shpSfondo"), QRect(18, 18, 326, 215), Qt::white);
+    new Rettangolo(this, QStringLiteral("shpSfondo"), QRect(18, 18, 326, m.altezzaSfondo), Qt::white);
+    // The explanation in place of a picture: its heading and two sentences.
     auto* spiegazione = new QLabel(QString::fromUtf8(m.spiegazione), this);
-    spiegazione->setObjectName(QStringLiteral("lblSpiegazione"));
+    spiegazione->setObjectName(QStringLiteral("imgLogo02"));
     spiegazione->setWordWrap(true);
+    spiegazione->setAlignment(Qt::AlignCenter);
     spiegazione->setFont(Aspetto::Carattere(9));
-    spiegazione->setGeometry(30, 30, 300, 190);
-    btnAnnulla = CreaPulsante(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), QRect(18, 243, 145, 28));
+    spiegazione->setGeometry(m.immagine.adjusted(6, 0, -6, 0));
+    btnAnnulla = CreaPulsante(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"),
+                              QRect(18, m.yPulsanti, m.larghezzaPulsanti, 28));
     btnStampa = CreaPulsante(this, QStringLiteral("btnStampa"), QString::fromUtf8(m.pulsante),
-                             QRect(200, 243, 145, 28));
+                             QRect(m.xStampa, m.yPulsanti, m.larghezzaPulsanti, 28));
     for (QPushButton* b : {btnAnnulla, btnStampa})
         b->setCursor(Qt::PointingHandCursor);
     Collega(btnAnnulla, &QPushButton::clicked, this, [this] { btnAnnullaClick(); });

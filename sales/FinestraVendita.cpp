@@ -826,12 +826,7 @@ void FinestraVendita::txtDataKeyDown(TastoPremuto& tasto)
         impDataClick();
 }
 
-void FinestraVendita::impDataClick()
-{
-    TfrmCalendario calendario(this);
-    calendario.lblMemory->setText(QString::fromUtf8(m_tipo.modoData));
-    MostraModale(&calendario);
-}
+void FinestraVendita::impDataClick() { ApriInModo<TfrmCalendario>(QString::fromUtf8(m_tipo.modoData)); }
 
 void FinestraVendita::cmdNumerazioneClick()
 {
@@ -841,50 +836,14 @@ void FinestraVendita::cmdNumerazioneClick()
     MostraModale(&numerazione);
 }
 
-void FinestraVendita::btnLogoClick()
-{
-    TfrmLogo logo(this);
-    MostraModale(&logo);
-}
-
-void FinestraVendita::impClienteClick()
-{
-    TfrmTrovaClienti trova(this);
-    trova.lblMemory->setText(QString::fromUtf8(m_tipo.modo));
-    MostraModale(&trova);
-}
-
-void FinestraVendita::cmdTrovaClick()
-{
-    TfrmTrovaVendite trova(this, m_tipo);
-    trova.lblMemory->setText(QString::fromUtf8(m_tipo.modo));
-    MostraModale(&trova);
-}
-
-void FinestraVendita::cmdEsportaClick()
-{
-    TfrmExpVendite esporta(this, m_tipo);
-    MostraModale(&esporta);
-}
-
-void FinestraVendita::cmdStampaFronteClick()
-{
-    TfrmStampaFronte stampa(this, m_tipo);
-    MostraModale(&stampa);
-}
-
-void FinestraVendita::cmdStampaRetroClick()
-{
-    TfrmStampaRetro stampa(this, m_tipo);
-    MostraModale(&stampa);
-}
-
-void FinestraVendita::cmdImportaClick()
-{
-    TfrmTrovaVendite trova(this, kPreventivi);
-    trova.lblMemory->setText(QString::fromUtf8(m_tipo.modo));
-    MostraModale(&trova);
-}
+void FinestraVendita::btnLogoClick() { Apri<TfrmLogo>(); }
+void FinestraVendita::impClienteClick() { ApriInModo<TfrmTrovaClienti>(QString::fromUtf8(m_tipo.modo)); }
+void FinestraVendita::cmdTrovaClick() { ApriInModo<TfrmTrovaVendite>(QString::fromUtf8(m_tipo.modo), m_tipo); }
+void FinestraVendita::cmdEsportaClick() { Apri<TfrmExpVendite>(m_tipo); }
+void FinestraVendita::cmdStampaFronteClick() { Apri<TfrmStampaFronte>(m_tipo); }
+void FinestraVendita::cmdStampaRetroClick() { Apri<TfrmStampaRetro>(m_tipo); }
+// The contract imports a quote: the search runs over the quotes and delivers in this window's mode.
+void FinestraVendita::cmdImportaClick() { ApriInModo<TfrmTrovaVendite>(QString::fromUtf8(m_tipo.modo), kPreventivi); }
 
 void FinestraVendita::impLineaClick(int r)
 {

@@ -112,16 +112,10 @@ void TfrmScadenzario::CostruisciScheda()
     dopo->setFont(Aspetto::Carattere(8));
     dopo->move(676, 38);
     dopo->adjustSize();
-    auto* separa = new QLabel(QStringLiteral(":"), panContainer);
-    separa->setFont(Aspetto::Carattere(11, true));
-    separa->setGeometry(496, 34, 10, 24);
+    CombiDataOra(txtGiorno, txtMese, txtOreApp, txtMinutiApp);
     Gruppo(QStringLiteral("grpData"), QStringLiteral(" Data scadenza: "), QRect(72, 0, 304, 66));
     Gruppo(QStringLiteral("grpOra"), QStringLiteral(" Ora appuntamento: "), QRect(412, 0, 178, 66));
 
-    ComboDataOra(txtGiorno, Numeri(1, 31));
-    ComboDataOra(txtMese, NomiMesi());
-    ComboDataOra(txtOreApp, Numeri(0, 23));
-    ComboDataOra(txtMinutiApp, Numeri(0, 59));
     txtOreApp->setText(QStringLiteral("00"));
     txtMinutiApp->setText(QStringLiteral("00"));
     txtAvviso->setAlignment(Qt::AlignCenter);
@@ -296,11 +290,9 @@ void TfrmScadenzario::SvuotaDuplicato()
 
 void TfrmScadenzario::cmdSalvaClick()
 {
-    for (ComboEdit* c : {txtGiorno, txtMese, txtOreApp, txtMinutiApp})
-        c->setItemIndex(-1);
     if (Taglia(txtCosto->text()).isEmpty())
         txtCosto->setText(QStringLiteral("0,00"));
-    const ControlliDataOra controlli{
+    SalvaDatata({
         txtGiorno, txtMese, txtOreApp, txtMinutiApp, lblAnno, lblData, lblOra,
         QStringLiteral("il giorno della scadenza"), QStringLiteral("il mese della scadenza"),
         QStringLiteral("l'ora dell'appuntamento"), QStringLiteral("i minuti dell'ora dell'appuntamento"),
@@ -309,9 +301,7 @@ void TfrmScadenzario::cmdSalvaClick()
             {txtAvviso, QStringLiteral("i giorni di preavviso"), true},
             {txtPagatore, QStringLiteral("il nome del contatto")},
             {txtDettagli, QStringLiteral("la causale della scadenza")},
-        }};
-    if (ControllaDataOra(controlli))
-        ScriviScheda(QStringLiteral("La scheda corrente è stata salvata in archivio."));
+        }});
 }
 
 std::vector<RigaScheda> TfrmScadenzario::RigheScheda() const
@@ -350,24 +340,14 @@ void TfrmScadenzario::btnGiornoClick() { Apri<TfrmVistaScadenze>(VistaScadenze::
 void TfrmScadenzario::btnMeseClick() { Apri<TfrmVistaScadenze>(VistaScadenze::Mese); }
 void TfrmScadenzario::btnOKClick() { Apri<TfrmVistaScadenze>(VistaScadenze::Imminenti); }
 
-void TfrmScadenzario::cmdTrovaClick()
-{
-    TfrmTrovaScadenzario trova(this);
-    trova.lblMemory->setText(QStringLiteral("Scadenzario"));
-    MostraModale(&trova);
-}
+void TfrmScadenzario::cmdTrovaClick() { ApriInModo<TfrmTrovaScadenzario>(QStringLiteral("Scadenzario")); }
 
 void TfrmScadenzario::cmdDaConfermareClick() { Apri<TfrmElencoScadenze>(ElencoScadenze::DaConfermare); }
 void TfrmScadenzario::cmdDaEffettuareClick() { Apri<TfrmElencoScadenze>(ElencoScadenze::DaEffettuare); }
 void TfrmScadenzario::cmdEffettuateClick() { Apri<TfrmElencoScadenze>(ElencoScadenze::Effettuati); }
 void TfrmScadenzario::cmdEsportaClick() { Apri<TfrmExpScadenzario>(); }
 
-void TfrmScadenzario::impPagClick()
-{
-    TfrmTrovaClienti trova(this);
-    trova.lblMemory->setText(QStringLiteral("scadenzario"));
-    MostraModale(&trova);
-}
+void TfrmScadenzario::impPagClick() { ApriInModo<TfrmTrovaClienti>(QStringLiteral("scadenzario")); }
 
 void TfrmScadenzario::cmdGuidaClick() { MostraGuida(this, Guida()); }
 

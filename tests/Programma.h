@@ -67,6 +67,25 @@ struct Passo {
     const char* testo = nullptr;
 };
 
+// What record windows answer, as Boxes() reports it: an empty archive, a new record stored,
+// a changed record stored, a dated record stored, a required field missing on save.
+inline const std::string kNessunaScheda = "Information|L'archivio non contiene nessuna scheda.";
+inline const std::string kSchedaInserita = "Information|La scheda corrente è stata inserita in archivio.";
+inline const std::string kModificheSalvate =
+    "Information|Le modifiche apportate alla scheda corrente sono state salvate in archivio.";
+inline const std::string kSchedaSalvata = "Information|La scheda corrente è stata salvata in archivio.";
+inline std::string MancaPerSalvare(const char* cosa)
+{
+    return std::string("Warning|Attenzione: per salvare la scheda è necessario indicare ") + cosa + ".";
+}
+
+// What a record window's Duplica answers: the record copied for a new one, or refused while
+// the record shown is not stored yet.
+inline const std::string kDuplicata = "Information|E' ora possibile apportare le proprie modifiche alla scheda corrente."
+                                      "\n\r\n\rAl termine premere Salva per inserire la scheda in archivio.";
+inline const std::string kNonDuplicabile = "Warning|Attenzione: la duplicazione di una scheda può avvenire soltanto "
+                                           "dopo che questa è stata inserita in archivio.";
+
 // A record window, the way the user reaches it from the main window, and its archive.
 struct VersoArchivio {
     const char* finestra;   // "frmClienti"

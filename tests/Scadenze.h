@@ -38,13 +38,8 @@ protected:
     static QByteArray Voce(const QString& data, const QByteArray& avviso,
                            std::map<std::string, QByteArray> altri = {})
     {
-        const QStringList p = data.split('/');
-        altri.emplace("Data", data.toLatin1());
-        altri.emplace("Giorno", p[0].toLatin1());
-        altri.emplace("Anno", p[2].toLatin1());
-        altri.emplace("Mese", kMesi[p[1].toInt() - 1]);
         altri.emplace("GiorniAvviso", avviso);
-        return RecordAtteso(SchedaScadenza(), altri);
+        return RecordDatato(SchedaScadenza(), data, altri);
     }
     void Archivio(const QString& anno, const QList<QByteArray>& voci)
     {
@@ -54,7 +49,4 @@ protected:
 
     void Comando(const char* nome) { Clic(Controllo<Immagine>(frmScadenzario, nome)); }
     QString Posizione() { return frmScadenzario->lblPosizione->text(); }
-
-    static inline const QByteArray kMesi[] = {"Gennaio", "Febbraio", "Marzo",     "Aprile",  "Maggio",   "Giugno",
-                                              "Luglio",  "Agosto",   "Settembre", "Ottobre", "Novembre", "Dicembre"};
 };

@@ -3,6 +3,7 @@
 #include "common/Archivio.h"
 
 #include <QFile>
+#include <QStringList>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
@@ -27,6 +28,20 @@ inline QByteArray RecordAtteso(const TracciatoScheda& t, const Campi& valori)
             r[t.Posizione(i) + 1 + k] = byte[k];
     }
     return r;
+}
+
+// A record of a yearly archive with the fields a test names: day, month (by name) and year
+// follow the date "dd/mm/yyyy".
+inline QByteArray RecordDatato(const TracciatoScheda& t, const QString& data, Campi altri = {})
+{
+    static const QByteArray mesi[] = {"Gennaio", "Febbraio", "Marzo",     "Aprile",  "Maggio",   "Giugno",
+                                      "Luglio",  "Agosto",   "Settembre", "Ottobre", "Novembre", "Dicembre"};
+    const QStringList p = data.split('/');
+    altri.emplace("Data", data.toLatin1());
+    altri.emplace("Giorno", p[0].toLatin1());
+    altri.emplace("Mese", mesi[p[1].toInt() - 1]);
+    altri.emplace("Anno", p[2].toLatin1());
+    return RecordAtteso(t, altri);
 }
 
 // The helpers fail the test, naming the file, when it cannot be written or read.

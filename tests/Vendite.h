@@ -22,9 +22,6 @@
 
 inline const std::string kErrore = "Error|Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di "
                             "possedere i privilegi di scrittura nella cartella di installazione del programma.";
-inline const std::string kVuoto = "Information|L'archivio non contiene nessuna scheda.";
-inline const std::string kInserita = "Information|La scheda corrente è stata inserita in archivio.";
-inline const std::string kSalvata = "Information|Le modifiche apportate alla scheda corrente sono state salvate in archivio.";
 inline constexpr int kDim = 20610;
 
 inline QString Oggi() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }

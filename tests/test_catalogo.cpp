@@ -11,9 +11,6 @@
 #include <unistd.h>
 
 namespace {
-const std::string kInserita = "Information|La scheda corrente è stata inserita in archivio.";
-const std::string kSalvata = "Information|Le modifiche apportate alla scheda corrente sono state salvate in archivio.";
-const std::string kVuoto = "Information|L'archivio non contiene nessuna scheda.";
 const std::string kPrezzo = "Warning|Attenzione: per salvare la scheda è necessario indicare il prezzo dell'articolo.";
 }  // namespace
 
@@ -139,7 +136,7 @@ TEST_P(FinestraCatalogo, SavingANewItemAppendsItsRecordAndWritesTheSamplePicture
     Offerta()->setChecked(true);
     W()->lblFile[2]->setText(QString(300, QLatin1Char('x')));
     Comando("cmdSalva");
-    EXPECT_EQ(Boxes(), std::vector<std::string>{kInserita});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{kSchedaInserita});
     EXPECT_EQ(Posizione(), "2");
     EXPECT_EQ(Schede(), 2);
     EXPECT_EQ(Record(2), RecordAtteso(SchedaCatalogo(), {{"Nome", "Letto Aurora"},
@@ -155,7 +152,7 @@ TEST_P(FinestraCatalogo, SavingANewItemAppendsItsRecordAndWritesTheSamplePicture
     // Saved again, the same record is rewritten.
     Offerta()->setChecked(false);
     Comando("cmdSalva");
-    EXPECT_EQ(Boxes(), (std::vector<std::string>{kInserita, kSalvata}));
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{kSchedaInserita, kModificheSalvate}));
     EXPECT_EQ(Schede(), 2);
     EXPECT_EQ(Record(2).mid(1977, 3), QByteArray("\x02No", 3));
 }
@@ -193,15 +190,12 @@ TEST_P(FinestraCatalogo, DuplicatingAStoredItemAppendsACopyWithoutAttachmentsOrP
     const QByteArray rossa = Immagine_(QSize(640, 480), Qt::red);
     ScriviFoto(1, rossa);
     Comando("cmdDuplica");
-    EXPECT_EQ(Boxes(), std::vector<std::string>{"Warning|Attenzione: la duplicazione di una scheda può avvenire "
-                                                "soltanto dopo che questa è stata inserita in archivio."});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{kNonDuplicabile});
     seam::Boxes().clear();
     Comando("cmdPrimo");
     EXPECT_EQ(Foto().size(), QSize(640, 480));
     Comando("cmdDuplica");
-    EXPECT_EQ(Boxes(), std::vector<std::string>{"Information|E' ora possibile apportare le proprie modifiche alla "
-                                                "scheda corrente.\n\r\n\rAl termine premere Salva per inserire la "
-                                                "scheda in archivio."});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{kDuplicata});
     EXPECT_EQ(Posizione(), "");
     EXPECT_EQ(Foto().size(), QSize(567, 378));
     EXPECT_TRUE(Campo("txtNome")->hasFocus());
@@ -264,7 +258,7 @@ TEST_P(FinestraCatalogo, BrowsingAnEmptyArchiveCreatesItAndSaysItHoldsNothing)
         W()->lblPosizione->setText(c.prima);
         Comando(c.comando);
         EXPECT_EQ(Posizione(), c.dopo);
-        EXPECT_EQ(Boxes(), c.avviso ? std::vector<std::string>{kVuoto} : std::vector<std::string>{});
+        EXPECT_EQ(Boxes(), c.avviso ? std::vector<std::string>{kNessunaScheda} : std::vector<std::string>{});
         EXPECT_TRUE(QFile::exists(FileArchivio()));
         EXPECT_EQ(Schede(), 0);
     }
@@ -405,7 +399,7 @@ TEST_P(FinestraCatalogo, APhotoThatCannotBeWrittenIsReportedAfterTheRecordIsSave
     Campo("txtCategoria")->setText("Relax");
     Comando("cmdSalva");
     ASSERT_EQ(seam::Boxes().size(), 2u);
-    EXPECT_EQ(Boxes()[0], kInserita);
+    EXPECT_EQ(Boxes()[0], kSchedaInserita);
     EXPECT_EQ(seam::Boxes()[1].titolo, "Warning");
     EXPECT_TRUE(seam::Boxes()[1].testo.contains("non è stato possibile salvare la sua foto"));
     EXPECT_EQ(Posizione(), "1");
@@ -533,7 +527,7 @@ TEST_F(PrezzoCatalogo, SavingFromInsideThePriceStoresItAsTypedOnlyWhenItIsANumbe
         EXPECT_TRUE(prezzo->hasFocus());
         EXPECT_EQ(prezzo->text(), c.scritto);
         if (c.salvato) {
-            EXPECT_EQ(Boxes().front(), kInserita);
+            EXPECT_EQ(Boxes().front(), kSchedaInserita);
             EXPECT_EQ(Record(1).mid(1961, c.memorizzato.size()), c.memorizzato);
         } else {
             EXPECT_EQ(Boxes(), std::vector<std::string>{kPrezzo});

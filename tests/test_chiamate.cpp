@@ -24,22 +24,8 @@
 #include <QTableView>
 
 namespace {
-const std::string kSalvata = "Information|La scheda corrente è stata salvata in archivio.";
-const std::string kModificata = "Information|Le modifiche apportate alla scheda corrente sono state salvate in archivio.";
-std::string Manca(const char* cosa) { return std::string("Warning|Attenzione: per salvare la scheda è necessario indicare ") + cosa + "."; }
-const QByteArray kMesi[] = {"Gennaio", "Febbraio", "Marzo",     "Aprile",  "Maggio",   "Giugno",
-                            "Luglio",  "Agosto",   "Settembre", "Ottobre", "Novembre", "Dicembre"};
-
 // A stored call with the fields a test names; day, month and year follow the date.
-QByteArray Chiamata(const QString& data, std::map<std::string, QByteArray> altri = {})
-{
-    const QStringList p = data.split('/');
-    altri.emplace("Data", data.toLatin1());
-    altri.emplace("Giorno", p[0].toLatin1());
-    altri.emplace("Mese", kMesi[p[1].toInt() - 1]);
-    altri.emplace("Anno", p[2].toLatin1());
-    return RecordAtteso(SchedaChiamata(), altri);
-}
+QByteArray Chiamata(const QString& data, const Campi& altri = {}) { return RecordDatato(SchedaChiamata(), data, altri); }
 
 // The sixteen headings of the call exports, with the widths of the export at hand.
 QByteArray Intestazioni(const std::vector<int>& larghezze)
@@ -140,7 +126,7 @@ TEST_F(RegistroChiamate, SavingANewCallStoresItsDateAndTimeBuiltFromTheCombosAnd
     frmChiamate->txtEmail->setText("m@x.it");
     frmChiamate->txtOperatore->setText(QString::fromUtf8("Laura €"));
     Comando("cmdSalva");
-    EXPECT_EQ(Boxes(), std::vector<std::string>{kSalvata});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{kSchedaSalvata});
     EXPECT_EQ(Posizione(), "1");
     ASSERT_EQ(QFileInfo(Percorso("2024.tel")).size(), 1512);
     EXPECT_EQ(Record("2024", 1), Chiamata("10/03/2024", {{"Ore", "09"}, {"Minuti", "07"}, {"Ora", "09:07"},
@@ -152,7 +138,7 @@ TEST_F(RegistroChiamate, SavingANewCallStoresItsDateAndTimeBuiltFromTheCombosAnd
     seam::Boxes().clear();
     frmChiamate->txtMinutiRit->setText("45");
     Comando("cmdSalva");
-    EXPECT_EQ(Boxes(), std::vector<std::string>{kModificata});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{kModificheSalvate});
     EXPECT_EQ(QFileInfo(Percorso("2024.tel")).size(), 1512);
     EXPECT_EQ(Record("2024", 1).mid(36, 6), QByteArray("\x05" "09:45"));
 }
@@ -164,15 +150,15 @@ TEST_F(RegistroChiamate, TheSaveChecksRunInTheirOrder)
         std::function<void(TfrmChiamate*)> guasta;
         std::string avviso;
     } casi[] = {
-        {[](auto* f) { f->txtGiornoRit->setText(""); f->txtMinutiRit->setText(""); }, Manca("il giorno della chiamata")},
-        {[](auto* f) { f->txtGiornoRit->setText("5"); }, Manca("il giorno della chiamata usando due cifre")},
-        {[](auto* f) { f->txtMeseRit->setText(""); }, Manca("il mese della data della chiamata")},
-        {[](auto* f) { f->txtOreRit->setText(""); }, Manca("l'ora della chiamata")},
-        {[](auto* f) { f->txtMinutiRit->setText(""); f->txtOreRit->setText("9"); }, Manca("i minuti dell'ora della chiamata")},
-        {[](auto* f) { f->txtOreRit->setText("9"); }, Manca("l'ora della chiamata usando due cifre")},
-        {[](auto* f) { f->txtMinutiRit->setText("7"); }, Manca("i minuti dell'ora della chiamata usando due cifre")},
-        {[](auto* f) { f->txtOggetto->setText(""); f->txtCliente->setText(""); }, Manca("l'oggetto della chiamata")},
-        {[](auto* f) { f->txtCliente->setText(" "); }, Manca("cognome e nome del cliente")},
+        {[](auto* f) { f->txtGiornoRit->setText(""); f->txtMinutiRit->setText(""); }, MancaPerSalvare("il giorno della chiamata")},
+        {[](auto* f) { f->txtGiornoRit->setText("5"); }, MancaPerSalvare("il giorno della chiamata usando due cifre")},
+        {[](auto* f) { f->txtMeseRit->setText(""); }, MancaPerSalvare("il mese della data della chiamata")},
+        {[](auto* f) { f->txtOreRit->setText(""); }, MancaPerSalvare("l'ora della chiamata")},
+        {[](auto* f) { f->txtMinutiRit->setText(""); f->txtOreRit->setText("9"); }, MancaPerSalvare("i minuti dell'ora della chiamata")},
+        {[](auto* f) { f->txtOreRit->setText("9"); }, MancaPerSalvare("l'ora della chiamata usando due cifre")},
+        {[](auto* f) { f->txtMinutiRit->setText("7"); }, MancaPerSalvare("i minuti dell'ora della chiamata usando due cifre")},
+        {[](auto* f) { f->txtOggetto->setText(""); f->txtCliente->setText(""); }, MancaPerSalvare("l'oggetto della chiamata")},
+        {[](auto* f) { f->txtCliente->setText(" "); }, MancaPerSalvare("cognome e nome del cliente")},
         {[](auto* f) { f->txtMeseRit->setText("Marzolino"); },
          "Warning|Attenzione: selezionare il mese dal menu a cascata.\n\r\n\rPer poter salvare la scheda è necessario "
          "indicare una data valida."},
@@ -194,7 +180,7 @@ TEST_F(RegistroChiamate, TheSaveChecksRunInTheirOrder)
     seam::Boxes().clear();
     frmChiamate->lblAnnoRit->setText("2024");
     Comando("cmdSalva");
-    EXPECT_EQ(Boxes(), std::vector<std::string>{kSalvata});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{kSchedaSalvata});
     EXPECT_EQ(Record("2023", 1).mid(19, 11), QByteArray("\x0a" "29/02/2024"));
 }
 
@@ -229,7 +215,7 @@ TEST_F(RegistroChiamate, BrowsingLoadsTheStoredYearAndDuplicateEmptiesOnlyDateAn
     Clic(frmChiamate->impOraRit);
     seam::Boxes().clear();
     Comando("cmdSalva");
-    EXPECT_EQ(Boxes(), std::vector<std::string>{kSalvata});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{kSchedaSalvata});
     EXPECT_EQ(Posizione(), "3");
     // The year of the call loaded last, in the file of the year opened.
     EXPECT_EQ(Record("2025", 3), Chiamata("10/03/2019", {{"Oggetto", "Due"}, {"Cliente", "Rossi"}, {"Ore", "09"},
@@ -246,9 +232,7 @@ TEST_F(RegistroChiamate, DuplicatingACallOpensNoFile)
     QDir().mkdir(Percorso("2025.tel"));
     seam::Boxes().clear();
     Comando("cmdDuplica");
-    EXPECT_EQ(Boxes(), std::vector<std::string>{"Information|E' ora possibile apportare le proprie modifiche alla "
-                                                "scheda corrente.\n\r\n\rAl termine premere Salva per inserire la "
-                                                "scheda in archivio."});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{kDuplicata});
     EXPECT_EQ(Posizione(), "");
     EXPECT_EQ(frmChiamate->txtGiornoRit->text(), "");
     EXPECT_EQ(frmChiamate->txtOggetto->text(), "Uno");

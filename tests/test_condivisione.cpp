@@ -29,8 +29,6 @@ namespace {
 const std::string kAccessoNegato =
     "Error|Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di possedere i privilegi "
     "di scrittura nella cartella di installazione del programma.";
-const std::string kInserita = "Information|La scheda corrente è stata inserita in archivio.";
-const std::string kSalvata = "Information|Le modifiche apportate alla scheda corrente sono state salvate in archivio.";
 const std::string kNonSalvato =
     "Warning|Attenzione: non è stato possibile salvare le impostazioni.\r\n\r\nAccertarsi di possedere i privilegi "
     "di scrittura nella cartella di installazione del programma.";
@@ -108,7 +106,7 @@ TEST_F(Postazione, ARecordTheArchiveNoLongerReachesIsNeverWrittenAsANewOne)
     const Caso casi[] = {
         {3, 2, kAccessoNegato},
         {3, 0, kAccessoNegato},
-        {2, 2, kSalvata},
+        {2, 2, kModificheSalvate},
     };
     FinestraArchivio* f = Apri(a);
     for (const Caso& c : casi) {
@@ -156,7 +154,7 @@ TEST_F(Postazione, ASaveWaitsForAnotherWorkstationsWriteAndGivesUpWithTheArchive
     Compila(f, a, "Nuova");
     Comando(f, "cmdSalva");
     rilascio.join();
-    EXPECT_EQ(Boxes(), std::vector<std::string>{kInserita});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{kSchedaInserita});
     EXPECT_EQ(f->lblPosizione->text(), "3");
     const QByteArray dopo = LeggiFile(file);
     EXPECT_EQ(dopo.left(2 * a.tracciato().Dimensione()), Archivio(a, 2));

@@ -290,6 +290,10 @@ TEST_F(DDT, TheTotalsFollowTheirPrecisionRulesDigitForDigit)
          {"21,85", "4,81", "26,65", "0,00", "26,65"}, "22"},
         {"no price", "22", {{4, "4", "", "", false, "0,00"}}, {"0,00", "0,00", "0,00", "0,00", "0,00"}, "22"},
         {"discount above 100", "0", {{1, "1", "10", "150", false, "-5,00"}}, {"-5,00", "0,00", "-5,00", "0,00", "-5,00"}, "0"},
+        // An amount below a ten-thousandth goes through a text with an exponent.
+        {"amount below a ten-thousandth", "22",
+         {{1, "0,5", "0,0001", "", false, "0,0001"}, {2, "1", "10", "", false, "10,00"}},
+         {"10,00", "2,20", "12,20", "0,00", "12,20"}, "22"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -361,6 +365,15 @@ TEST_F(DDT, ASaveWhoseTotalsCannotBeComputedWritesNothingAndNamesTheField)
     EXPECT_TRUE(Posizione().isEmpty());
     EXPECT_TRUE(F()->grpPage[1]->isVisible());
     EXPECT_TRUE(Riga(7).txtPrezzo->hasFocus());
+    // An amount of 1E15 or more has no plain text: refused in the same way, not stored cut.
+    seam::Boxes().clear();
+    Riga(7).txtPrezzo->setText("9999999999");
+    Riga(7).txtQuant->setText("999999");
+    Comando("cmdSalva");
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"Warning|Attenzione: il campo \"Importo tot.\" della riga 7 non "
+                                                "contiene un numero valido."});
+    EXPECT_EQ(Contenuto().size(), 0);
+    EXPECT_EQ(Totali(), QStringList(5, "0,00"));
 }
 
 TEST_F(DDT, ANumberThatTheRecordWouldCutToAnotherValueIsRefused)
@@ -605,8 +618,8 @@ TEST_F(DDT, KeysInARowsAmountsInvalidateItsAmountAndTheTotalsAndExitNormalises)
         const char* pieno;   // price
     } uscite[] = {{"", "", ""},           {"12", "12", "12,00"},   {"12,5", "12,5", "12,50"},
                   {"12,50", "12,5", "12,50"}, {",5", "0,5", "0,50"}, {"5,", "5", "5,00"},
-                  {",", "", "0,00"},     {"007", "7", "7,00"},    {"12,34567", "12,3457", "12,3457"},
-                  {"1,2,3", "", "0,00"}};
+                  {",", "0", "0,00"},     {"007", "7", "7,00"},    {"12,34567", "12,3457", "12,3457"},
+                  {"1,2,3", "", "0,00"},  {"1E3", "1000", "1000,00"}};
     for (const auto& u : uscite) {
         SCOPED_TRACE(u.testo);
         for (QLineEdit* campo : {Riga(9).txtQuant, Riga(9).txtPrezzo, Riga(9).txtPercSconto}) {
@@ -794,4 +807,26 @@ TEST_F(DDT, TabRunsThroughTheBlocksTheVisiblePageAndTheBottomLine)
     Casella("chkSaldata")->setFocus();
     QTest::keyClick(Casella("chkSaldata"), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "txtQuant06");
+}
+
+TEST_F(DDT, TheSecondRowsPriceAndTheTenthRowsDiscountAreCutAtEachKeyRelease)
+{
+    const struct {
+        int riga;
+        bool prezzo;   // else the discount
+        const char* testo;
+        const char* dopo;
+    } casi[] = {
+        {2, true, "1234567890,00", "1234567890"}, {3, true, "1234567890,00", "1234567890,00"},
+        {10, false, "1234567", "123456"},         {11, false, "1234567", "1234567"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.riga);
+        QLineEdit* campo = c.prezzo ? Riga(c.riga).txtPrezzo : Riga(c.riga).txtPercSconto;
+        F()->MostraPagina((c.riga - 1) / 5);
+        campo->setText(c.testo);
+        campo->setFocus();
+        QTest::keyClick(campo, Qt::Key_Right);
+        EXPECT_EQ(campo->text(), c.dopo);
+    }
 }

@@ -1,7 +1,7 @@
 #include "Programma.h"
 #include "Schede.h"
 
-#include "archives/ImportaMagazzinoDoc.h"
+#include "archives/ImportaMagazzino.h"
 #include "archives/SchedaArticolo.h"
 #include "ddt/DDT.h"
 #include "common/FinestraEsportazione.h"
@@ -372,12 +372,12 @@ protected:
         Clic(F()->cmdCalcola);
     }
     // Opens the pick of row 7, searches every article, then runs the script.
-    void Pick(const std::function<void(TfrmImportaMagazzinoDoc*)>& copione)
+    void Pick(const std::function<void(TfrmImportaMagazzino*)>& copione)
     {
         bool aperto = false;
         seam::PreparaDialogo([&](QDialog* d) {
             aperto = true;
-            auto* p = static_cast<TfrmImportaMagazzinoDoc*>(d);
+            auto* p = static_cast<TfrmImportaMagazzino*>(d);
             EXPECT_EQ(p->lblMemory->text(), "ddt_art_07");
             Clic(p->btnCerca);
             copione(p);
@@ -395,7 +395,7 @@ protected:
 
 TEST_F(PickDDT, TakingFromStockRewritesOnlyTheChosenRecordAndFillsTheRow)
 {
-    Pick([&](TfrmImportaMagazzinoDoc* p) {
+    Pick([&](TfrmImportaMagazzino* p) {
         EXPECT_EQ(p->txtQuant->text(), "3");
         ASSERT_EQ(p->lstRecords->count(), 3);
         EXPECT_EQ(p->lstRecords->item(0)->text(),
@@ -436,7 +436,7 @@ TEST_F(PickDDT, AQuantityAboveTheStockOrBelowZeroIsRefusedAndAllOfItIsAccepted)
     for (const auto& c : casi) {
         SCOPED_TRACE(c.quantita);
         seam::Boxes().clear();
-        Pick([&](TfrmImportaMagazzinoDoc* p) {
+        Pick([&](TfrmImportaMagazzino* p) {
             QTest::mouseClick(p->lstRecords->viewport(), Qt::LeftButton, Qt::NoModifier,
                               p->lstRecords->visualItemRect(p->lstRecords->item(0)).center());
             p->txtQuant->setText(c.quantita);
@@ -455,7 +455,7 @@ TEST_F(PickDDT, AQuantityAboveTheStockOrBelowZeroIsRefusedAndAllOfItIsAccepted)
 
 TEST_F(PickDDT, ImportingWithoutTheStockNeedsOnlyAHighlightAndLeavesTheArchive)
 {
-    Pick([&](TfrmImportaMagazzinoDoc* p) {
+    Pick([&](TfrmImportaMagazzino* p) {
         Clic(p->btnNonAggiornare);
         EXPECT_TRUE(p->isVisible());
         p->txtTrova->setText("sedia");
@@ -470,7 +470,7 @@ TEST_F(PickDDT, ImportingWithoutTheStockNeedsOnlyAHighlightAndLeavesTheArchive)
     // A highlight found by "Trova" is no choice: taking from stock then changes nothing. A row
     // without a quantity opens the pick with its own "0".
     F()->righe[6].txtQuant->setText("  ");
-    Pick([&](TfrmImportaMagazzinoDoc* p) {
+    Pick([&](TfrmImportaMagazzino* p) {
         EXPECT_EQ(p->txtQuant->text(), "0");
         p->txtTrova->setText("sedia");
         Clic(p->btnTrova);
@@ -480,9 +480,42 @@ TEST_F(PickDDT, ImportingWithoutTheStockNeedsOnlyAHighlightAndLeavesTheArchive)
     EXPECT_EQ(LeggiFile(Percorso("Magazzino.pro")), prima);
 }
 
+TEST_F(PickDDT, TakingFromStockTakesTheArticleLastClickedWhateverLineIsHighlighted)
+{
+    // The case that changes nothing first, so that the second starts from the same archive.
+    for (bool cliccato : {false, true}) {
+        SCOPED_TRACE(cliccato ? "Sedia clicked" : "no click");
+        Pick([&](TfrmImportaMagazzino* p) {
+            if (cliccato)
+                QTest::mouseClick(p->lstRecords->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                  p->lstRecords->visualItemRect(p->lstRecords->item(0)).center());
+            p->txtTrova->setText(cliccato ? "tavolo" : "sedia");
+            Clic(p->btnTrova);
+            p->txtQuant->setText("1");
+            Clic(p->btnAggiorna);
+            EXPECT_FALSE(p->isVisible());
+        });
+        EXPECT_EQ(Campo(1, "Giacenza"), cliccato ? "4" : "5");
+        EXPECT_EQ(Articolo(2), prima.mid(SchedaArticolo().Dimensione(), SchedaArticolo().Dimensione()));
+        EXPECT_EQ(F()->righe[6].txtCodice->text(), cliccato ? "A1" : "");
+        EXPECT_TRUE(seam::Boxes().empty());
+    }
+}
+
+TEST_F(PickDDT, AnArticleWithoutCodeOrStockGivesALineTrimmedWhole)
+{
+    ScriviArchivio(Percorso("Magazzino.pro"), SchedaArticolo(), {{{"Descrizione", "Sgabello"}, {"Prezzo", "9"}}});
+    Pick([&](TfrmImportaMagazzino* p) {
+        ASSERT_EQ(p->lstRecords->count(), 1);
+        EXPECT_EQ(p->lstRecords->item(0)->text(),
+                  "Sgabello" + QString(37, ' ') + "  Prezzo: 9" + QString(14, ' ') + "  Giacenza:");
+        Clic(p->btnChiudi);
+    });
+}
+
 TEST_F(PickDDT, AStockThatCannotBeWrittenIsReportedAndNothingChanges)
 {
-    Pick([&](TfrmImportaMagazzinoDoc* p) {
+    Pick([&](TfrmImportaMagazzino* p) {
         QTest::mouseClick(p->lstRecords->viewport(), Qt::LeftButton, Qt::NoModifier,
                           p->lstRecords->visualItemRect(p->lstRecords->item(0)).center());
         p->txtQuant->setText("1");
@@ -498,4 +531,21 @@ TEST_F(PickDDT, AStockThatCannotBeWrittenIsReportedAndNothingChanges)
     });
     EXPECT_EQ(LeggiFile(Percorso("Magazzino.pro")), prima);
     EXPECT_TRUE(F()->righe[6].txtCodice->text().isEmpty());
+}
+
+TEST_F(PickDDT, AnArticleWhoseCostIsNoNumberKeepsItsNewStockAndIsWorthNothing)
+{
+    ScriviArchivio(Percorso("Magazzino.pro"), SchedaArticolo(),
+                   {{{"Codice", "C3"}, {"Descrizione", "Lampada"}, {"Prezzo", "9,00"}, {"Giacenza", "5"},
+                     {"Costo", "12.50"}, {"Valore", "60,00"}}});
+    Pick([&](TfrmImportaMagazzino* p) {
+        QTest::mouseClick(p->lstRecords->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          p->lstRecords->visualItemRect(p->lstRecords->item(0)).center());
+        p->txtQuant->setText("2");
+        Clic(p->btnAggiorna);
+    });
+    EXPECT_EQ(Campo(1, "Giacenza"), "3");
+    EXPECT_EQ(Campo(1, "Valore"), "0,00");
+    EXPECT_EQ(Campo(1, "Costo"), "12.50");
+    EXPECT_EQ(F()->righe[6].txtCodice->text(), "C3");
 }

@@ -26,13 +26,6 @@ namespace {
 const QString kErrore = QString::fromUtf8("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
                                           "Accertarsi di possedere i privilegi di scrittura nella cartella di "
                                           "installazione del programma.");
-const std::string kVuoto = "Information|L'archivio non contiene nessuna scheda.";
-const std::string kInserita = "Information|La scheda corrente è stata inserita in archivio.";
-const std::string kSalvata = "Information|Le modifiche apportate alla scheda corrente sono state salvate in archivio.";
-const std::string kDuplicata = "Information|E' ora possibile apportare le proprie modifiche alla scheda corrente."
-                               "\n\r\n\rAl termine premere Salva per inserire la scheda in archivio.";
-const std::string kNonDuplicabile = "Warning|Attenzione: la duplicazione di una scheda può avvenire soltanto dopo "
-                                    "che questa è stata inserita in archivio.";
 const std::string kPdfFatto =
     "Confirm|L'esportazione della scheda in PDF è terminata con successo.\r\n\r\nSi vuole aprire il file?";
 const std::string kPdfFallito =
@@ -88,8 +81,8 @@ struct ArchivioInProva {
     std::vector<std::pair<const char*, const char*>> suggerimenti;   // control, hint of the window's own
 
     // Below, every default is the shared behaviour; a window sets only where it differs.
-    std::string inserita = kInserita;     // the box after a new record is written
-    std::string salvata = kSalvata;       // the box after a stored record is rewritten
+    std::string inserita = kSchedaInserita;     // the box after a new record is written
+    std::string salvata = kModificheSalvate;       // the box after a stored record is rewritten
     std::string duplicata = kDuplicata;   // the box after a duplicate
     std::string nonDuplicabile = kNonDuplicabile;
     std::map<std::string, const char*> erroreComando = {};
@@ -260,6 +253,9 @@ const char* Tieni(const QString& testo)
     return testi.emplace_back(testo.toUtf8()).constData();
 }
 
+// The warning of a required field left blank, kept for a row.
+const char* Manca(const char* cosa) { return Tieni(QString::fromStdString(MancaPerSalvare(cosa))); }
+
 // A catalogue family's window, reached through the catalogue menu.
 ArchivioInProva Catalogo(const FamigliaCatalogo& f)
 {
@@ -276,9 +272,9 @@ ArchivioInProva Catalogo(const FamigliaCatalogo& f)
         .titoloErrore = "Error",
         .primo = "txtNome",
         .chiave = {"txtNome", "Nome"},
-        .obbligatori = {{"txtNome", "Nome", avviso("il nome")},
-                        {"txtCategoria", "Categoria", avviso("la categoria")},
-                        {"txtPrezzo", "Prezzo", avviso("il prezzo"), "5", "0,00"}},
+        .obbligatori = {{"txtNome", "Nome", Manca("il nome dell'articolo")},
+                        {"txtCategoria", "Categoria", Manca("la categoria dell'articolo")},
+                        {"txtPrezzo", "Prezzo", Manca("il prezzo dell'articolo"), "5", "0,00"}},
         .vuota = {{"Offerta", "No"}},
         .completa = {{"Nome", "Letto Aurora"},     {"Categoria", "Matrimoniali"}, {"Produttore", "Ferro"},
                      {"Composizione", "letto"},    {"Versioni", "noce"},          {"Materiali", "legno"},
@@ -314,11 +310,9 @@ ArchivioInProva Catalogo(const FamigliaCatalogo& f)
 
 
 // The schedule of one year, opened from its own start panel.
-constexpr char kManca[] = "Warning|Attenzione: per salvare la scheda è necessario indicare ";
 
 ArchivioInProva Scadenzario()
 {
-    auto manca = [](const char* cosa) { return Tieni(QString::fromUtf8(kManca) + QString::fromUtf8(cosa) + "."); };
     return {
         .verso = {"frmScadenzario",
                   {{"frmAvvio", "imgScadenzario"}, {"frmScadenzario", "txtAnno", "2025"}, {"frmScadenzario", "btnApri"}},
@@ -328,13 +322,13 @@ ArchivioInProva Scadenzario()
         .titoloErrore = "Error",
         .primo = "txtGiorno",
         .chiave = {"txtPagatore", "NomeContatto"},
-        .obbligatori = {{"txtGiorno", "Giorno", manca("il giorno della scadenza"), "05"},
-                        {"txtMese", "Mese", manca("il mese della scadenza"), "Marzo"},
-                        {"txtOreApp", "Ore", manca("l'ora dell'appuntamento"), "09", "00"},
-                        {"txtMinutiApp", "Minuti", manca("i minuti dell'ora dell'appuntamento"), "30", "00"},
-                        {"txtAvviso", "GiorniAvviso", manca("i giorni di preavviso"), "3"},
-                        {"txtPagatore", "NomeContatto", manca("il nome del contatto")},
-                        {"txtDettagli", "Causale", manca("la causale della scadenza")}},
+        .obbligatori = {{"txtGiorno", "Giorno", Manca("il giorno della scadenza"), "05"},
+                        {"txtMese", "Mese", Manca("il mese della scadenza"), "Marzo"},
+                        {"txtOreApp", "Ore", Manca("l'ora dell'appuntamento"), "09", "00"},
+                        {"txtMinutiApp", "Minuti", Manca("i minuti dell'ora dell'appuntamento"), "30", "00"},
+                        {"txtAvviso", "GiorniAvviso", Manca("i giorni di preavviso"), "3"},
+                        {"txtPagatore", "NomeContatto", Manca("il nome del contatto")},
+                        {"txtDettagli", "Causale", Manca("la causale della scadenza")}},
         // The year, the date and the time are built from the fields and the year opened.
         .vuota = {{"Anno", "2025"}, {"Data", "05/03/2025"}, {"Ora", "09:30"}, {"Importo", "0,00"},
                   {"DaConfermare", "No"}, {"PagamentoEffettuato", "No"}},
@@ -364,7 +358,7 @@ ArchivioInProva Scadenzario()
         .guida = "App Scadenzario e Appuntamenti",
         .suggerimenti = {{"impPag", "Importa i dati dall'archivio dei clienti."},
                          {"chkEffettuata", "Spunta questa casella per annotare che il pagamento è stata effettuato."}},
-        .inserita = "Information|La scheda corrente è stata salvata in archivio.",
+        .inserita = kSchedaSalvata,
         .duplicaTutto = false,   // a duplicate empties the date and the time for the new entry's own
         .comandoAnteprima = "cmdImporta",
     };
@@ -373,7 +367,6 @@ ArchivioInProva Scadenzario()
 // The call register of one year, opened through its menu; a new call takes the clock's date and time.
 ArchivioInProva Chiamate()
 {
-    auto manca = [](const char* cosa) { return Tieni(QString::fromUtf8(kManca) + QString::fromUtf8(cosa) + "."); };
     return {
         .verso = {"frmChiamate",
                   {{"frmAvvio", "imgChiamate"},
@@ -385,12 +378,12 @@ ArchivioInProva Chiamate()
         .titoloErrore = "Error",
         .primo = "txtGiornoRit",
         .chiave = {"txtOggetto", "Oggetto"},
-        .obbligatori = {{"txtGiornoRit", "Giorno", manca("il giorno della chiamata"), "05", "10"},
-                        {"txtMeseRit", "Mese", manca("il mese della data della chiamata"), "Marzo", "Marzo"},
-                        {"txtOreRit", "Ore", manca("l'ora della chiamata"), "09", "09"},
-                        {"txtMinutiRit", "Minuti", manca("i minuti dell'ora della chiamata"), "30", "07"},
-                        {"txtOggetto", "Oggetto", manca("l'oggetto della chiamata")},
-                        {"txtCliente", "Cliente", manca("cognome e nome del cliente")}},
+        .obbligatori = {{"txtGiornoRit", "Giorno", Manca("il giorno della chiamata"), "05", "10"},
+                        {"txtMeseRit", "Mese", Manca("il mese della data della chiamata"), "Marzo", "Marzo"},
+                        {"txtOreRit", "Ore", Manca("l'ora della chiamata"), "09", "09"},
+                        {"txtMinutiRit", "Minuti", Manca("i minuti dell'ora della chiamata"), "30", "07"},
+                        {"txtOggetto", "Oggetto", Manca("l'oggetto della chiamata")},
+                        {"txtCliente", "Cliente", Manca("cognome e nome del cliente")}},
         .vuota = {{"Anno", "2025"}, {"Data", "05/03/2025"}, {"Ora", "09:30"}},
         .completa = {{"Giorno", "05"},        {"Mese", "Marzo"},         {"Anno", "2025"},
                      {"Data", "05/03/2025"},  {"Ore", "09"},             {"Minuti", "30"},
@@ -417,7 +410,7 @@ ArchivioInProva Chiamate()
         .guida = "App Registro Chiamate",
         .suggerimenti = {{"impRitiro", "Inserisci la data corrente."},
                          {"cmdRiepMensile", "Visualizza il riepilogo mensile delle chiamate."}},
-        .inserita = "Information|La scheda corrente è stata salvata in archivio.",
+        .inserita = kSchedaSalvata,
         .duplicaTutto = false,   // a duplicate empties the date and the time for the new call's own
         .orologio = QDateTime(QDate(2025, 3, 10), QTime(9, 7)),
         .pronto = "Pronto per stampare una nuova scheda...",
@@ -428,7 +421,6 @@ ArchivioInProva Chiamate()
 // when saving and going to the first document.
 ArchivioInProva DocumentiTrasporto()
 {
-    auto manca = [](const char* cosa) { return Tieni(QString::fromUtf8(kManca) + QString::fromUtf8(cosa) + "."); };
     Campi vuota{{"Consegnato", "No"},     {"TotImponibile", "0,00"}, {"PercIva", "0"}, {"TotImposta", "0,00"},
                 {"TotIvaInclusa", "0,00"}, {"TotEsente", "0,00"},     {"TotFattura", "0,00"}};
     for (int r = 1; r <= kRigheDDT; ++r)
@@ -442,9 +434,9 @@ ArchivioInProva DocumentiTrasporto()
         .titoloErrore = "Error",
         .primo = "txtCliente",
         .chiave = {"txtCliente", "Cliente"},
-        .obbligatori = {{"txtCliente", "Cliente", manca("il nome o la ragione sociale del cliente")},
-                        {"txtNumFatt", "NumFatt", manca("il numero del Documento di Trasporto"), "7"},
-                        {"txtData", "Data", manca("la data del Documento di Trasporto"), "01/03/2025"}},
+        .obbligatori = {{"txtCliente", "Cliente", Manca("il nome o la ragione sociale del cliente")},
+                        {"txtNumFatt", "NumFatt", Manca("il numero del Documento di Trasporto"), "7"},
+                        {"txtData", "Data", Manca("la data del Documento di Trasporto"), "01/03/2025"}},
         .vuota = vuota,
         // New numbers the document and dates it today, and a save works the rows' amounts and the
         // totals out anew: the suites of a blank New and of a record with every field leave it out.
@@ -610,7 +602,7 @@ TEST_P(FinestraArchivioComune, AnEmptyArchiveIsReportedAndAMissingOneCreated)
     EXPECT_EQ(QFileInfo(File()).size(), 0);
     for (const char* c : {"cmdUltimo", "cmdAvanti", "cmdIndietro"})
         Comando(c);
-    EXPECT_EQ(Boxes(), (std::vector<std::string>{kVuoto, kVuoto, kVuoto, kVuoto}));
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{kNessunaScheda, kNessunaScheda, kNessunaScheda, kNessunaScheda}));
     EXPECT_TRUE(Posizione().isEmpty());
 }
 

@@ -18,7 +18,6 @@
 namespace {
 const std::string kAvviso = "Warning|Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi "
                             "di possedere i privilegi di scrittura nella cartella di installazione del programma.";
-const std::string kInserita = "Information|La scheda corrente è stata inserita in archivio.";
 const std::string kCalcola = "Warning|Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo e "
                              "l'aliquota IVA prima di premere il pulsante Calcola.";
 const std::string kScorpora = "Warning|Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo IVA "
@@ -63,7 +62,7 @@ TEST_F(ArchivioMagazzino, SavingANewProductAppendsItWithItsPriceWithVatAndValueW
     frmMagazzino->memOnde->setText("12/2027");
     frmMagazzino->lblFile[1]->setText("foto.jpg");
     Comando("cmdSalva");
-    EXPECT_EQ(Boxes(), std::vector<std::string>{kInserita});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{kSchedaInserita});
     EXPECT_EQ(Posizione(), "2");
     EXPECT_EQ(DimensioneFile(), 2 * Dimensione());
     EXPECT_EQ(Record(2), Record({{"Codice", "DIV-01"},
@@ -178,7 +177,7 @@ TEST_F(ArchivioMagazzino, SavingRoundsTheStockAndRecomputesFromWhatIsOnScreen)
         Iva()->setText(c.aliquota);
         Campo("txtPrezzo_con_Iva")->setText(c.ivato);
         Comando("cmdSalva");
-        ASSERT_EQ(Boxes(), std::vector<std::string>{kInserita}) << c.giacenza;
+        ASSERT_EQ(Boxes(), std::vector<std::string>{kSchedaInserita}) << c.giacenza;
         const Scheda s(SchedaArticolo(), Record(++n).constData());
         EXPECT_EQ(ACp1252(s.Campo("Giacenza")), c.giacenzaSalvata) << c.giacenza;
         EXPECT_EQ(ACp1252(s.Campo("Sottoscorta")), c.sottoscortaSalvata) << c.giacenza;

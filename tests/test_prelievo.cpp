@@ -221,6 +221,23 @@ TEST_P(Prelievo, TwoArticlesWithEqualLinesArePickedByTheLineChosen)
     EXPECT_EQ(Letto(2), RecordAtteso(SchedaArticolo(), Articolo("Z", "6", "1", "4")));
 }
 
+TEST_P(Prelievo, LoweringTheStockTakesTheHighlightedLineNotTheLastClickedOne)
+{
+    Magazzino({Articolo("A1", "4"), Articolo("B2", "10")});
+    Preleva(3, [](TfrmImportaMagazzino* d) {
+        Scegli(d, "A1", "1");
+        d->txtTrova->setText("b2");
+        Clic(d->btnTrova);
+        Clic(d->btnAggiorna);
+        EXPECT_FALSE(d->isVisible());
+    });
+    EXPECT_EQ(Letto(1), RecordAtteso(SchedaArticolo(), Articolo("A1", "4")));
+    Campi b2 = Articolo("B2", "9");
+    b2["Valore"] = "112,50";
+    EXPECT_EQ(Letto(2), RecordAtteso(SchedaArticolo(), b2));
+    EXPECT_EQ(F()->righe[2].txtDescBene->text(), "Tavolo B2");
+}
+
 TEST_P(Prelievo, AQuantityBelowZeroIsRefusedLikeOneAboveTheStock)
 {
     Magazzino({Articolo("A1", "4")});
@@ -361,6 +378,17 @@ TEST_P(Prelievo, TheSearchCountsItsLinesAndFindNextOnlyMovesTheSelection)
         EXPECT_EQ(d->lblPosizione->text(), "1");
     });
     EXPECT_TRUE(F()->righe[0].txtDescBene->text().isEmpty());
+}
+
+TEST_P(Prelievo, AnArticleWithoutCodeOrStockKeepsTheColumnsOfItsLine)
+{
+    ScriviArchivio(FileMagazzino(), SchedaArticolo(), {{{"Descrizione", "Sgabello"}, {"Prezzo", "9"}}});
+    Preleva(1, [](TfrmImportaMagazzino* d) {
+        Clic(d->btnCerca);
+        ASSERT_EQ(d->lstRecords->count(), 1);
+        EXPECT_EQ(d->lstRecords->item(0)->text(),
+                  QString(32, ' ') + "Sgabello" + QString(37, ' ') + "  Prezzo: 9" + QString(14, ' ') + "  Giacenza: ");
+    });
 }
 
 // The pick serves any window's rows: the table of the caller names them.

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <stdexcept>
+#include <string>
 
 namespace {
 struct Cliente {
@@ -38,6 +40,18 @@ protected:
         Comando("cmdTrova");
     }
 
+    // Searches with no criteria, prints the list and closes: the one print it sent.
+    const ReportPreparato& StampaElencoCompleto()
+    {
+        Cerca([](TfrmTrovaClienti* t) {
+            Clic(t->btnCerca);
+            Clic(t->btnStampa);
+            Clic(t->btnChiudi);
+        });
+        if (StampeRegistrate().size() != 1u)
+            throw std::runtime_error("the list was printed " + std::to_string(StampeRegistrate().size()) + " times");
+        return StampeRegistrate()[0].report;
+    }
 };
 
 TEST_F(RicercaClienti, EveryFilledCriterionMustOccurInItsFieldIgnoringTheCaseOfAToZ)
@@ -190,13 +204,7 @@ TEST_F(RicercaClienti, FindNextOnAnEmptyListSaysSo)
 TEST_F(RicercaClienti, TheListPrintsEveryLineLiterallyUnderItsTitle)
 {
     Archivio({{"Rossi", "Mario", "[urgente] richiamare"}, {"Verdi", "Luca", ""}});
-    Cerca([](TfrmTrovaClienti* t) {
-        Clic(t->btnCerca);
-        Clic(t->btnStampa);
-        Clic(t->btnChiudi);
-    });
-    ASSERT_EQ(StampeRegistrate().size(), 1u);
-    const ReportPreparato& r = StampeRegistrate()[0].report;
+    const ReportPreparato& r = StampaElencoCompleto();
     ASSERT_FALSE(r.pagine.empty());
     EXPECT_EQ(r.pagine[0].Voce("txtTitolo")->righe, QStringList{"Riepilogo clienti"});
     const QStringList righe = r.pagine[0].Voce("txtRiepilogo")->righe;
@@ -206,13 +214,7 @@ TEST_F(RicercaClienti, TheListPrintsEveryLineLiterallyUnderItsTitle)
 
 TEST_F(RicercaClienti, AnEmptyListPrintsTitleAndFooterOnly)
 {
-    Cerca([](TfrmTrovaClienti* t) {
-        Clic(t->btnCerca);
-        Clic(t->btnStampa);
-        Clic(t->btnChiudi);
-    });
-    ASSERT_EQ(StampeRegistrate().size(), 1u);
-    const ReportPreparato& r = StampeRegistrate()[0].report;
+    const ReportPreparato& r = StampaElencoCompleto();
     ASSERT_EQ(r.pagine.size(), 1u);
     EXPECT_NE(r.pagine[0].Voce("txtTitolo"), nullptr);
     EXPECT_NE(r.pagine[0].Voce("txtPagina"), nullptr);

@@ -14,10 +14,7 @@
 #include <QTimer>
 
 namespace {
-const std::string kSalvata = "Information|La scheda corrente è stata salvata in archivio.";
-const std::string kModificata = "Information|Le modifiche apportate alla scheda corrente sono state salvate in archivio.";
 const std::string kAnno = "Warning|Attenzione: indicare l'anno solare utilizzando quattro cifre.";
-std::string Manca(const char* cosa) { return std::string("Warning|Attenzione: per salvare la scheda è necessario indicare ") + cosa + "."; }
 }  // namespace
 
 TEST(RegolaScadenze, AnEntryIsImminentFromItsWarningDaysBeforeUpToItsDayBothIncluded)
@@ -119,7 +116,7 @@ TEST_F(FinestraScadenzario, SavingANewEntryWritesEveryFieldAtItsOffsetAndSavingA
     frmScadenzario->txtCosto->setText("12,50");
     frmScadenzario->chkDaConfermare->setChecked(true);
     Comando("cmdSalva");
-    EXPECT_EQ(Boxes(), std::vector<std::string>{kSalvata});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{kSchedaSalvata});
     EXPECT_EQ(Posizione(), "1");
     ASSERT_EQ(QFileInfo(Percorso("2024.sca")).size(), 1368);
     const QByteArray r = Record("2024", 1);
@@ -144,7 +141,7 @@ TEST_F(FinestraScadenzario, SavingANewEntryWritesEveryFieldAtItsOffsetAndSavingA
     seam::Boxes().clear();
     frmScadenzario->chkEffettuata->setChecked(true);
     Comando("cmdSalva");
-    EXPECT_EQ(Boxes(), std::vector<std::string>{kModificata});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{kModificheSalvate});
     EXPECT_EQ(QFileInfo(Percorso("2024.sca")).size(), 1368);
     EXPECT_EQ(Record("2024", 1).mid(1365, 3), QByteArray("\x02S\xEC", 3));
 }
@@ -157,17 +154,17 @@ TEST_F(FinestraScadenzario, TheSaveChecksRunInOrderAndWriteNothingWhenOneFails)
         std::string avviso;
         const char* fuoco;
     } casi[] = {
-        {[](auto* f) { f->txtGiorno->setText(""); f->txtMinutiApp->setText(""); }, Manca("il giorno della scadenza"), "txtGiorno"},
-        {[](auto* f) { f->txtGiorno->setText("7"); }, Manca("il giorno della scadenza usando due cifre"), "txtGiorno"},
-        {[](auto* f) { f->txtMese->setText(" "); }, Manca("il mese della scadenza"), "txtMese"},
-        {[](auto* f) { f->txtOreApp->setText(""); }, Manca("l'ora dell'appuntamento"), "txtOreApp"},
-        {[](auto* f) { f->txtMinutiApp->setText(""); f->txtOreApp->setText("9"); }, Manca("i minuti dell'ora dell'appuntamento"), "txtMinutiApp"},
-        {[](auto* f) { f->txtOreApp->setText("9"); }, Manca("l'ora dell'appuntamento usando due cifre"), "txtOreApp"},
-        {[](auto* f) { f->txtMinutiApp->setText("5"); }, Manca("i minuti dell'ora dell'appuntamento usando due cifre"), "txtMinutiApp"},
-        {[](auto* f) { f->txtAvviso->setText(""); f->txtPagatore->setText(""); }, Manca("i giorni di preavviso"), "txtAvviso"},
-        {[](auto* f) { f->txtAvviso->setText("1x"); }, Manca("i giorni di preavviso"), "txtAvviso"},
-        {[](auto* f) { f->txtPagatore->setText("  "); }, Manca("il nome del contatto"), "txtPagatore"},
-        {[](auto* f) { f->txtDettagli->setText(""); }, Manca("la causale della scadenza"), "txtDettagli"},
+        {[](auto* f) { f->txtGiorno->setText(""); f->txtMinutiApp->setText(""); }, MancaPerSalvare("il giorno della scadenza"), "txtGiorno"},
+        {[](auto* f) { f->txtGiorno->setText("7"); }, MancaPerSalvare("il giorno della scadenza usando due cifre"), "txtGiorno"},
+        {[](auto* f) { f->txtMese->setText(" "); }, MancaPerSalvare("il mese della scadenza"), "txtMese"},
+        {[](auto* f) { f->txtOreApp->setText(""); }, MancaPerSalvare("l'ora dell'appuntamento"), "txtOreApp"},
+        {[](auto* f) { f->txtMinutiApp->setText(""); f->txtOreApp->setText("9"); }, MancaPerSalvare("i minuti dell'ora dell'appuntamento"), "txtMinutiApp"},
+        {[](auto* f) { f->txtOreApp->setText("9"); }, MancaPerSalvare("l'ora dell'appuntamento usando due cifre"), "txtOreApp"},
+        {[](auto* f) { f->txtMinutiApp->setText("5"); }, MancaPerSalvare("i minuti dell'ora dell'appuntamento usando due cifre"), "txtMinutiApp"},
+        {[](auto* f) { f->txtAvviso->setText(""); f->txtPagatore->setText(""); }, MancaPerSalvare("i giorni di preavviso"), "txtAvviso"},
+        {[](auto* f) { f->txtAvviso->setText("1x"); }, MancaPerSalvare("i giorni di preavviso"), "txtAvviso"},
+        {[](auto* f) { f->txtPagatore->setText("  "); }, MancaPerSalvare("il nome del contatto"), "txtPagatore"},
+        {[](auto* f) { f->txtDettagli->setText(""); }, MancaPerSalvare("la causale della scadenza"), "txtDettagli"},
         {[](auto* f) { f->txtMese->setText("gennaioo"); },
          "Warning|Attenzione: selezionare il mese dal menu a cascata.\n\r\n\rPer poter salvare la scheda è necessario "
          "indicare una data valida.",
@@ -208,16 +205,13 @@ TEST_F(FinestraScadenzario, DuplicatingAStoredEntryAppendsACopyWithANewDateAndTi
     Archivio("2025", voci);
     ApriAnno("2025");
     Comando("cmdDuplica");
-    EXPECT_EQ(Boxes(), std::vector<std::string>{"Warning|Attenzione: la duplicazione di una scheda può avvenire "
-                                                "soltanto dopo che questa è stata inserita in archivio."});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{kNonDuplicabile});
     for (int i = 0; i < 4; ++i)
         Comando("cmdAvanti");
     ASSERT_EQ(Posizione(), "4");
     seam::Boxes().clear();
     Comando("cmdDuplica");
-    EXPECT_EQ(Boxes(), std::vector<std::string>{"Information|E' ora possibile apportare le proprie modifiche alla "
-                                                "scheda corrente.\n\r\n\rAl termine premere Salva per inserire la "
-                                                "scheda in archivio."});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{kDuplicata});
     EXPECT_EQ(Posizione(), "");
     EXPECT_EQ(frmScadenzario->txtGiorno->text(), "");
     EXPECT_EQ(frmScadenzario->txtOreApp->text(), "00");
@@ -227,7 +221,7 @@ TEST_F(FinestraScadenzario, DuplicatingAStoredEntryAppendsACopyWithANewDateAndTi
     frmScadenzario->txtMinutiApp->setText("45");
     seam::Boxes().clear();
     Comando("cmdSalva");
-    EXPECT_EQ(Boxes(), std::vector<std::string>{kSalvata});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{kSchedaSalvata});
     EXPECT_EQ(Posizione(), "8");
     EXPECT_EQ(Record("2025", 8), Voce("20/04/2025", "2",
                                       {{"NomeContatto", "Contatto4"}, {"Causale", "Rata"}, {"Ore", "00"},

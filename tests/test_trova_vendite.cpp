@@ -293,7 +293,7 @@ TEST_P(ImportaPreventivo, AQuoteFillsTheContractButItsNumberDateVendorAndPlace)
 
     // Saving now replaces stored contract 5 with the quote's content under the contract's number.
     Comando("cmdSalva");
-    EXPECT_EQ(Boxes(), std::vector<std::string>{kSalvata});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{kModificheSalvate});
     const Scheda salvato(SchedaVendita(), Record(5).constData());
     EXPECT_EQ(salvato.Campo("Numero"), numero);
     EXPECT_EQ(salvato.Campo("Cognome"), "Azzurri");

@@ -95,7 +95,7 @@ TEST_P(Vendite, SavingAppendsTheDocumentThenRewritesItInPlace)
     F()->righe[49].txtDescBene->setText("Consegna al piano");
     Campo("txtCognome")->setText(QString(60, u'c'));
     Comando("cmdSalva");
-    EXPECT_EQ(Boxes(), std::vector<std::string>{kInserita});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{kSchedaInserita});
     EXPECT_EQ(Posizione(), "5");
     const QByteArray file = LeggiFile(File());
     ASSERT_EQ(file.size(), 5 * kDim);
@@ -134,7 +134,7 @@ TEST_P(Vendite, SavingAppendsTheDocumentThenRewritesItInPlace)
     seam::Boxes().clear();
     Campo("txtNome")->setText("Carla");
     Comando("cmdSalva");
-    EXPECT_EQ(Boxes(), std::vector<std::string>{kSalvata});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{kModificheSalvate});
     EXPECT_EQ(Posizione(), "5");
     EXPECT_EQ(LeggiFile(File()).size(), 5 * kDim);
     EXPECT_EQ(Record(5).mid(456, 6), QByteArray("\x05" "Carla"));
@@ -260,7 +260,7 @@ TEST_P(Vendite, ANumberCutToAnotherValueIsRefusedAndACutKeepingTheValueIsStored)
         Campo(c.campo)->setText(c.testo);
         Comando("cmdSalva");
         if (c.avviso.empty()) {
-            ASSERT_EQ(Boxes(), std::vector<std::string>{kInserita});
+            ASSERT_EQ(Boxes(), std::vector<std::string>{kSchedaInserita});
             const Scheda s(SchedaVendita(), Record(1).constData());
             EXPECT_EQ(s.Campo(QByteArray(c.campo).mid(3).constData()), c.memorizzato);
         } else {
@@ -307,7 +307,7 @@ TEST_P(Vendite, BrowsingWalksTheArchiveByTheRecordNumber)
     // What is loaded is stored again unchanged.
     const QByteArray prima = LeggiFile(File());
     Comando("cmdSalva");
-    EXPECT_EQ(Boxes(), std::vector<std::string>{kSalvata});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{kModificheSalvate});
     EXPECT_EQ(Record(1), Documento(1));
     EXPECT_EQ(LeggiFile(File()).mid(kDim), prima.mid(kDim));
 }
@@ -355,7 +355,7 @@ TEST_P(Vendite, ArchiveTroublesAreReportedAndLoseNothing)
     ScriviFile(File(), QByteArray(kDim - 1, 'x'));
     for (const char* c : {"cmdUltimo", "cmdAvanti", "cmdIndietro"})
         Comando(c);
-    EXPECT_EQ(Boxes(), (std::vector<std::string>{kVuoto, kVuoto, kVuoto, kVuoto}));
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{kNessunaScheda, kNessunaScheda, kNessunaScheda, kNessunaScheda}));
     EXPECT_EQ(LeggiFile(File()), QByteArray(kDim - 1, 'x'));
 
     // A partial tail is neither read nor changed, and a save appends before it stays whole.
@@ -648,7 +648,7 @@ TEST_P(Vendite, ADocumentTypedSavedBrowsedAndReloadedComesBackAsSaved)
     Campo("txtPrezzoUni01")->setFocus();
     Digita(Campo("txtPrezzoUni01"), "0");   // still in the field when saving: 99,50
     Comando("cmdSalva");
-    EXPECT_EQ(Boxes(), std::vector<std::string>{kInserita});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{kSchedaInserita});
     EXPECT_EQ(Posizione(), "3");
     const QByteArray salvato = Record(3);
     const Scheda s(SchedaVendita(), salvato.constData());
@@ -664,7 +664,7 @@ TEST_P(Vendite, ADocumentTypedSavedBrowsedAndReloadedComesBackAsSaved)
 
     seam::Boxes().clear();
     Comando("cmdSalva");
-    EXPECT_EQ(Boxes(), std::vector<std::string>{kSalvata});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{kModificheSalvate});
     EXPECT_EQ(Record(3), salvato);
     for (const char* c : {"cmdPrimo", "cmdAvanti", "cmdAvanti", "cmdIndietro", "cmdIndietro", "cmdUltimo"})
         Comando(c);
