@@ -8,6 +8,8 @@
 #include "catalogue/SchedaCatalogo.h"
 #include "common/Famiglie.h"
 #include "ddt/SchedaDDT.h"
+#include "sales/FinestraVendita.h"
+#include "sales/SchedaVendita.h"
 #include "schedule/SchedaScadenza.h"
 
 #include "platform/Cartella.h"
@@ -65,7 +67,7 @@ struct ArchivioInProva {
     const char* primo;          // the field that has the focus on a blank record
     Legato chiave;              // a text field that tells records apart
     std::vector<Obbligatorio> obbligatori;   // in the order they are checked
-    Campi vuota;      // what a blank record stores besides its required fields
+    Campi vuota;      // what a blank screen stores besides its required fields
     Campi completa;   // every field of the layout filled, as a save writes it back
     std::vector<const char*> nonDuplicati;   // fields a duplicate leaves behind
     std::optional<Legato> casella;           // a "Sì"/"No" box
@@ -90,6 +92,7 @@ struct ArchivioInProva {
     bool duplicaTutto = true;   // a duplicate keeps every field but nonDuplicati, ready to save
     std::optional<QDateTime> orologio = std::nullopt;   // the clock, for a window that fills fields from it
     const char* pronto = "Pronto per archiviare una nuova scheda...";   // the status line on opening
+    Campi nuova = {};   // what a New shows filled and stores, besides vuota
     // The hints of the shared commands.
     std::vector<std::pair<const char*, const char*>> suggerimentiComuni = {
         {"cmdSalva", "Salva la scheda corrente in archivio."},
@@ -462,6 +465,53 @@ ArchivioInProva DocumentiTrasporto()
     };
 }
 
+// A contract or quote window, the two kinds of one design, straight from the main window.
+ArchivioInProva Vendita(const TipoVendita& tipo, const char* immagine)
+{
+    auto obbligatorio = [](const char* cosa) {
+        return Tieni("Warning|" + QString::fromUtf8("Attenzione: è obbligatorio ") + QString::fromUtf8(cosa) + ".");
+    };
+    auto riga = [](const char* cosa) {
+        return Tieni(QString::fromUtf8("Warning|Attenzione: è obbligatorio compilare il campo ") + QString::fromUtf8(cosa) +
+                     QString::fromUtf8(" nella prima linea relativa ai beni e servizi forniti."));
+    };
+    return {
+        .verso = {tipo.finestra, {{"frmAvvio", immagine}}, tipo.file, &SchedaVendita},
+        .titolo = Tieni(" Borvale Negozio 3.0 - " + QString::fromUtf8(tipo.titolo)),
+        .titoloErrore = "Error",
+        .primo = "txtNumero",
+        .chiave = {"txtCognome", "Cognome"},
+        .obbligatori = {{"txtNumero", "Numero", Tieni("Warning|" + QString::fromUtf8(tipo.avvisoNumero)), "12A"},
+                        {"txtData", "Data", Tieni("Warning|" + QString::fromUtf8(tipo.avvisoData)), "05/03/2024"},
+                        {"txtVenditore", "Venditore", obbligatorio("indicare il venditore")},
+                        {"txtCognome", "Cognome", obbligatorio("indicare il cognome del cliente")},
+                        {"txtNome", "Nome", obbligatorio("indicare il nome del cliente")},
+                        {"txtOggetto", "Oggetto", obbligatorio("indicare l'oggetto della compravendita")},
+                        {"txtQuant01", "Quant01", riga("della quantità"), "2"},
+                        {"txtDescBene01", "DescBene01", riga("della descrizione")},
+                        {"txtPrezzoUni01", "PrezzoUni01", riga("del prezzo unitario"), "100,00"}},
+        .vuota = {{"Imponibile01", "200,00"}, {"PrezzoTot01", "200,00"}, {"AllImponibile", "200,00"},
+                  {"AllImposta", "0,00"},     {"TotFattura", "200,00"}},
+        // New numbers the document, and a save works the rows' amounts and the totals out anew.
+        .completa = {},
+        .nonDuplicati = {},
+        .casella = std::nullopt,
+        .posta = std::nullopt,
+        .controlliFiscali = false,
+        .invio = {},
+        .titoloScheda = nullptr,   // its own front and back prints
+        .rigaScheda = {nullptr, nullptr},
+        .anteprima = false,
+        .filePdf = nullptr,
+        .dialoghi = {{"cmdGuida", "frmGuida"}},
+        .guida = "App Preventivi e Contratti",
+        .suggerimenti = {{"cmdNuovo", tipo.suggNuovo}, {"cmdTrova", tipo.suggTrova}},
+        .duplica = false,
+        .nuova = {{"Prezzo", "0,00"}, {"Acconto", "0,00"}, {"Saldo", "0,00"}},
+        .suggerimentiComuni = {{"cmdSalva", tipo.suggSalva}, {"cmdUltimo", tipo.suggFrecce[3]}},
+    };
+}
+
 std::vector<ArchivioInProva> Finestre()
 {
     std::vector<ArchivioInProva> r = kArchivi;
@@ -470,20 +520,12 @@ std::vector<ArchivioInProva> Finestre()
     r.push_back(Scadenzario());
     r.push_back(Chiamate());
     r.push_back(DocumentiTrasporto());
+    r.push_back(Vendita(kContratti, "imgContratti"));
+    r.push_back(Vendita(kPreventivi, "imgPreventivi"));
     return r;
 }
 
-// The windows that have what a suite needs.
-template <typename T>
-std::vector<ArchivioInProva> Con(T ArchivioInProva::*membro)
-{
-    std::vector<ArchivioInProva> r;
-    for (const ArchivioInProva& f : kFinestre)
-        if (f.*membro)
-            r.push_back(f);
-    return r;
-}
-
+// The windows a suite runs for: those that meet a condition, or have a part.
 template <typename Condizione>
 std::vector<ArchivioInProva> Dove(Condizione condizione)
 {
@@ -492,6 +534,11 @@ std::vector<ArchivioInProva> Dove(Condizione condizione)
         if (condizione(f))
             r.push_back(f);
     return r;
+}
+template <typename T>
+std::vector<ArchivioInProva> Con(T ArchivioInProva::*membro)
+{
+    return Dove([membro](const ArchivioInProva& f) { return bool(f.*membro); });
 }
 
 std::string NomeProva(const ::testing::TestParamInfo<ArchivioInProva>& info)
@@ -529,7 +576,7 @@ protected:
     // its key "Scheda<n>".
     Campi Registrata(int n) const
     {
-        Campi c = SoloObbligatori();
+        Campi c = NuovaObbligatori();
         c[F().chiave.campo] = "Scheda" + QByteArray::number(n);
         return c;
     }
@@ -546,6 +593,13 @@ protected:
         Campi c = F().vuota;
         for (const Obbligatorio& o : F().obbligatori)
             c[o.campo] = o.valore;
+        return c;
+    }
+    // The same after New, which may show a few fields filled.
+    Campi NuovaObbligatori() const
+    {
+        Campi c = SoloObbligatori();
+        c.insert(F().nuova.begin(), F().nuova.end());
         return c;
     }
     void CompilaObbligatori()
@@ -664,7 +718,7 @@ TEST_P(FinestraArchivioComune, ANewRecordGoesAfterTheLastWholeOneAndASecondSaveR
         Comando("cmdSalva");
         EXPECT_EQ(Boxes(), std::vector<std::string>{F().inserita});
         EXPECT_EQ(Posizione(), "3");
-        Campi attesa = SoloObbligatori();
+        Campi attesa = NuovaObbligatori();
         attesa[F().chiave.campo] = "Nuova";
         EXPECT_EQ(Contenuto(), prima + Record(attesa));
         // Saved once, the record is rewritten in place.
@@ -829,7 +883,7 @@ TEST_P(SchedaCompleta, NewAndShowingTheWindowAgainStartFromABlankRecord)
         CompilaObbligatori();
         Comando("cmdSalva");
         EXPECT_EQ(Posizione(), "2");
-        EXPECT_EQ(Record(2), Record(SoloObbligatori()));
+        EXPECT_EQ(Record(2), Record(NuovaObbligatori()));
         seam::Boxes().clear();
     }
 }
