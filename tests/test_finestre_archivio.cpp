@@ -68,7 +68,8 @@ struct ArchivioInProva {
     Legato chiave;              // a text field that tells records apart
     std::vector<Obbligatorio> obbligatori;   // in the order they are checked
     Campi vuota;      // what a blank screen stores besides its required fields
-    Campi completa;   // every field of the layout filled, as a save writes it back
+    Campi completa;   // every field of the layout filled, as a save writes it back; none: a window whose
+                      // New is not blank or whose save works figures out anew stays out of those suites
     std::vector<const char*> nonDuplicati;   // fields a duplicate leaves behind
     std::optional<Legato> casella;           // a "Sì"/"No" box
     std::optional<Posta> posta;              // the e-mail button
@@ -83,11 +84,11 @@ struct ArchivioInProva {
     std::vector<std::pair<const char*, const char*>> suggerimenti;   // control, hint of the window's own
 
     // Below, every default is the shared behaviour; a window sets only where it differs.
-    std::string inserita = kSchedaInserita;     // the box after a new record is written
-    std::string salvata = kModificheSalvate;       // the box after a stored record is rewritten
-    std::string duplicata = kDuplicata;   // the box after a duplicate
+    std::string inserita = kSchedaInserita;    // the box after a new record is written
+    std::string salvata = kModificheSalvate;   // the box after a stored record is rewritten
+    std::string duplicata = kDuplicata;        // the box after a duplicate
     std::string nonDuplicabile = kNonDuplicabile;
-    std::map<std::string, const char*> erroreComando = {};
+    std::map<std::string, const char*> erroreComando = {};   // command -> archive error box kind, where not titoloErrore
     bool duplica = true;        // the window has cmdDuplica
     bool duplicaTutto = true;   // a duplicate keeps every field but nonDuplicati, ready to save
     std::optional<QDateTime> orologio = std::nullopt;   // the clock, for a window that fills fields from it
@@ -97,7 +98,7 @@ struct ArchivioInProva {
     std::vector<std::pair<const char*, const char*>> suggerimentiComuni = {
         {"cmdSalva", "Salva la scheda corrente in archivio."},
         {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
-    };   // command -> archive error box kind, where not titoloErrore
+    };
     const char* comandoAnteprima = "cmdAnteprima";
     // Where the mouse, off every control, clears the hint.
     const char* sfondo = "panContainer";
