@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -33,6 +34,27 @@ inline double Mediana(int volte, const std::function<void()>& lavoro)
     }
     std::sort(tempi.begin(), tempi.end());
     return tempi[tempi.size() / 2];
+}
+
+// The mean and the worst of several runs, in milliseconds; `prima` readies run i untimed.
+struct MediaPeggiore {
+    double media = 0;
+    double peggiore = 0;
+};
+inline MediaPeggiore MediaEPeggiore(int volte, const std::function<void(int)>& prima,
+                                    const std::function<void()>& lavoro)
+{
+    MediaPeggiore m;
+    for (int i = 0; i < volte; ++i) {
+        prima(i);
+        QElapsedTimer t;
+        t.start();
+        lavoro();
+        const double tempo = ms(t);
+        m.media += tempo / volte;
+        m.peggiore = std::max(m.peggiore, tempo);
+    }
+    return m;
 }
 
 // Offscreen where there is no display; set before the application object exists.
@@ -172,4 +194,35 @@ TempiEsportazione MisuraEsportazione(Esporta& esporta)
     esporta.cmdEsportaClick();
     e.scritta = ms(t);
     return e;
+}
+
+// What an archive of `quante` records costs beyond its window: the search for `testo` in the
+// criterion `criterio` next to grep's time, the search listing every record, and the export
+// written to `fileExcel` with its preview. The dialogs are made over `finestra` with `argomenti`.
+template <class Trova, class Esporta, class Finestra, class... Argomenti>
+void MisuraRicercheEdEsportazione(Finestra* finestra, const QString& modo, const char* criterio, const char* testo,
+                                  double tempoGrep, int quante, const char* cosa, const QString& fileExcel,
+                                  const Argomenti&... argomenti)
+{
+    {
+        Trova trova(finestra, argomenti...);
+        trova.lblMemory->setText(modo);
+        trova.show();
+        trova.CampoCriterio(criterio)->setText(QString::fromUtf8(testo));
+        const TempiRicerca r = MisuraRicerca(trova);
+        std::printf("search \"%s\" over %d %s: %8.2f ms, %d lines (drawn after %.2f ms); grep -c: %.2f ms "
+                    "(aim: no more than twice grep)\n",
+                    testo, quante, cosa, r.riempita, r.righe, r.disegnata, tempoGrep);
+        trova.CampoCriterio(criterio)->clear();
+    }
+    {
+        Trova trova(finestra, argomenti...);
+        trova.show();
+        const TempiRicerca r = MisuraRicerca(trova);
+        std::printf("search listing all %d %s:  %8.2f ms\n", r.righe, cosa, r.riempita);
+    }
+    Esporta esporta(finestra, argomenti...);
+    const TempiEsportazione e = MisuraEsportazione(esporta);
+    std::printf("export of the %d %s:       %8.2f ms written (%.2f MB), preview shown in %.2f ms\n", quante, cosa,
+                e.scritta, QFileInfo(fileExcel).size() / 1e6, e.mostrata);
 }

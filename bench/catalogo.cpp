@@ -76,60 +76,26 @@ int main(int argc, char** argv)
     // Next, from item 1000 on, each time with its photo decoded and drawn.
     constexpr int kPassi = 20;
     w->lblPosizione->setText(QStringLiteral("1000"));
-    double peggiore = 0, totale = 0;
-    for (int i = 0; i < kPassi; ++i) {
-        QElapsedTimer t;
-        t.start();
+    const MediaPeggiore avanti = MediaEPeggiore(kPassi, [](int) {}, [w] {
         w->cmdAvantiClick();
         w->imgFoto->repaint();
-        const double tempo = ms(t);
-        totale += tempo;
-        peggiore = std::max(peggiore, tempo);
-    }
+    });
     std::printf("Next with its photo shown:          %7.2f ms average, %.2f ms worst (goal: under 60 ms), item %s\n",
-                totale / kPassi, peggiore, qPrintable(w->lblPosizione->text()));
+                avanti.media, avanti.peggiore, qPrintable(w->lblPosizione->text()));
 
     // Saving an item whose photo did not change.
-    totale = peggiore = 0;
-    for (int i = 0; i < kPassi; ++i) {
-        w->txtCampi[10]->setText(QStringLiteral("nota %1").arg(i));
-        QElapsedTimer t;
-        t.start();
-        w->cmdSalvaClick();
-        const double tempo = ms(t);
-        totale += tempo;
-        peggiore = std::max(peggiore, tempo);
-    }
-    std::printf("Save leaving the photo unchanged:   %7.3f ms average, %.3f ms worst (goal: under 10 ms)\n",
-                totale / kPassi, peggiore);
+    const MediaPeggiore salva = MediaEPeggiore(
+        kPassi, [w](int i) { w->txtCampi[10]->setText(QStringLiteral("nota %1").arg(i)); }, [w] { w->cmdSalvaClick(); });
+    std::printf("Save leaving the photo unchanged:   %7.3f ms average, %.3f ms worst (goal: under 10 ms)\n", salva.media,
+                salva.peggiore);
     std::printf("  (last message: %s)\n", seam::Boxes().empty() ? "none" : qPrintable(seam::Boxes().back().testo));
 
     // The search over the whole catalogue, next to grep counting the same word in the same file.
     const QString archivio = programma.File(famiglia.Archivio());
     const double tempoGrep = MillisecondiGrep(QStringLiteral("Mobilificio 7"), archivio);
-    {
-        TfrmTrovaCat trova(w, famiglia);
-        trova.lblMemory->setText(famiglia.Modo());
-        trova.show();
-        trova.CampoCriterio("txtProduttore")->setText(QStringLiteral("mobilificio 7"));
-        const TempiRicerca r = MisuraRicerca(trova);
-        std::printf("search \"mobilificio 7\" over %d items: %7.2f ms, %d lines (drawn after %.2f ms); grep -c: "
-                    "%.2f ms (goal: no more than twice grep)\n",
-                    kSchede, r.riempita, r.righe, r.disegnata, tempoGrep);
-        trova.CampoCriterio("txtProduttore")->clear();
-    }
-    {
-        TfrmTrovaCat trova(w, famiglia);
-        trova.show();
-        const TempiRicerca r = MisuraRicerca(trova);
-        std::printf("search listing all %d items:       %7.2f ms\n", r.righe, r.riempita);
-    }
-    {
-        TfrmExpCat esporta(w, famiglia);
-        const TempiEsportazione e = MisuraEsportazione(esporta);
-        std::printf("export of the %d items:            %7.2f ms written (%.2f MB), preview shown in %.2f ms\n",
-                    kSchede, e.scritta, QFileInfo(programma.File(famiglia.FileExcel())).size() / 1e6, e.mostrata);
-    }
+    MisuraRicercheEdEsportazione<TfrmTrovaCat, TfrmExpCat>(w, famiglia.Modo(), "txtProduttore", "mobilificio 7",
+                                                           tempoGrep, kSchede, "items",
+                                                           programma.File(famiglia.FileExcel()), famiglia);
     DistruggiFinestre();
     return 0;
 }

@@ -46,29 +46,9 @@ int main(int argc, char** argv)
 
     // grep reads the file once from the page cache, as the search does after it.
     const double tempoGrep = MillisecondiGrep(QStringLiteral("Rossi"), archivio);
-    {
-        TfrmTrovaVendite trova(w, kContratti);
-        trova.lblMemory->setText(QStringLiteral("contratti"));
-        trova.show();
-        trova.CampoCriterio("txtCognome")->setText(QStringLiteral("rossi"));
-        const TempiRicerca r = MisuraRicerca(trova);
-        std::printf("search \"rossi\" over %d contracts: %8.2f ms, %d lines (drawn after %.2f ms); grep -c: %.2f ms "
-                    "(aim: no more than twice grep)\n",
-                    kDocumenti, r.riempita, r.righe, r.disegnata, tempoGrep);
-    }
-    {
-        TfrmTrovaVendite trova(w, kContratti);
-        trova.show();
-        const TempiRicerca r = MisuraRicerca(trova);
-        std::printf("search listing all %d contracts:  %8.2f ms\n", r.righe, r.riempita);
-    }
-    {
-        TfrmExpVendite esporta(w, kContratti);
-        const TempiEsportazione e = MisuraEsportazione(esporta);
-        std::printf("export of the %d contracts:       %8.2f ms written (%.2f MB), preview shown in %.2f ms\n",
-                    kDocumenti, e.scritta, QFileInfo(programma.File(QStringLiteral("Contratti.xls"))).size() / 1e6,
-                    e.mostrata);
-    }
+    MisuraRicercheEdEsportazione<TfrmTrovaVendite, TfrmExpVendite>(
+        w, QStringLiteral("contratti"), "txtCognome", "rossi", tempoGrep, kDocumenti, "contracts",
+        programma.File(QStringLiteral("Contratti.xls")), kContratti);
     DistruggiFinestre();
     return 0;
 }

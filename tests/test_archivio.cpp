@@ -4,6 +4,10 @@
 #include "archives/SchedaArticolo.h"
 #include "archives/SchedaCliente.h"
 #include "archives/SchedaFornitore.h"
+#include "calls/SchedaChiamata.h"
+#include "catalogue/SchedaCatalogo.h"
+#include "sales/SchedaVendita.h"
+#include "schedule/SchedaScadenza.h"
 #include "platform/ErroreFile.h"
 
 #include <QDir>
@@ -15,15 +19,16 @@ TEST(Tracciato, EveryLayoutMatchesTheStoredFileFormat)
     const struct {
         const TracciatoScheda& (*tracciato)();
         int dimensione;
-        int campi;
+        int campi;   // 0: not pinned
     } tracciati[] = {
-        {&SchedaCliente, 3151, 38},
-        {&SchedaFornitore, 3643, 30},
-        {&SchedaArticolo, 4877, 32},
+        {&SchedaCliente, 3151, 38},   {&SchedaFornitore, 3643, 30}, {&SchedaArticolo, 4877, 32},
+        {&SchedaVendita, 20610, 437}, {&SchedaCatalogo, 3486, 19},  {&SchedaScadenza, 1368, 25},
+        {&SchedaChiamata, 1512, 0},
     };
     for (const auto& t : tracciati) {
         EXPECT_EQ(t.tracciato().Dimensione(), t.dimensione);
-        EXPECT_EQ(t.tracciato().NumeroCampi(), t.campi) << t.dimensione;
+        if (t.campi)
+            EXPECT_EQ(t.tracciato().NumeroCampi(), t.campi) << t.dimensione;
     }
     const struct {
         const TracciatoScheda& (*tracciato)();
@@ -42,6 +47,31 @@ TEST(Tracciato, EveryLayoutMatchesTheStoredFileFormat)
         {&SchedaArticolo, "Altezza", 2494},    {&SchedaArticolo, "Note", 2618},
         {&SchedaArticolo, "File01", 2869},     {&SchedaArticolo, "Cartella", 4375},
         {&SchedaArticolo, "CartellaDesc", 4626},
+        // The sales documents: header, the first and last of the fifty rows, the totals at the end.
+        {&SchedaVendita, "Numero", 0},         {&SchedaVendita, "Cognome", 405},
+        {&SchedaVendita, "Elettriche", 4011},  {&SchedaVendita, "Quant01", 4262},
+        {&SchedaVendita, "Quant50", 4703},     {&SchedaVendita, "DescBene01", 4712},
+        {&SchedaVendita, "DescBene50", 17011}, {&SchedaVendita, "PrezzoUni01", 17262},
+        {&SchedaVendita, "PercSconto01", 18062}, {&SchedaVendita, "Imponibile50", 19296},
+        {&SchedaVendita, "PercIva01", 19312},  {&SchedaVendita, "Esenz01", 19612},
+        {&SchedaVendita, "PrezzoTot01", 19762}, {&SchedaVendita, "PrezzoTot50", 20546},
+        {&SchedaVendita, "AllImponibile", 20562}, {&SchedaVendita, "AllImposta", 20578},
+        {&SchedaVendita, "TotFattura", 20594},
+        // A catalogue item: its nineteen fields end with the attachments.
+        {&SchedaCatalogo, "Categoria", 51},    {&SchedaCatalogo, "Composizione", 153},
+        {&SchedaCatalogo, "Tempi", 1157},      {&SchedaCatalogo, "Note", 1710},
+        {&SchedaCatalogo, "Prezzo", 1961},     {&SchedaCatalogo, "Offerta", 1977},
+        {&SchedaCatalogo, "File01", 1980},     {&SchedaCatalogo, "File03", 2482},
+        {&SchedaCatalogo, "Desc01", 2733},     {&SchedaCatalogo, "Desc03", 3235},
+        // A schedule entry, with its two flags at the end.
+        {&SchedaScadenza, "Data", 19},         {&SchedaScadenza, "Ora", 36},
+        {&SchedaScadenza, "GiorniAvviso", 42}, {&SchedaScadenza, "Causale", 642},
+        {&SchedaScadenza, "Importo", 1044},    {&SchedaScadenza, "Note", 1111},
+        {&SchedaScadenza, "DaConfermare", 1362}, {&SchedaScadenza, "PagamentoEffettuato", 1365},
+        // A call, with the operator last.
+        {&SchedaChiamata, "Data", 19},         {&SchedaChiamata, "Ora", 36},
+        {&SchedaChiamata, "Oggetto", 42},      {&SchedaChiamata, "Cliente", 888},
+        {&SchedaChiamata, "Email", 1089},      {&SchedaChiamata, "Operatore", 1391},
     };
     for (const auto& p : posizioni)
         EXPECT_EQ(p.tracciato().Posizione(p.tracciato().Indice(p.campo)), p.posizione) << p.campo;

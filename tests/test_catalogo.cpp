@@ -14,19 +14,6 @@ namespace {
 const std::string kPrezzo = "Warning|Attenzione: per salvare la scheda è necessario indicare il prezzo dell'articolo.";
 }  // namespace
 
-TEST(TracciatoCatalogo, TheItemRecordHasItsNineteenFieldsAtTheirOffsets)
-{
-    const TracciatoScheda& t = SchedaCatalogo();
-    EXPECT_EQ(t.Dimensione(), 3486);
-    EXPECT_EQ(t.NumeroCampi(), 19);
-    const std::pair<const char*, int> posizioni[] = {
-        {"Categoria", 51}, {"Composizione", 153}, {"Tempi", 1157}, {"Note", 1710}, {"Prezzo", 1961},
-        {"Offerta", 1977}, {"File01", 1980},      {"File03", 2482}, {"Desc01", 2733}, {"Desc03", 3235},
-    };
-    for (const auto& [campo, posizione] : posizioni)
-        EXPECT_EQ(t.Posizione(t.Indice(campo)), posizione) << campo;
-}
-
 TEST(FamiglieCatalogo, EachFamilyNamesItsOwnFilesModesAndCaptions)
 {
     const FamigliaCatalogo& f = Famiglia("uffici");

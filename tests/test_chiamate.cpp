@@ -79,15 +79,6 @@ protected:
     }
 };
 
-TEST(TracciatoChiamata, TheRecordIs1512BytesWithTheOperatorLast)
-{
-    EXPECT_EQ(SchedaChiamata().Dimensione(), 1512);
-    const std::pair<const char*, int> posizioni[] = {
-        {"Data", 19}, {"Ora", 36}, {"Oggetto", 42}, {"Cliente", 888}, {"Email", 1089}, {"Operatore", 1391}};
-    for (const auto& [campo, posizione] : posizioni)
-        EXPECT_EQ(SchedaChiamata().Posizione(SchedaChiamata().Indice(campo)), posizione) << campo;
-}
-
 TEST_F(RegistroChiamate, TheMenuOpensAFourDigitYearOnANewCallOfTodayAndNow)
 {
     Clic(Controllo<Immagine>(frmAvvio, "imgChiamate"));

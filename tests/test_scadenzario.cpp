@@ -50,17 +50,6 @@ TEST(RegolaScadenze, AnEntryIsImminentFromItsWarningDaysBeforeUpToItsDayBothIncl
     }
 }
 
-TEST(RegolaScadenze, TheRecordIs1368BytesWithTheFlagsAtTheEnd)
-{
-    EXPECT_EQ(SchedaScadenza().Dimensione(), 1368);
-    EXPECT_EQ(SchedaScadenza().NumeroCampi(), 25);
-    const std::pair<const char*, int> posizioni[] = {{"Data", 19},     {"Ora", 36},        {"GiorniAvviso", 42},
-                                                     {"Causale", 642}, {"Importo", 1044},  {"Note", 1111},
-                                                     {"DaConfermare", 1362}, {"PagamentoEffettuato", 1365}};
-    for (const auto& [campo, posizione] : posizioni)
-        EXPECT_EQ(SchedaScadenza().Posizione(SchedaScadenza().Indice(campo)), posizione) << campo;
-}
-
 class FinestraScadenzario : public Scadenze {
 protected:
     void SetUp() override

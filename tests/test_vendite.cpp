@@ -3,22 +3,6 @@
 INSTANTIATE_TEST_SUITE_P(Tipi, Vendite, ::testing::Values(&kContratti, &kPreventivi),
                          [](const auto& info) { return std::string(info.param->modo); });
 
-TEST_P(Vendite, TheRecordLayoutIsByteExact)
-{
-    const TracciatoScheda& t = SchedaVendita();
-    EXPECT_EQ(t.Dimensione(), kDim);
-    EXPECT_EQ(t.NumeroCampi(), 437);
-    const std::pair<const char*, int> posizioni[] = {
-        {"Numero", 0},         {"Cognome", 405},        {"Elettriche", 4011},    {"Quant01", 4262},
-        {"Quant50", 4703},     {"DescBene01", 4712},    {"DescBene50", 17011},   {"PrezzoUni01", 17262},
-        {"PercSconto01", 18062}, {"Imponibile50", 19296}, {"PercIva01", 19312},  {"Esenz01", 19612},
-        {"PrezzoTot01", 19762}, {"PrezzoTot50", 20546},  {"AllImponibile", 20562}, {"AllImposta", 20578},
-        {"TotFattura", 20594},
-    };
-    for (const auto& [nome, posizione] : posizioni)
-        EXPECT_EQ(t.Posizione(t.Indice(nome)), posizione) << nome;
-}
-
 TEST_P(Vendite, ANewDocumentIsNumberedFromTheStartValueAndTheRecordCount)
 {
     struct Caso {
