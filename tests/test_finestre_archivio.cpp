@@ -456,7 +456,7 @@ ArchivioInProva DocumentiTrasporto()
         .anteprima = false,
         .filePdf = nullptr,
         .dialoghi = {{"cmdSospese", "frmSospesiDDT"}, {"cmdEsporta", "frmExpDDT"}, {"impCliente", "frmTrovaClienti"},
-                     {"cmdGuida", "frmGuida"}},
+                     {"cmdNumerazione", "frmNumerazione"}, {"cmdGuida", "frmGuida"}},
         .guida = "App Emissione DDT",
         .suggerimenti = {},
         .erroreComando = {{"cmdSalva", "Warning"}, {"cmdPrimo", "Warning"}},
@@ -499,12 +499,12 @@ ArchivioInProva Vendita(const TipoVendita& tipo, const char* immagine)
         .casella = std::nullopt,
         .posta = std::nullopt,
         .controlliFiscali = false,
-        .invio = {},
+        .invio = {},   // no Enter ring: Enter moves nowhere here (tested in their own file)
         .titoloScheda = nullptr,   // its own front and back prints
         .rigaScheda = {nullptr, nullptr},
         .anteprima = false,
         .filePdf = nullptr,
-        .dialoghi = {{"cmdGuida", "frmGuida"}},
+        .dialoghi = {{"cmdNumerazione", "frmNumerazione"}, {"cmdGuida", "frmGuida"}},
         .guida = "App Preventivi e Contratti",
         .suggerimenti = {{"cmdNuovo", tipo.suggNuovo}, {"cmdTrova", tipo.suggTrova}},
         .duplica = false,
