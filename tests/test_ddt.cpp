@@ -24,13 +24,6 @@ const std::string kAccesso = "Attenzione: il sistema non permette di accedere al
 
 QString Oggi() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
 
-const VersoArchivio kVersoDDT{"frmDDT",
-                              {{"frmAvvio", "imgDDT"},
-                               {"frmMenuDDT", "txtAnnoPreventivi", "2025"},
-                               {"frmMenuDDT", "btnApriPreventivi"}},
-                              "2025.ddt",
-                              &SchedaDDT};
-
 // A stored DDT numbered i with its customer, row 1 and totals; the flags are as a save writes them.
 Campi Registrato(int i)
 {
