@@ -809,18 +809,12 @@ void TfrmDDT::txtDataKeyDown(TastoPremuto& tasto)
         txtData->clear();
         return;
     }
-    TfrmCalendario calendario(this);
-    calendario.lblMemory->setText(QStringLiteral("dataddt"));
-    MostraModale(&calendario);
+    ApriInModo<TfrmCalendario>(QStringLiteral("dataddt"));
 }
 
 void TfrmDDT::impOggiClick() { txtData->setText(ScriviData(QDate::currentDate())); }
 
-void TfrmDDT::btnLogoClick()
-{
-    TfrmLogo logo(this);
-    MostraModale(&logo);
-}
+void TfrmDDT::btnLogoClick() { Apri<TfrmLogo>(); }
 
 void TfrmDDT::btnCancDittaClick()
 {
@@ -833,12 +827,7 @@ void TfrmDDT::btnCancDittaClick()
     txtDitta->setFocus();
 }
 
-void TfrmDDT::impClienteClick()
-{
-    TfrmTrovaClienti trova(this);
-    trova.lblMemory->setText(QStringLiteral("ddt"));
-    MostraModale(&trova);
-}
+void TfrmDDT::impClienteClick() { ApriInModo<TfrmTrovaClienti>(QStringLiteral("ddt")); }
 
 void TfrmDDT::cmdNumerazioneClick()
 {
@@ -850,42 +839,12 @@ void TfrmDDT::cmdNumerazioneClick()
 
 void TfrmDDT::cmdGuidaClick() { MostraGuida(this, Guida()); }
 
-void TfrmDDT::cmdTrovaClick()
-{
-    TfrmTrovaDDT trova(this);
-    trova.lblMemory->setText(QStringLiteral("ddt"));
-    MostraModale(&trova);
-}
-
-void TfrmDDT::cmdSospeseClick()
-{
-    TfrmSospesiDDT sospesi(this);
-    MostraModale(&sospesi);
-}
-
-void TfrmDDT::cmdAnteprimaClick()
-{
-    TfrmAnteprimaDDT anteprima(this);
-    MostraModale(&anteprima);
-}
-
-void TfrmDDT::cmdStampaClick()
-{
-    TfrmStampaDDT stampa(this);
-    MostraModale(&stampa);
-}
-
-void TfrmDDT::cmdPDFClick()
-{
-    TfrmCrea_PDF_DDT pdf(this);
-    MostraModale(&pdf);
-}
-
-void TfrmDDT::cmdEsportaClick()
-{
-    TfrmExpDDT esporta(this);
-    MostraModale(&esporta);
-}
+void TfrmDDT::cmdTrovaClick() { ApriInModo<TfrmTrovaDDT>(QStringLiteral("ddt")); }
+void TfrmDDT::cmdSospeseClick() { Apri<TfrmSospesiDDT>(); }
+void TfrmDDT::cmdAnteprimaClick() { Apri<TfrmAnteprimaDDT>(); }
+void TfrmDDT::cmdStampaClick() { Apri<TfrmStampaDDT>(); }
+void TfrmDDT::cmdPDFClick() { Apri<TfrmCrea_PDF_DDT>(); }
+void TfrmDDT::cmdEsportaClick() { Apri<TfrmExpDDT>(); }
 
 void TfrmDDT::cmdDatiTrasportoClick()
 {
