@@ -64,35 +64,53 @@ const char* const kTrasporto[] = {"memVettore", "memDestinazione", "memCausale",
 // The header fields in record order, each on its block.
 std::vector<Campo> CampiIntestazione()
 {
-    const auto campo = [](const char* nome, const char* record, const char* etichetta, const char* pannello, int x,
-                          int y, int larghezza, Tipo tipo = Tipo::Testo) {
-        return Campo{QLatin1String(nome), QLatin1String(record), QString::fromUtf8(etichetta), x, y, larghezza,
-                     Tasti::Liberi, tipo, false, QLatin1String(pannello)};
+    const auto campo = [](const QString& nome, const QString& record, const char* etichetta, const QString& pannello,
+                          int x, int y, int larghezza, Tipo tipo = Tipo::Testo) {
+        return Campo{nome, record, QString::fromUtf8(etichetta), x, y, larghezza, Tasti::Liberi, tipo, false, pannello};
     };
-    std::vector<Campo> campi{
-        campo("txtNumFatt", "NumFatt", "DDT n.", "panNumFattura", 75, 26, 120),
-        campo("txtData", "Data", "Data emissione:", "panNumFattura", 12, 74, 152),
-        campo("txtDitta", "Ditta", "Ditta emittente:", "panDitta", 12, 26, 253),
-        campo("txtViaDitta", "ViaDitta", "Via e numero civico:", "panDitta", 12, 74, 336),
-        campo("txtCapDitta", "CapDitta", "CAP:", "panDitta", 12, 122, 62),
-        campo("txtCittaDitta", "CittaDitta", "Città:", "panDitta", 84, 122, 194),
-        campo("txtProvDitta", "ProvDitta", "Prov.", "panDitta", 288, 122, 59, Tipo::Combinato),
-        campo("txtIvaDitta", "IvaDitta", "Partita IVA:", "panDitta", 12, 170, 112),
-        campo("txtCodFiscDitta", "CodFiscDitta", "Codice fiscale:", "panDitta", 164, 170, 152),
-        campo("txtLibero01", "Libero01", "Campo libero 1:", "panDitta", 12, 218, 164),
-        campo("txtLibero02", "Libero02", "Campo libero 2:", "panDitta", 184, 218, 164),
-        campo("txtCliente", "Cliente", "Cognome e nome o ragione sociale cliente:", "panCliente", 12, 26, 306),
-        campo("txtViaCliente", "ViaCliente", "Via e numero civico:", "panCliente", 12, 74, 336),
-        campo("txtCapCliente", "CapCliente", "CAP:", "panCliente", 12, 122, 62),
-        campo("txtCittaCliente", "CittaCliente", "Città:", "panCliente", 84, 122, 194),
-        campo("txtProvCliente", "ProvCliente", "Prov.", "panCliente", 288, 122, 59, Tipo::Combinato),
-        campo("txtIvaCliente", "IvaCliente", "Partita IVA:", "panCliente", 12, 170, 112),
-        campo("txtCodFiscCliente", "CodFiscCliente", "Codice fiscale:", "panCliente", 164, 170, 152),
-        campo("txtRiferimenti", "Riferimenti", "Riferimenti:", "panCliente", 12, 218, 213),
-        campo("txtPagamento", "Pagamento", "Pagamento:", "panNumFattura", 12, 122, 184),
-        campo("txtBanca", "Banca", "Banca d'appoggio:", "panNumFattura", 12, 170, 184),
-        campo("txtIban", "Iban", "IBAN:", "panNumFattura", 12, 218, 184),
+    // The issuer and the customer share one address block: the same captions in the same places.
+    const auto indirizzo = [&](const char* chi, const char* pannello) {
+        const struct {
+            const char* campo;
+            const char* etichetta;
+            int x, y, larghezza;
+            Tipo tipo;
+        } righe[] = {
+            {"Via", "Via e numero civico:", 12, 74, 336, Tipo::Testo},
+            {"Cap", "CAP:", 12, 122, 62, Tipo::Testo},
+            {"Citta", "Città:", 84, 122, 194, Tipo::Testo},
+            {"Prov", "Prov.", 288, 122, 59, Tipo::Combinato},
+            {"Iva", "Partita IVA:", 12, 170, 112, Tipo::Testo},
+            {"CodFisc", "Codice fiscale:", 164, 170, 152, Tipo::Testo},
+        };
+        std::vector<Campo> campi;
+        for (const auto& r : righe) {
+            const QString record = QString::fromLatin1(r.campo) + QLatin1String(chi);
+            campi.push_back(campo(QStringLiteral("txt") + record, record, r.etichetta, QLatin1String(pannello), r.x,
+                                  r.y, r.larghezza, r.tipo));
+        }
+        return campi;
     };
+    std::vector<Campo> campi = FinestraArchivio::Unisci({
+        {
+            campo("txtNumFatt", "NumFatt", "DDT n.", "panNumFattura", 75, 26, 120),
+            campo("txtData", "Data", "Data emissione:", "panNumFattura", 12, 74, 152),
+            campo("txtDitta", "Ditta", "Ditta emittente:", "panDitta", 12, 26, 253),
+        },
+        indirizzo("Ditta", "panDitta"),
+        {
+            campo("txtLibero01", "Libero01", "Campo libero 1:", "panDitta", 12, 218, 164),
+            campo("txtLibero02", "Libero02", "Campo libero 2:", "panDitta", 184, 218, 164),
+            campo("txtCliente", "Cliente", "Cognome e nome o ragione sociale cliente:", "panCliente", 12, 26, 306),
+        },
+        indirizzo("Cliente", "panCliente"),
+        {
+            campo("txtRiferimenti", "Riferimenti", "Riferimenti:", "panCliente", 12, 218, 213),
+            campo("txtPagamento", "Pagamento", "Pagamento:", "panNumFattura", 12, 122, 184),
+            campo("txtBanca", "Banca", "Banca d'appoggio:", "panNumFattura", 12, 170, 184),
+            campo("txtIban", "Iban", "IBAN:", "panNumFattura", 12, 218, 184),
+        },
+    });
     const char* const record[] = {"Vettore", "Destinazione", "Causale", "Aspetto", "OraPartenza", "OraConsegna",
                                   "Porto"};
     for (size_t i = 0; i < std::size(kTrasporto); ++i)
