@@ -6,6 +6,7 @@
 #include "common/Convenzioni.h"
 #include "common/Guida.h"
 #include "common/Province.h"
+#include "common/Registro.h"
 #include "common/RigheDocumento.h"
 #include "common/Testo.h"
 #include "ddt/DatiTrasporto.h"
@@ -196,6 +197,21 @@ const Totale kTotali[] = {
     {"txtTotEsente", "Tot. esente:", 490},
     {"txtTotFattura", "TOTALE DDT:", 728},
 };
+
+// One page of rows in sight, the others hidden.
+void MostraSolo(const std::array<QWidget*, 6>& pagine, int pagina)
+{
+    for (int k = 0; k < int(pagine.size()); ++k)
+        pagine[k]->setVisible(k == pagina);
+}
+
+// A control that shows a text (box, combo or label) set to `testo`, each named in turn.
+template <typename Nomi>
+void ImpostaTesti(const FinestraArchivio& finestra, const Nomi& nomi, const QString& testo)
+{
+    for (const char* nome : nomi)
+        ImpostaTestoControllo(finestra.Controllo(QLatin1String(nome)), testo);
+}
 
 QLabel* etichetta(QWidget* genitore, const QString& testo, const QRect& r, int punti = 8, bool grassetto = false)
 {
@@ -579,13 +595,9 @@ TipoAvviso TfrmDDT::TipoErrore(Operazione operazione) const
 void TfrmDDT::FormShow()
 {
     FileIni ini(PercorsoDati(kFileIni));
-    for (const auto& [chiave, controllo] : kChiaviDitta) {
-        const QString valore = ini.LeggiStringa(kSezioneDitta, QLatin1String(chiave), QString());
-        if (auto* c = qobject_cast<ComboEdit*>(Controllo(QLatin1String(controllo))))
-            c->setText(valore);
-        else
-            Controllo<QLineEdit>(QLatin1String(controllo))->setText(valore);
-    }
+    for (const auto& [chiave, controllo] : kChiaviDitta)
+        ImpostaTestoControllo(Controllo(QLatin1String(controllo)),
+                              ini.LeggiStringa(kSezioneDitta, QLatin1String(chiave), QString()));
     PulisciScheda();
 }
 
@@ -604,13 +616,8 @@ void TfrmDDT::FormClose()
 
 void TfrmDDT::PulisciScheda()
 {
-    for (const char* nome : kDaPulire)
-        if (auto* c = qobject_cast<ComboEdit*>(Controllo(QLatin1String(nome))))
-            c->setText(QString());
-        else
-            Controllo<QLineEdit>(QLatin1String(nome))->clear();
-    for (const char* nome : kTrasporto)
-        Controllo<QLabel>(QLatin1String(nome))->clear();
+    ImpostaTesti(*this, kDaPulire, QString());
+    ImpostaTesti(*this, kTrasporto, QString());
     for (RigaDDT& riga : righe) {
         for (QLineEdit* campo : {riga.txtQuant, riga.txtCodice, riga.txtDesc, riga.txtPrezzo, riga.txtPercSconto})
             campo->clear();
@@ -619,8 +626,7 @@ void TfrmDDT::PulisciScheda()
     }
     for (QLabel* totale : totali)
         totale->clear();
-    for (int p = 0; p < 6; ++p)
-        grpPage[p]->setVisible(p == 0);
+    MostraSolo(grpPage, 0);
     chkSaldata->setChecked(false);
     txtProvDitta->setItemIndex(-1);
     txtProvCliente->setItemIndex(-1);
@@ -804,8 +810,7 @@ void TfrmDDT::MostraPagina(int p)
 {
     if (p < 0 || p >= int(grpPage.size()))
         return;
-    for (int k = 0; k < int(grpPage.size()); ++k)
-        grpPage[k]->setVisible(k == p);
+    MostraSolo(grpPage, p);
     righe[p * kRighePaginaDDT].txtQuant->setFocus();
 }
 
@@ -813,8 +818,7 @@ void TfrmDDT::VaiAlCampo(QWidget* campo)
 {
     for (int p = 0; p < int(grpPage.size()); ++p)
         if (grpPage[p]->isAncestorOf(campo))
-            for (int k = 0; k < int(grpPage.size()); ++k)
-                grpPage[k]->setVisible(k == p);
+            MostraSolo(grpPage, p);
     campo->setFocus();
 }
 
@@ -836,12 +840,9 @@ void TfrmDDT::btnLogoClick() { Apri<TfrmLogo>(); }
 
 void TfrmDDT::btnCancDittaClick()
 {
-    for (const char* nome : {"txtDitta", "txtViaDitta", "txtCapDitta", "txtCittaDitta", "txtProvDitta", "txtIvaDitta",
-                             "txtCodFiscDitta", "txtLibero01", "txtLibero02"})
-        if (auto* c = qobject_cast<ComboEdit*>(Controllo(QLatin1String(nome))))
-            c->setText(QString());
-        else
-            Controllo<QLineEdit>(QLatin1String(nome))->clear();
+    const char* const ditta[] = {"txtDitta",      "txtViaDitta",     "txtCapDitta", "txtCittaDitta", "txtProvDitta",
+                                 "txtIvaDitta",   "txtCodFiscDitta", "txtLibero01", "txtLibero02"};
+    ImpostaTesti(*this, ditta, QString());
     txtDitta->setFocus();
 }
 
