@@ -237,20 +237,19 @@ TfrmDDT::TfrmDDT()
         {"panCliente", QRect(392, 88, 360, 254)},
         {"panNumFattura", QRect(760, 88, 209, 254)},
     };
-    for (const auto& [nome, r] : blocchi) {
-        auto* blocco = new Rettangolo(panContainer, QLatin1String(nome), r, Aspetto::kSezione, Aspetto::kBordoSezione);
-        blocco->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-        blocco->setMouseTracking(true);
-        SvuotaSuggerimentoSopra(blocco, panInfo);
-    }
+    // A block or a page takes the mouse, so that resting over it empties the hint bar.
+    const auto sezione = [this](const QString& nome, const QRect& r) {
+        auto* s = new Rettangolo(panContainer, nome, r, Aspetto::kSezione, Aspetto::kBordoSezione);
+        s->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        s->setMouseTracking(true);
+        SvuotaSuggerimentoSopra(s, panInfo);
+        return s;
+    };
+    for (const auto& [nome, r] : blocchi)
+        sezione(QLatin1String(nome), r);
     for (int p = 0; p < 6; ++p) {
-        auto* pagina = new Rettangolo(panContainer, nomePagina(p), QRect(24, 350, 945, 230), Aspetto::kSezione,
-                                      Aspetto::kBordoSezione);
-        pagina->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-        pagina->setMouseTracking(true);
-        SvuotaSuggerimentoSopra(pagina, panInfo);
-        pagina->setVisible(p == 0);
-        grpPage[p] = pagina;
+        grpPage[p] = sezione(nomePagina(p), QRect(24, 350, 945, 230));
+        grpPage[p]->setVisible(p == 0);
     }
 
     CreaCampi(Unisci({CampiIntestazione(), CampiRighe(), CampiTotali()}));
