@@ -756,11 +756,8 @@ std::optional<TfrmDDT::NonNumero> TfrmDDT::Calcola()
             const double percSconto = sconto.isEmpty() ? 0 : double(numero(riga.txtPercSconto, sconto, PercSconto, r));
             const long double p = numero(riga.txtPrezzo, prezzo, Prezzo, r);
             const long double q = numero(riga.txtQuant, quant, Quant, r);
-            const double lordo = double(p * q);
-            const double parte = double(static_cast<long double>(lordo) * percSconto / 100);
-            const double netto = double(static_cast<long double>(lordo) - parte);
             riga.txtImporto->setText(
-                semplice(ScriviImporto(netto, 4), riga.txtPrezzo, QString::fromUtf8(kNomiColonne[Importo]), r));
+                semplice(ScriviImporto(ImportoNettoRiga(p, q, percSconto), 4), riga.txtPrezzo, QString::fromUtf8(kNomiColonne[Importo]), r));
         }
         double imponibile = 0, esente = 0;
         for (int r = 1; r <= kRigheDDT; ++r) {
