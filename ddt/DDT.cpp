@@ -846,10 +846,8 @@ void TfrmDDT::impClienteClick() { ApriInModo<TfrmTrovaClienti>(QStringLiteral("d
 
 void TfrmDDT::cmdNumerazioneClick()
 {
-    TfrmNumerazione numerazione(this);
-    numerazione.lblMemory->setText(QStringLiteral("ddt"));
-    numerazione.setWindowTitle(QStringLiteral(" Impostazione inizio numerazione Documenti di Trasporto"));
-    MostraModale(&numerazione);
+    ApriNumerazione(this, QStringLiteral("ddt"),
+                    QStringLiteral(" Impostazione inizio numerazione Documenti di Trasporto"));
 }
 
 void TfrmDDT::cmdGuidaClick() { MostraGuida(this, Guida()); }

@@ -828,10 +828,7 @@ void FinestraVendita::impDataClick() { ApriInModo<TfrmCalendario>(QString::fromU
 
 void FinestraVendita::cmdNumerazioneClick()
 {
-    TfrmNumerazione numerazione(this);
-    numerazione.lblMemory->setText(QString::fromUtf8(m_tipo.modo));
-    numerazione.setWindowTitle(QString::fromUtf8(m_tipo.titoloNumerazione));
-    MostraModale(&numerazione);
+    ApriNumerazione(this, QString::fromUtf8(m_tipo.modo), QString::fromUtf8(m_tipo.titoloNumerazione));
 }
 
 void FinestraVendita::btnLogoClick() { Apri<TfrmLogo>(); }
