@@ -737,6 +737,7 @@ std::optional<TfrmDDT::NonNumero> TfrmDDT::Calcola()
     const auto totale = [&](size_t i, const QString& testo) {
         totali[i]->setText(semplice(testo, totali[i], QString::fromUtf8(kTotali[i].titolo).chopped(1), 0));
     };
+    std::optional<NonNumero> errore;
     try {
         for (int r = 1; r <= kRigheDDT; ++r) {
             const RigaDDT& riga = righe[r - 1];
@@ -779,15 +780,14 @@ std::optional<TfrmDDT::NonNumero> TfrmDDT::Calcola()
         totale(3, ScriviImporto(esente, 2));
         totale(4, TestoImporto(double(static_cast<long double>(conIva) + esente), 2));
         return std::nullopt;
-    } catch (const NonNumero& errore) {
-        for (QLabel* totale : totali)
-            totale->setText(QStringLiteral("0,00"));
-        return errore;
+    } catch (const NonNumero& e) {
+        errore = e;
     } catch (const std::exception&) {
-        for (QLabel* totale : totali)
-            totale->setText(QStringLiteral("0,00"));
-        return NonNumero{txtPercIva, QStringLiteral("IVA"), 0};
+        errore = NonNumero{txtPercIva, QStringLiteral("IVA"), 0};
     }
+    for (QLabel* totale : totali)
+        totale->setText(QStringLiteral("0,00"));
+    return errore;
 }
 
 void TfrmDDT::InvalidaRiga(int riga)
