@@ -37,3 +37,10 @@ void NormalizzaImportoRiga(QLineEdit* campo, FormaImporto forma)
     if (nuovo != testo)
         campo->setText(nuovo);
 }
+
+double ImportoNettoRiga(long double prezzo, long double quantita, double percSconto)
+{
+    const double lordo = double(prezzo * quantita);
+    const double sconto = double(static_cast<long double>(lordo) * percSconto / 100);
+    return double(static_cast<long double>(lordo) - sconto);
+}

@@ -22,3 +22,7 @@ enum class FormaImporto { Piena, Breve };
 void CampoImportoRiga(QLineEdit* campo, QWidget* successore, FormaImporto forma, Azione invalidaRiga);
 // That exit rule alone, for a field of the same documents outside the rows (the VAT rate).
 void NormalizzaImportoRiga(QLineEdit* campo, FormaImporto forma);
+
+// A row's amount: price times quantity less the discount percent, each step worked in 80
+// bits and kept as a double, as the stored amounts of every document were computed.
+double ImportoNettoRiga(long double prezzo, long double quantita, double percSconto);

@@ -6,6 +6,7 @@
 #include "common/Convenzioni.h"
 #include "common/Guida.h"
 #include "common/Province.h"
+#include "common/Registro.h"
 #include "common/RigheDocumento.h"
 #include "common/Testo.h"
 #include "ddt/DatiTrasporto.h"
@@ -64,35 +65,53 @@ const char* const kTrasporto[] = {"memVettore", "memDestinazione", "memCausale",
 // The header fields in record order, each on its block.
 std::vector<Campo> CampiIntestazione()
 {
-    const auto campo = [](const char* nome, const char* record, const char* etichetta, const char* pannello, int x,
-                          int y, int larghezza, Tipo tipo = Tipo::Testo) {
-        return Campo{QLatin1String(nome), QLatin1String(record), QString::fromUtf8(etichetta), x, y, larghezza,
-                     Tasti::Liberi, tipo, false, QLatin1String(pannello)};
+    const auto campo = [](const QString& nome, const QString& record, const char* etichetta, const QString& pannello,
+                          int x, int y, int larghezza, Tipo tipo = Tipo::Testo) {
+        return Campo{nome, record, QString::fromUtf8(etichetta), x, y, larghezza, Tasti::Liberi, tipo, false, pannello};
     };
-    std::vector<Campo> campi{
-        campo("txtNumFatt", "NumFatt", "DDT n.", "panNumFattura", 75, 26, 120),
-        campo("txtData", "Data", "Data emissione:", "panNumFattura", 12, 74, 152),
-        campo("txtDitta", "Ditta", "Ditta emittente:", "panDitta", 12, 26, 253),
-        campo("txtViaDitta", "ViaDitta", "Via e numero civico:", "panDitta", 12, 74, 336),
-        campo("txtCapDitta", "CapDitta", "CAP:", "panDitta", 12, 122, 62),
-        campo("txtCittaDitta", "CittaDitta", "Città:", "panDitta", 84, 122, 194),
-        campo("txtProvDitta", "ProvDitta", "Prov.", "panDitta", 288, 122, 59, Tipo::Combinato),
-        campo("txtIvaDitta", "IvaDitta", "Partita IVA:", "panDitta", 12, 170, 112),
-        campo("txtCodFiscDitta", "CodFiscDitta", "Codice fiscale:", "panDitta", 164, 170, 152),
-        campo("txtLibero01", "Libero01", "Campo libero 1:", "panDitta", 12, 218, 164),
-        campo("txtLibero02", "Libero02", "Campo libero 2:", "panDitta", 184, 218, 164),
-        campo("txtCliente", "Cliente", "Cognome e nome o ragione sociale cliente:", "panCliente", 12, 26, 306),
-        campo("txtViaCliente", "ViaCliente", "Via e numero civico:", "panCliente", 12, 74, 336),
-        campo("txtCapCliente", "CapCliente", "CAP:", "panCliente", 12, 122, 62),
-        campo("txtCittaCliente", "CittaCliente", "Città:", "panCliente", 84, 122, 194),
-        campo("txtProvCliente", "ProvCliente", "Prov.", "panCliente", 288, 122, 59, Tipo::Combinato),
-        campo("txtIvaCliente", "IvaCliente", "Partita IVA:", "panCliente", 12, 170, 112),
-        campo("txtCodFiscCliente", "CodFiscCliente", "Codice fiscale:", "panCliente", 164, 170, 152),
-        campo("txtRiferimenti", "Riferimenti", "Riferimenti:", "panCliente", 12, 218, 213),
-        campo("txtPagamento", "Pagamento", "Pagamento:", "panNumFattura", 12, 122, 184),
-        campo("txtBanca", "Banca", "Banca d'appoggio:", "panNumFattura", 12, 170, 184),
-        campo("txtIban", "Iban", "IBAN:", "panNumFattura", 12, 218, 184),
+    // The issuer and the customer share one address block: the same captions in the same places.
+    const auto indirizzo = [&](const char* chi, const char* pannello) {
+        const struct {
+            const char* campo;
+            const char* etichetta;
+            int x, y, larghezza;
+            Tipo tipo;
+        } righe[] = {
+            {"Via", "Via e numero civico:", 12, 74, 336, Tipo::Testo},
+            {"Cap", "CAP:", 12, 122, 62, Tipo::Testo},
+            {"Citta", "Città:", 84, 122, 194, Tipo::Testo},
+            {"Prov", "Prov.", 288, 122, 59, Tipo::Combinato},
+            {"Iva", "Partita IVA:", 12, 170, 112, Tipo::Testo},
+            {"CodFisc", "Codice fiscale:", 164, 170, 152, Tipo::Testo},
+        };
+        std::vector<Campo> campi;
+        for (const auto& r : righe) {
+            const QString record = QString::fromLatin1(r.campo) + QLatin1String(chi);
+            campi.push_back(campo(QStringLiteral("txt") + record, record, r.etichetta, QLatin1String(pannello), r.x,
+                                  r.y, r.larghezza, r.tipo));
+        }
+        return campi;
     };
+    std::vector<Campo> campi = FinestraArchivio::Unisci({
+        {
+            campo("txtNumFatt", "NumFatt", "DDT n.", "panNumFattura", 75, 26, 120),
+            campo("txtData", "Data", "Data emissione:", "panNumFattura", 12, 74, 152),
+            campo("txtDitta", "Ditta", "Ditta emittente:", "panDitta", 12, 26, 253),
+        },
+        indirizzo("Ditta", "panDitta"),
+        {
+            campo("txtLibero01", "Libero01", "Campo libero 1:", "panDitta", 12, 218, 164),
+            campo("txtLibero02", "Libero02", "Campo libero 2:", "panDitta", 184, 218, 164),
+            campo("txtCliente", "Cliente", "Cognome e nome o ragione sociale cliente:", "panCliente", 12, 26, 306),
+        },
+        indirizzo("Cliente", "panCliente"),
+        {
+            campo("txtRiferimenti", "Riferimenti", "Riferimenti:", "panCliente", 12, 218, 213),
+            campo("txtPagamento", "Pagamento", "Pagamento:", "panNumFattura", 12, 122, 184),
+            campo("txtBanca", "Banca", "Banca d'appoggio:", "panNumFattura", 12, 170, 184),
+            campo("txtIban", "Iban", "IBAN:", "panNumFattura", 12, 218, 184),
+        },
+    });
     const char* const record[] = {"Vettore", "Destinazione", "Causale", "Aspetto", "OraPartenza", "OraConsegna",
                                   "Porto"};
     for (size_t i = 0; i < std::size(kTrasporto); ++i)
@@ -179,6 +198,21 @@ const Totale kTotali[] = {
     {"txtTotFattura", "TOTALE DDT:", 728},
 };
 
+// One page of rows in sight, the others hidden.
+void MostraSolo(const std::array<QWidget*, 6>& pagine, int pagina)
+{
+    for (int k = 0; k < int(pagine.size()); ++k)
+        pagine[k]->setVisible(k == pagina);
+}
+
+// A control that shows a text (box, combo or label) set to `testo`, each named in turn.
+template <typename Nomi>
+void ImpostaTesti(const FinestraArchivio& finestra, const Nomi& nomi, const QString& testo)
+{
+    for (const char* nome : nomi)
+        ImpostaTestoControllo(finestra.Controllo(QLatin1String(nome)), testo);
+}
+
 QLabel* etichetta(QWidget* genitore, const QString& testo, const QRect& r, int punti = 8, bool grassetto = false)
 {
     auto* l = new QLabel(testo, genitore);
@@ -203,20 +237,19 @@ TfrmDDT::TfrmDDT()
         {"panCliente", QRect(392, 88, 360, 254)},
         {"panNumFattura", QRect(760, 88, 209, 254)},
     };
-    for (const auto& [nome, r] : blocchi) {
-        auto* blocco = new Rettangolo(panContainer, QLatin1String(nome), r, Aspetto::kSezione, Aspetto::kBordoSezione);
-        blocco->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-        blocco->setMouseTracking(true);
-        SvuotaSuggerimentoSopra(blocco, panInfo);
-    }
+    // A block or a page takes the mouse, so that resting over it empties the hint bar.
+    const auto sezione = [this](const QString& nome, const QRect& r) {
+        auto* s = new Rettangolo(panContainer, nome, r, Aspetto::kSezione, Aspetto::kBordoSezione);
+        s->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        s->setMouseTracking(true);
+        SvuotaSuggerimentoSopra(s, panInfo);
+        return s;
+    };
+    for (const auto& [nome, r] : blocchi)
+        sezione(QLatin1String(nome), r);
     for (int p = 0; p < 6; ++p) {
-        auto* pagina = new Rettangolo(panContainer, nomePagina(p), QRect(24, 350, 945, 230), Aspetto::kSezione,
-                                      Aspetto::kBordoSezione);
-        pagina->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-        pagina->setMouseTracking(true);
-        SvuotaSuggerimentoSopra(pagina, panInfo);
-        pagina->setVisible(p == 0);
-        grpPage[p] = pagina;
+        grpPage[p] = sezione(nomePagina(p), QRect(24, 350, 945, 230));
+        grpPage[p]->setVisible(p == 0);
     }
 
     CreaCampi(Unisci({CampiIntestazione(), CampiRighe(), CampiTotali()}));
@@ -561,13 +594,9 @@ TipoAvviso TfrmDDT::TipoErrore(Operazione operazione) const
 void TfrmDDT::FormShow()
 {
     FileIni ini(PercorsoDati(kFileIni));
-    for (const auto& [chiave, controllo] : kChiaviDitta) {
-        const QString valore = ini.LeggiStringa(kSezioneDitta, QLatin1String(chiave), QString());
-        if (auto* c = qobject_cast<ComboEdit*>(Controllo(QLatin1String(controllo))))
-            c->setText(valore);
-        else
-            Controllo<QLineEdit>(QLatin1String(controllo))->setText(valore);
-    }
+    for (const auto& [chiave, controllo] : kChiaviDitta)
+        ImpostaTestoControllo(Controllo(QLatin1String(controllo)),
+                              ini.LeggiStringa(kSezioneDitta, QLatin1String(chiave), QString()));
     PulisciScheda();
 }
 
@@ -586,13 +615,8 @@ void TfrmDDT::FormClose()
 
 void TfrmDDT::PulisciScheda()
 {
-    for (const char* nome : kDaPulire)
-        if (auto* c = qobject_cast<ComboEdit*>(Controllo(QLatin1String(nome))))
-            c->setText(QString());
-        else
-            Controllo<QLineEdit>(QLatin1String(nome))->clear();
-    for (const char* nome : kTrasporto)
-        Controllo<QLabel>(QLatin1String(nome))->clear();
+    ImpostaTesti(*this, kDaPulire, QString());
+    ImpostaTesti(*this, kTrasporto, QString());
     for (RigaDDT& riga : righe) {
         for (QLineEdit* campo : {riga.txtQuant, riga.txtCodice, riga.txtDesc, riga.txtPrezzo, riga.txtPercSconto})
             campo->clear();
@@ -601,8 +625,7 @@ void TfrmDDT::PulisciScheda()
     }
     for (QLabel* totale : totali)
         totale->clear();
-    for (int p = 0; p < 6; ++p)
-        grpPage[p]->setVisible(p == 0);
+    MostraSolo(grpPage, 0);
     chkSaldata->setChecked(false);
     txtProvDitta->setItemIndex(-1);
     txtProvCliente->setItemIndex(-1);
@@ -714,6 +737,7 @@ std::optional<TfrmDDT::NonNumero> TfrmDDT::Calcola()
     const auto totale = [&](size_t i, const QString& testo) {
         totali[i]->setText(semplice(testo, totali[i], QString::fromUtf8(kTotali[i].titolo).chopped(1), 0));
     };
+    std::optional<NonNumero> errore;
     try {
         for (int r = 1; r <= kRigheDDT; ++r) {
             const RigaDDT& riga = righe[r - 1];
@@ -733,11 +757,8 @@ std::optional<TfrmDDT::NonNumero> TfrmDDT::Calcola()
             const double percSconto = sconto.isEmpty() ? 0 : double(numero(riga.txtPercSconto, sconto, PercSconto, r));
             const long double p = numero(riga.txtPrezzo, prezzo, Prezzo, r);
             const long double q = numero(riga.txtQuant, quant, Quant, r);
-            const double lordo = double(p * q);
-            const double parte = double(static_cast<long double>(lordo) * percSconto / 100);
-            const double netto = double(static_cast<long double>(lordo) - parte);
             riga.txtImporto->setText(
-                semplice(ScriviImporto(netto, 4), riga.txtPrezzo, QString::fromUtf8(kNomiColonne[Importo]), r));
+                semplice(ScriviImporto(ImportoNettoRiga(p, q, percSconto), 4), riga.txtPrezzo, QString::fromUtf8(kNomiColonne[Importo]), r));
         }
         double imponibile = 0, esente = 0;
         for (int r = 1; r <= kRigheDDT; ++r) {
@@ -759,15 +780,14 @@ std::optional<TfrmDDT::NonNumero> TfrmDDT::Calcola()
         totale(3, ScriviImporto(esente, 2));
         totale(4, TestoImporto(double(static_cast<long double>(conIva) + esente), 2));
         return std::nullopt;
-    } catch (const NonNumero& errore) {
-        for (QLabel* totale : totali)
-            totale->setText(QStringLiteral("0,00"));
-        return errore;
+    } catch (const NonNumero& e) {
+        errore = e;
     } catch (const std::exception&) {
-        for (QLabel* totale : totali)
-            totale->setText(QStringLiteral("0,00"));
-        return NonNumero{txtPercIva, QStringLiteral("IVA"), 0};
+        errore = NonNumero{txtPercIva, QStringLiteral("IVA"), 0};
     }
+    for (QLabel* totale : totali)
+        totale->setText(QStringLiteral("0,00"));
+    return errore;
 }
 
 void TfrmDDT::InvalidaRiga(int riga)
@@ -786,8 +806,7 @@ void TfrmDDT::MostraPagina(int p)
 {
     if (p < 0 || p >= int(grpPage.size()))
         return;
-    for (int k = 0; k < int(grpPage.size()); ++k)
-        grpPage[k]->setVisible(k == p);
+    MostraSolo(grpPage, p);
     righe[p * kRighePaginaDDT].txtQuant->setFocus();
 }
 
@@ -795,8 +814,7 @@ void TfrmDDT::VaiAlCampo(QWidget* campo)
 {
     for (int p = 0; p < int(grpPage.size()); ++p)
         if (grpPage[p]->isAncestorOf(campo))
-            for (int k = 0; k < int(grpPage.size()); ++k)
-                grpPage[k]->setVisible(k == p);
+            MostraSolo(grpPage, p);
     campo->setFocus();
 }
 
@@ -809,83 +827,37 @@ void TfrmDDT::txtDataKeyDown(TastoPremuto& tasto)
         txtData->clear();
         return;
     }
-    TfrmCalendario calendario(this);
-    calendario.lblMemory->setText(QStringLiteral("dataddt"));
-    MostraModale(&calendario);
+    ApriInModo<TfrmCalendario>(QStringLiteral("dataddt"));
 }
 
 void TfrmDDT::impOggiClick() { txtData->setText(ScriviData(QDate::currentDate())); }
 
-void TfrmDDT::btnLogoClick()
-{
-    TfrmLogo logo(this);
-    MostraModale(&logo);
-}
+void TfrmDDT::btnLogoClick() { Apri<TfrmLogo>(); }
 
 void TfrmDDT::btnCancDittaClick()
 {
-    for (const char* nome : {"txtDitta", "txtViaDitta", "txtCapDitta", "txtCittaDitta", "txtProvDitta", "txtIvaDitta",
-                             "txtCodFiscDitta", "txtLibero01", "txtLibero02"})
-        if (auto* c = qobject_cast<ComboEdit*>(Controllo(QLatin1String(nome))))
-            c->setText(QString());
-        else
-            Controllo<QLineEdit>(QLatin1String(nome))->clear();
+    const char* const ditta[] = {"txtDitta",      "txtViaDitta",     "txtCapDitta", "txtCittaDitta", "txtProvDitta",
+                                 "txtIvaDitta",   "txtCodFiscDitta", "txtLibero01", "txtLibero02"};
+    ImpostaTesti(*this, ditta, QString());
     txtDitta->setFocus();
 }
 
-void TfrmDDT::impClienteClick()
-{
-    TfrmTrovaClienti trova(this);
-    trova.lblMemory->setText(QStringLiteral("ddt"));
-    MostraModale(&trova);
-}
+void TfrmDDT::impClienteClick() { ApriInModo<TfrmTrovaClienti>(QStringLiteral("ddt")); }
 
 void TfrmDDT::cmdNumerazioneClick()
 {
-    TfrmNumerazione numerazione(this);
-    numerazione.lblMemory->setText(QStringLiteral("ddt"));
-    numerazione.setWindowTitle(QStringLiteral(" Impostazione inizio numerazione Documenti di Trasporto"));
-    MostraModale(&numerazione);
+    ApriNumerazione(this, QStringLiteral("ddt"),
+                    QStringLiteral(" Impostazione inizio numerazione Documenti di Trasporto"));
 }
 
 void TfrmDDT::cmdGuidaClick() { MostraGuida(this, Guida()); }
 
-void TfrmDDT::cmdTrovaClick()
-{
-    TfrmTrovaDDT trova(this);
-    trova.lblMemory->setText(QStringLiteral("ddt"));
-    MostraModale(&trova);
-}
-
-void TfrmDDT::cmdSospeseClick()
-{
-    TfrmSospesiDDT sospesi(this);
-    MostraModale(&sospesi);
-}
-
-void TfrmDDT::cmdAnteprimaClick()
-{
-    TfrmAnteprimaDDT anteprima(this);
-    MostraModale(&anteprima);
-}
-
-void TfrmDDT::cmdStampaClick()
-{
-    TfrmStampaDDT stampa(this);
-    MostraModale(&stampa);
-}
-
-void TfrmDDT::cmdPDFClick()
-{
-    TfrmCrea_PDF_DDT pdf(this);
-    MostraModale(&pdf);
-}
-
-void TfrmDDT::cmdEsportaClick()
-{
-    TfrmExpDDT esporta(this);
-    MostraModale(&esporta);
-}
+void TfrmDDT::cmdTrovaClick() { ApriInModo<TfrmTrovaDDT>(QStringLiteral("ddt")); }
+void TfrmDDT::cmdSospeseClick() { Apri<TfrmSospesiDDT>(); }
+void TfrmDDT::cmdAnteprimaClick() { Apri<TfrmAnteprimaDDT>(); }
+void TfrmDDT::cmdStampaClick() { Apri<TfrmStampaDDT>(); }
+void TfrmDDT::cmdPDFClick() { Apri<TfrmCrea_PDF_DDT>(); }
+void TfrmDDT::cmdEsportaClick() { Apri<TfrmExpDDT>(); }
 
 void TfrmDDT::cmdDatiTrasportoClick()
 {

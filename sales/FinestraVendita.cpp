@@ -726,9 +726,7 @@ bool FinestraVendita::btnCalcolaTotFatturaClick()
             const double d = sconto.isEmpty() ? 0 : double(numero(riga.txtPercSconto, sconto, PercSconto, r));
             const long double p = numero(riga.txtPrezzoUni, prezzo, PrezzoUni, r);
             const long double q = numero(riga.txtQuant, quant, Quant, r);
-            const double g = double(p * q);
-            const double c = double(static_cast<long double>(g) * d / 100);
-            const double t = double(static_cast<long double>(g) - c);
+            const double t = ImportoNettoRiga(p, q, d);
             esito.imponibile = ScriviImporto(t, 4);
             const QString aliquota = Taglia(riga.txtPercIva->text());
             const double v = aliquota.isEmpty() ? 0 : double(numero(riga.txtPercIva, aliquota, PercIva, r));
@@ -830,10 +828,7 @@ void FinestraVendita::impDataClick() { ApriInModo<TfrmCalendario>(QString::fromU
 
 void FinestraVendita::cmdNumerazioneClick()
 {
-    TfrmNumerazione numerazione(this);
-    numerazione.lblMemory->setText(QString::fromUtf8(m_tipo.modo));
-    numerazione.setWindowTitle(QString::fromUtf8(m_tipo.titoloNumerazione));
-    MostraModale(&numerazione);
+    ApriNumerazione(this, QString::fromUtf8(m_tipo.modo), QString::fromUtf8(m_tipo.titoloNumerazione));
 }
 
 void FinestraVendita::btnLogoClick() { Apri<TfrmLogo>(); }

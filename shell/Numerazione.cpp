@@ -105,3 +105,11 @@ void TfrmNumerazione::btnApplicaClick()
 }
 
 void TfrmNumerazione::btnAnnullaClick() { Close(); }
+
+void ApriNumerazione(QWidget* proprietario, const QString& modo, const QString& titolo)
+{
+    TfrmNumerazione numerazione(proprietario);
+    numerazione.lblMemory->setText(modo);
+    numerazione.setWindowTitle(titolo);
+    MostraModale(&numerazione);
+}

@@ -46,3 +46,6 @@ public:
 protected:
     void FormShow() override;
 };
+
+// The dialog shown modally over a document window, for its kind of document and with its title.
+void ApriNumerazione(QWidget* proprietario, const QString& modo, const QString& titolo);

@@ -7,6 +7,7 @@
 #include "archives/SchedaArticolo.h"
 #include "archives/SchedaCliente.h"
 #include "archives/SchedaFornitore.h"
+#include "ddt/SchedaDDT.h"
 #include "platform/FileIni.h"
 #include "shell/Crypt.h"
 #include "shell/Istanze.h"
@@ -99,6 +100,13 @@ inline const VersoArchivio kVersoFornitori{"frmFornitori", {{"frmAvvio", "imgFor
                                            &SchedaFornitore};
 inline const VersoArchivio kVersoMagazzino{"frmMagazzino", {{"frmAvvio", "imgMagazzino"}}, "Magazzino.pro",
                                            &SchedaArticolo};
+// The transport documents of 2025, through their menu's year.
+inline const VersoArchivio kVersoDDT{"frmDDT",
+                                     {{"frmAvvio", "imgDDT"},
+                                      {"frmMenuDDT", "txtAnnoPreventivi", "2025"},
+                                      {"frmMenuDDT", "btnApriPreventivi"}},
+                                     "2025.ddt",
+                                     &SchedaDDT};
 
 // A record window opened as the user opens it, driven through its named controls.
 class ProvaArchivio : public Programma {

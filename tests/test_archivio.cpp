@@ -6,6 +6,7 @@
 #include "archives/SchedaFornitore.h"
 #include "calls/SchedaChiamata.h"
 #include "catalogue/SchedaCatalogo.h"
+#include "ddt/SchedaDDT.h"
 #include "sales/SchedaVendita.h"
 #include "schedule/SchedaScadenza.h"
 #include "platform/ErroreFile.h"
@@ -23,7 +24,7 @@ TEST(Tracciato, EveryLayoutMatchesTheStoredFileFormat)
     } tracciati[] = {
         {&SchedaCliente, 3151, 38},   {&SchedaFornitore, 3643, 30}, {&SchedaArticolo, 4877, 32},
         {&SchedaVendita, 20610, 437}, {&SchedaCatalogo, 3486, 19},  {&SchedaScadenza, 1368, 25},
-        {&SchedaChiamata, 1512, 0},
+        {&SchedaChiamata, 1512, 0},   {&SchedaDDT, 4957, 0},
     };
     for (const auto& t : tracciati) {
         EXPECT_EQ(t.tracciato().Dimensione(), t.dimensione);
@@ -72,6 +73,25 @@ TEST(Tracciato, EveryLayoutMatchesTheStoredFileFormat)
         {&SchedaChiamata, "Data", 19},         {&SchedaChiamata, "Ora", 36},
         {&SchedaChiamata, "Oggetto", 42},      {&SchedaChiamata, "Cliente", 888},
         {&SchedaChiamata, "Email", 1089},      {&SchedaChiamata, "Operatore", 1391},
+        // A transport document: issuer, customer, transport data, the first and last of the
+        // thirty rows of each column, the totals, the note and the delivered flag.
+        {&SchedaDDT, "NumFatt", 0},            {&SchedaDDT, "Data", 31},
+        {&SchedaDDT, "Ditta", 52},             {&SchedaDDT, "ProvDitta", 218},
+        {&SchedaDDT, "IvaDitta", 221},         {&SchedaDDT, "Libero02", 334},
+        {&SchedaDDT, "Cliente", 385},          {&SchedaDDT, "ProvCliente", 551},
+        {&SchedaDDT, "Riferimenti", 616},      {&SchedaDDT, "Iban", 769},
+        {&SchedaDDT, "Vettore", 820},          {&SchedaDDT, "Porto", 1126},
+        {&SchedaDDT, "Quant01", 1157},         {&SchedaDDT, "Quant30", 1360},
+        {&SchedaDDT, "Codice01", 1367},        {&SchedaDDT, "Codice30", 1976},
+        {&SchedaDDT, "Desc01", 1997},          {&SchedaDDT, "Desc30", 3621},
+        {&SchedaDDT, "Prezzo01", 3677},        {&SchedaDDT, "Prezzo30", 3996},
+        {&SchedaDDT, "PercSconto01", 4007},    {&SchedaDDT, "PercSconto30", 4210},
+        {&SchedaDDT, "Importo01", 4217},       {&SchedaDDT, "Importo30", 4536},
+        {&SchedaDDT, "Es01", 4547},            {&SchedaDDT, "Es30", 4634},
+        {&SchedaDDT, "TotImponibile", 4637},   {&SchedaDDT, "PercIva", 4648},
+        {&SchedaDDT, "TotImposta", 4659},      {&SchedaDDT, "TotIvaInclusa", 4670},
+        {&SchedaDDT, "TotEsente", 4681},       {&SchedaDDT, "TotFattura", 4692},
+        {&SchedaDDT, "Note", 4703},            {&SchedaDDT, "Consegnato", 4954},
     };
     for (const auto& p : posizioni)
         EXPECT_EQ(p.tracciato().Posizione(p.tracciato().Indice(p.campo)), p.posizione) << p.campo;

@@ -21,18 +21,8 @@
 namespace {
 const std::string kAccesso = "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di "
                              "possedere i privilegi di scrittura nella cartella di installazione del programma.";
-const std::string kVuoto = "Information|L'archivio non contiene nessuna scheda.";
-const std::string kInserita = "Information|La scheda corrente è stata inserita in archivio.";
-const std::string kSalvata = "Information|Le modifiche apportate alla scheda corrente sono state salvate in archivio.";
 
 QString Oggi() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
-
-const VersoArchivio kVersoDDT{"frmDDT",
-                              {{"frmAvvio", "imgDDT"},
-                               {"frmMenuDDT", "txtAnnoPreventivi", "2025"},
-                               {"frmMenuDDT", "btnApriPreventivi"}},
-                              "2025.ddt",
-                              &SchedaDDT};
 
 // A stored DDT numbered i with its customer, row 1 and totals; the flags are as a save writes them.
 Campi Registrato(int i)
@@ -70,25 +60,6 @@ protected:
     }
     FileIni Ini() { return FileIni(Percorso("Quintaro.ini")); }
 };
-
-TEST_F(DDT, TheRecordLayoutPutsEveryFieldAtItsStoredOffset)
-{
-    const TracciatoScheda& t = SchedaDDT();
-    EXPECT_EQ(t.Dimensione(), 4957);
-    const std::pair<const char*, int> offset[] = {
-        {"NumFatt", 0},        {"Data", 31},          {"Ditta", 52},          {"ProvDitta", 218},
-        {"IvaDitta", 221},     {"Libero02", 334},     {"Cliente", 385},       {"ProvCliente", 551},
-        {"Riferimenti", 616},  {"Iban", 769},         {"Vettore", 820},       {"Porto", 1126},
-        {"Quant01", 1157},     {"Quant30", 1360},     {"Codice01", 1367},     {"Codice30", 1976},
-        {"Desc01", 1997},      {"Desc30", 3621},      {"Prezzo01", 3677},     {"Prezzo30", 3996},
-        {"PercSconto01", 4007}, {"PercSconto30", 4210}, {"Importo01", 4217}, {"Importo30", 4536},
-        {"Es01", 4547},        {"Es30", 4634},        {"TotImponibile", 4637}, {"PercIva", 4648},
-        {"TotImposta", 4659},  {"TotIvaInclusa", 4670}, {"TotEsente", 4681}, {"TotFattura", 4692},
-        {"Note", 4703},        {"Consegnato", 4954},
-    };
-    for (const auto& [campo, posizione] : offset)
-        EXPECT_EQ(t.Posizione(t.Indice(campo)), posizione) << campo;
-}
 
 class MenuDDT : public Programma {
 protected:
@@ -183,7 +154,7 @@ TEST_F(DDT, ANewYearIsCreatedFilledSavedBrowsedAndReloaded)
     Riga(30).chkEs->setChecked(true);
     Casella("chkSaldata")->setChecked(true);
     Comando("cmdSalva");
-    EXPECT_EQ(Boxes(), std::vector<std::string>{kInserita});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{kSchedaInserita});
     EXPECT_EQ(Posizione(), "1");
 
     Campi atteso{{"NumFatt", "1"},           {"Data", Oggi().toLatin1()},  {"Cliente", "Rossi Mario"},
@@ -215,7 +186,7 @@ TEST_F(DDT, ANewYearIsCreatedFilledSavedBrowsedAndReloaded)
     ImpostaTesto("txtNote", "rivisto");
     seam::Boxes().clear();
     Comando("cmdSalva");
-    EXPECT_EQ(Boxes(), std::vector<std::string>{kSalvata});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{kModificheSalvate});
     EXPECT_EQ(Contenuto().size(), 4957);
     atteso["Note"] = "rivisto";
     EXPECT_EQ(Record(1), Record(atteso));
@@ -391,7 +362,7 @@ TEST_F(DDT, ANumberThatTheRecordWouldCutToAnotherValueIsRefused)
     seam::Boxes().clear();
     Riga(2).txtPrezzo->setText("1234567890,00");
     Comando("cmdSalva");
-    EXPECT_EQ(Boxes(), std::vector<std::string>{kInserita});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{kSchedaInserita});
     EXPECT_EQ(LeggiCampo(SchedaDDT(), Record(1).constData(), SchedaDDT().Indice("Prezzo02")), "1234567890");
     EXPECT_EQ(LeggiCampo(SchedaDDT(), Record(1).constData(), SchedaDDT().Indice("Importo02")), "1234567890");
     // A computed amount too long for its field is refused as well.
@@ -409,17 +380,14 @@ TEST_F(DDT, TheSaveChecksCustomerNumberAndDateInOrderAfterTheTotals)
         const char* cliente;
         const char* numero;
         const char* data;
-        const char* avviso;
+        std::string avviso;
         const char* fuoco;
     } casi[] = {
-        {"   ", "", "", "Attenzione: per salvare la scheda è necessario indicare il nome o la ragione sociale del "
-                        "cliente.", "txtCliente"},
-        {"Rossi", " ", "", "Attenzione: per salvare la scheda è necessario indicare il numero del Documento di "
-                           "Trasporto.", "txtNumFatt"},
-        {"Rossi", "1", "", "Attenzione: per salvare la scheda è necessario indicare la data del Documento di "
-                           "Trasporto.", "txtData"},
-        {"Rossi", "1", "31/02/2025", "Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda è "
-                                     "necessario indicare una data valida nel formato gg/mm/anno.", "txtData"},
+        {"   ", "", "", MancaPerSalvare("il nome o la ragione sociale del cliente"), "txtCliente"},
+        {"Rossi", " ", "", MancaPerSalvare("il numero del Documento di Trasporto"), "txtNumFatt"},
+        {"Rossi", "1", "", MancaPerSalvare("la data del Documento di Trasporto"), "txtData"},
+        {"Rossi", "1", "31/02/2025", "Warning|Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la "
+                                     "scheda è necessario indicare una data valida nel formato gg/mm/anno.", "txtData"},
     };
     Riga(1).txtQuant->setText("2");
     Riga(1).txtPrezzo->setText("3");
@@ -431,7 +399,7 @@ TEST_F(DDT, TheSaveChecksCustomerNumberAndDateInOrderAfterTheTotals)
         ImpostaTesto("txtData", c.data);
         Riga(1).txtImporto->clear();
         Comando("cmdSalva");
-        EXPECT_EQ(Boxes(), std::vector<std::string>{std::string("Warning|") + c.avviso});
+        EXPECT_EQ(Boxes(), std::vector<std::string>{c.avviso});
         EXPECT_TRUE(Controllo<QWidget>(Maschera(), c.fuoco)->hasFocus());
         EXPECT_EQ(Riga(1).txtImporto->text(), "6,00");   // the totals ran before the checks
     }
@@ -447,7 +415,7 @@ TEST_F(DDT, BrowsingFollowsTheRecordNumberAndReportsEachCaseInItsBox)
         seam::Boxes().clear();
         Comando(comando);
         EXPECT_TRUE(QFile::exists(File()));
-        EXPECT_EQ(Boxes(), std::vector<std::string>{kVuoto});
+        EXPECT_EQ(Boxes(), std::vector<std::string>{kNessunaScheda});
     }
     Archivio(Registrati(5));
     seam::Boxes().clear();

@@ -23,13 +23,6 @@
 
 namespace {
 
-const VersoArchivio kVersoDDT{"frmDDT",
-                              {{"frmAvvio", "imgDDT"},
-                               {"frmMenuDDT", "txtAnnoPreventivi", "2025"},
-                               {"frmMenuDDT", "btnApriPreventivi"}},
-                              "2025.ddt",
-                              &SchedaDDT};
-
 // A stored DDT: its number, date, customer, reference, total and delivered flag.
 Campi Ddt(const QByteArray& numero, const QByteArray& cliente, const QByteArray& consegnato = "No",
           const QByteArray& totale = "12,20")
