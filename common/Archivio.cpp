@@ -94,6 +94,11 @@ Scheda::Scheda(const TracciatoScheda& tracciato, const char* byte)
 {
 }
 
+Scheda Scheda::SulPosto(const TracciatoScheda& tracciato, const char* byte)
+{
+    return Scheda(tracciato, QByteArray::fromRawData(byte, tracciato.Dimensione()));
+}
+
 namespace {
 // The stored bytes of field i without those up to the blank at either end. Windows-1252 maps
 // those bytes, and only those, to the characters our trim removes, so trimming the bytes

@@ -55,6 +55,9 @@ class Scheda {
 public:
     explicit Scheda(const TracciatoScheda& tracciato);
     Scheda(const TracciatoScheda& tracciato, const char* byte);
+    // A record read in place, over bytes that outlive it (a block being visited): nothing is
+    // copied until something is written into it.
+    static Scheda SulPosto(const TracciatoScheda& tracciato, const char* byte);
 
     const TracciatoScheda& Tracciato() const { return *m_tracciato; }
     // The stored text, decoded and trimmed.
@@ -70,6 +73,7 @@ public:
     QByteArray& Byte() { return m_byte; }
 
 private:
+    Scheda(const TracciatoScheda& tracciato, QByteArray byte) : m_tracciato(&tracciato), m_byte(std::move(byte)) {}
     const TracciatoScheda* m_tracciato;
     QByteArray m_byte;
 };

@@ -223,7 +223,7 @@ FinestraEsportazione::Esito FinestraEsportazione::Riempi(const QString& archivio
         }
         righe.reserve(size_t(file.Conta()));
         file.PerOgniScheda([&](int, const char* record) {
-            const Scheda scheda(m_tracciato, record);
+            const Scheda scheda = Scheda::SulPosto(m_tracciato, record);
             if (filtro && !filtro(scheda))
                 return true;
             QStringList riga;
