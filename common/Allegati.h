@@ -1,12 +1,7 @@
 #pragma once
 // The three attachment slots of a record: each a file name and a description, kept in hidden
 // labels of the window that the attachment dialog reads and writes back by name.
-#include <QString>
-
 #include <array>
-
-class QLabel;
-class QWidget;
 
 struct SlotAllegato {
     const char* etichettaFile;   // the hidden label of the file name
@@ -21,9 +16,3 @@ inline constexpr std::array<SlotAllegato, 3> kSlotAllegati{{
     {"lblFile02", "File02", "lblDesc02", "Desc02"},
     {"lblFile03", "File03", "lblDesc03", "Desc03"},
 }};
-
-// A named label that is never shown: it only holds a value of the window.
-QLabel* EtichettaNascosta(QWidget* genitore, const char* nome);
-
-// The six hidden labels of the slots, for a window that keeps no record of its own.
-void CreaEtichetteAllegati(QWidget* genitore, std::array<QLabel*, 3>& lblFile, std::array<QLabel*, 3>& lblDesc);

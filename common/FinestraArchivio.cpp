@@ -1,5 +1,6 @@
 #include "common/FinestraArchivio.h"
 
+#include "common/Allegati.h"
 #include "common/Aspetto.h"
 #include "common/Convenzioni.h"
 #include "common/Testo.h"
@@ -364,11 +365,9 @@ std::vector<RigaScheda> FinestraArchivio::CompilaScheda(const std::vector<VoceSc
 
 void FinestraArchivio::Allegati()
 {
-    const char* file[] = {"File01", "File02", "File03"};
-    const char* descrizioni[] = {"Desc01", "Desc02", "Desc03"};
-    for (int i = 0; i < 3; ++i) {
-        lblFile[i] = CampoNascosto(QStringLiteral("lblFile0%1").arg(i + 1).toLatin1().constData(), file[i]);
-        lblDesc[i] = CampoNascosto(QStringLiteral("lblDesc0%1").arg(i + 1).toLatin1().constData(), descrizioni[i]);
+    for (size_t i = 0; i < kSlotAllegati.size(); ++i) {
+        lblFile[i] = CampoNascosto(QLatin1String(kSlotAllegati[i].etichettaFile), QLatin1String(kSlotAllegati[i].campoFile));
+        lblDesc[i] = CampoNascosto(QLatin1String(kSlotAllegati[i].etichettaDesc), QLatin1String(kSlotAllegati[i].campoDesc));
     }
 }
 
