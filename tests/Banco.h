@@ -6,11 +6,13 @@
 #include "platform/Seam.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <functional>
 
 class Banco : public ::testing::Test {
 protected:
@@ -43,6 +45,22 @@ protected:
 
     QTemporaryDir m_cartella;
 };
+
+// Prepares the script of the next modal dialog, which must be a T: any other dialog fails
+// the test, naming its class, and is closed without running the script.
+template <typename T>
+void PreparaDialogo(std::function<void(T*)> copione)
+{
+    seam::PreparaDialogo([copione = std::move(copione)](QDialog* d) {
+        if (T* t = qobject_cast<T*>(d)) {
+            copione(t);
+            return;
+        }
+        ADD_FAILURE() << "the dialog " << d->metaObject()->className() << " opened where "
+                      << T::staticMetaObject.className() << " was expected";
+        d->close();
+    });
+}
 
 // A named control of a window; fails the test when it is missing.
 template <typename T>

@@ -62,7 +62,7 @@ protected:
     // Opens the dialog from the customer window's "Allega file" and runs `azione` on it.
     void ConDialogo(const std::function<void(TfrmAllegaCartella*)>& azione, FinestraArchivio* finestra = nullptr)
     {
-        seam::PreparaDialogo([&](QDialog* d) { azione(static_cast<TfrmAllegaCartella*>(d)); });
+        PreparaDialogo<TfrmAllegaCartella>([&](TfrmAllegaCartella* d) { azione(d); });
         Clic(Controllo<Immagine>(finestra ? finestra : frmClienti, "cmdFile"));
     }
 

@@ -86,8 +86,7 @@ TEST_F(MenuCatalogo, HelpShowsTheCatalogueTopicAndLeavesTheMenuWhereItWas)
     Clic(Controllo<Immagine>(frmAvvio, "imgCatalogo"));
     auto* menu = CercaIstanza("frmMenuCatalogo");
     QString titolo, testo;
-    seam::PreparaDialogo([&](QDialog* d) {
-        auto* guida = static_cast<TfrmGuida*>(d);
+    PreparaDialogo<TfrmGuida>([&](TfrmGuida* guida) {
         titolo = guida->lblTitolo->text();
         testo = guida->txtGuida->toPlainText();
         guida->btnChiudiClick();
@@ -403,8 +402,7 @@ TEST_P(FinestraCatalogo, TheZoomShowsThePhotoOnScreenAndAClickOnItClosesIt)
     Comando("cmdPrimo");
     QSize vista, foto;
     bool chiusa = false;
-    seam::PreparaDialogo([&](QDialog* d) {
-        auto* zoom = static_cast<TfrmZoom*>(d);
+    PreparaDialogo<TfrmZoom>([&](TfrmZoom* zoom) {
         foto = zoom->imgFoto->Bitmap().size();
         vista = zoom->imgFoto->AreaBitmap().size();
         EXPECT_LE(zoom->imgFoto->width(), QGuiApplication::primaryScreen()->size().width() - 60);
@@ -423,8 +421,7 @@ TEST_P(FinestraCatalogo, AttachmentsGoToTheDialogInTheFamilysModeAndComeBackOnAp
     W()->lblFile[0]->setText(" listino.pdf ");
     W()->lblDesc[0]->setText("Listino 2025");
     QString modo;
-    seam::PreparaDialogo([&](QDialog* d) {
-        auto* dlg = static_cast<TfrmAllegaCartella*>(d);
+    PreparaDialogo<TfrmAllegaCartella>([&](TfrmAllegaCartella* dlg) {
         modo = dlg->lblMemory->text();
         EXPECT_EQ(dlg->txtFile[0]->text(), "listino.pdf");
         EXPECT_TRUE(dlg->btnApri[0]->isEnabled());

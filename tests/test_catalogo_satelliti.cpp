@@ -39,12 +39,12 @@ protected:
     // Opens the search from the window and runs `copione` on it while it is shown.
     void Trova(const std::function<void(TfrmTrovaCat*)>& copione)
     {
-        seam::PreparaDialogo([&](QDialog* d) { copione(static_cast<TfrmTrovaCat*>(d)); });
+        PreparaDialogo<TfrmTrovaCat>([&](TfrmTrovaCat* d) { copione(d); });
         Comando("cmdTrova");
     }
     void Offerte(const std::function<void(TfrmOfferteCat*)>& copione)
     {
-        seam::PreparaDialogo([&](QDialog* d) { copione(static_cast<TfrmOfferteCat*>(d)); });
+        PreparaDialogo<TfrmOfferteCat>([&](TfrmOfferteCat* d) { copione(d); });
         Comando("cmdOfferte");
     }
     // A search with some criteria typed in; the result lines.
@@ -402,8 +402,7 @@ TEST_P(SatellitiCatalogo, TheExportWritesTheThirteenFieldsOfEveryItemInFileOrder
                {"Prezzo", "1200,50"}, {"Offerta", "S\xEC"}, {"File01", "x.pdf"}},
               {{"Nome", "Sedia"}, {"Offerta", "No"}}});
     const QString xls = Percorso(F().FileExcel());
-    seam::PreparaDialogo([&](QDialog* d) {
-        auto* esporta = static_cast<TfrmExpCat*>(d);
+    PreparaDialogo<TfrmExpCat>([&](TfrmExpCat* esporta) {
         EXPECT_EQ(esporta->windowTitle(), F().TitoloEsporta());
         EXPECT_EQ(esporta->grdRecords->model()->rowCount(), 2);
         // Notes retouched in the grid go to the file, never to the archive.
@@ -427,8 +426,7 @@ TEST_P(SatellitiCatalogo, TheExportWritesTheThirteenFieldsOfEveryItemInFileOrder
 
 TEST_P(SatellitiCatalogo, AMissingCatalogueExportsTheHeadingAndTenEmptyRows)
 {
-    seam::PreparaDialogo([&](QDialog* d) {
-        auto* esporta = static_cast<TfrmExpCat*>(d);
+    PreparaDialogo<TfrmExpCat>([&](TfrmExpCat* esporta) {
         EXPECT_EQ(esporta->grdRecords->model()->rowCount(), 10);
         seam::PreparaRisposta(true);
         seam::PreparaRisposta(true);
@@ -447,8 +445,7 @@ TEST_P(SatellitiCatalogo, AMissingCatalogueExportsTheHeadingAndTenEmptyRows)
 TEST_P(SatellitiCatalogo, AnUnreadableCatalogueIsReportedAndNeverExported)
 {
     QDir().mkdir(FileArchivio());
-    seam::PreparaDialogo([&](QDialog* d) {
-        auto* esporta = static_cast<TfrmExpCat*>(d);
+    PreparaDialogo<TfrmExpCat>([&](TfrmExpCat* esporta) {
         Clic(esporta->cmdEsporta);
         esporta->cmdEsciClick();
     });
@@ -465,8 +462,7 @@ TEST_P(SatellitiCatalogo, ThePrintShowsWhatTheWindowShowsSavedOrNotWithItsPhoto)
     Campo("txtPrezzo")->setText("899,9");
     W()->imgFoto->ImpostaBitmap(QImage(1200, 300, QImage::Format_RGB32));
     bool chiusa = false;
-    seam::PreparaDialogo([&](QDialog* d) {
-        auto* stampa = static_cast<TfrmStampaCat*>(d);
+    PreparaDialogo<TfrmStampaCat>([&](TfrmStampaCat* stampa) {
         EXPECT_EQ(stampa->windowTitle(), " Stampa scheda");
         Campo("txtNote")->setText("scritta dopo");   // texts are taken at Stampa, the photo at opening
         W()->imgFoto->ImpostaBitmap(QImage(10, 10, QImage::Format_RGB32));
@@ -496,7 +492,7 @@ TEST_P(SatellitiCatalogo, ThePrintShowsWhatTheWindowShowsSavedOrNotWithItsPhoto)
 
 TEST_P(SatellitiCatalogo, CancellingThePrintPrintsNothing)
 {
-    seam::PreparaDialogo([&](QDialog* d) { Clic(static_cast<TfrmStampaCat*>(d)->btnAnnulla); });
+    PreparaDialogo<TfrmStampaCat>([&](TfrmStampaCat* d) { Clic(d->btnAnnulla); });
     Comando("cmdStampa");
     EXPECT_TRUE(StampeRegistrate().empty());
 }

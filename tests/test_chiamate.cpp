@@ -237,8 +237,7 @@ TEST_F(RegistroChiamate, TheMailButtonHandsOverOneMailtoAddressAndThePickerFills
                                               {"TelCel", "333"}, {"Recapito", "011"}}));
     ApriAnno("2025");
     frmChiamate->txtOggetto->setText("Offerta");
-    seam::PreparaDialogo([](QDialog* d) {
-        auto* trova = static_cast<TfrmTrovaClienti*>(d);
+    PreparaDialogo<TfrmTrovaClienti>([](TfrmTrovaClienti* trova) {
         EXPECT_EQ(trova->lblMemory->text(), "chiamate");
         Clic(trova->btnCerca);
         DoppioClicRiga(trova->lstRecords, 0);
@@ -443,8 +442,8 @@ TEST_F(RegistroChiamate, TheCombosTakeNoTypingButBackspaceEmptiesThemAndTheMailI
 TEST_F(RegistroChiamate, HelpFromTheMenuAndTheWindowShowsTheSameTopic)
 {
     Clic(Controllo<Immagine>(frmAvvio, "imgChiamate"));
-    seam::PreparaDialogo([](QDialog* d) {
-        EXPECT_EQ(static_cast<TfrmGuida*>(d)->lblTitolo->text(), "App Registro Chiamate");
+    PreparaDialogo<TfrmGuida>([](TfrmGuida* d) {
+        EXPECT_EQ(d->lblTitolo->text(), "App Registro Chiamate");
         d->close();
     });
     Clic(frmMenuChiamate->imgGuida);

@@ -115,8 +115,8 @@ TEST_F(MenuDDT, TypingLetsOnlyDigitsInAndEnterOnlyMovesToOpen)
 TEST_F(MenuDDT, TheHelpAndTheLogoLinkOpenTheirDialogs)
 {
     QString titolo;
-    seam::PreparaDialogo([&](QDialog* d) {
-        titolo = static_cast<TfrmGuida*>(d)->lblTitolo->text();
+    PreparaDialogo<TfrmGuida>([&](TfrmGuida* d) {
+        titolo = d->lblTitolo->text();
         d->close();
     });
     Clic(Controllo<Immagine>(Finestra("frmMenuDDT"), "imgGuida"));
@@ -219,8 +219,7 @@ TEST_F(DDT, TheNumberIsTheStartValuePlusTheRecordsAndABadStartIsAnArchiveError)
 
 TEST_F(DDT, TheNumberingCommandOpensTheDialogInItsMode)
 {
-    seam::PreparaDialogo([](QDialog* d) {
-        auto* n = static_cast<TfrmNumerazione*>(d);
+    PreparaDialogo<TfrmNumerazione>([](TfrmNumerazione* n) {
         EXPECT_EQ(n->lblMemory->text(), "ddt");
         EXPECT_EQ(n->windowTitle(), " Impostazione inizio numerazione Documenti di Trasporto");
         n->txtInizio->setText("50");
@@ -656,9 +655,9 @@ TEST_F(DDT, TheDateTakesTodayTheCalendarOrBackspaceOnly)
     QTest::keyClick(F()->txtData, Qt::Key_Backspace);
     EXPECT_TRUE(Testo("txtData").isEmpty());
     QString modo;
-    seam::PreparaDialogo([&](QDialog* d) {
-        modo = static_cast<TfrmCalendario*>(d)->lblMemory->text();
-        Clic(static_cast<TfrmCalendario*>(d)->btnImportaData);
+    PreparaDialogo<TfrmCalendario>([&](TfrmCalendario* d) {
+        modo = d->lblMemory->text();
+        Clic(d->btnImportaData);
     });
     QTest::keyClick(F()->txtData, Qt::Key_5);
     EXPECT_EQ(modo, "dataddt");
@@ -694,8 +693,7 @@ TEST_F(DDT, TheCustomerPickerFillsTheCustomerBlockAndKeepsTheRecordNumber)
     Archivio({Registrato(1)});
     Comando("cmdPrimo");
     QString modo;
-    seam::PreparaDialogo([&](QDialog* d) {
-        auto* trova = static_cast<TfrmTrovaClienti*>(d);
+    PreparaDialogo<TfrmTrovaClienti>([&](TfrmTrovaClienti* trova) {
         modo = trova->lblMemory->text();
         Clic(trova->btnCerca);
         DoppioClicRiga(trova->lstRecords, 0);

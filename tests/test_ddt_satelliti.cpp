@@ -368,9 +368,9 @@ protected:
     void Pick(const std::function<void(TfrmImportaMagazzino*)>& copione)
     {
         bool aperto = false;
-        seam::PreparaDialogo([&](QDialog* d) {
+        PreparaDialogo<TfrmImportaMagazzino>([&](TfrmImportaMagazzino* d) {
             aperto = true;
-            auto* p = static_cast<TfrmImportaMagazzino*>(d);
+            auto* p = d;
             EXPECT_EQ(p->lblMemory->text(), "ddt_art_07");
             Clic(p->btnCerca);
             copione(p);

@@ -111,7 +111,7 @@ class RicercaFornitori : public ArchivioFornitori {
 protected:
     void Cerca(const std::function<void(TfrmTrovaFornitori*)>& azione)
     {
-        seam::PreparaDialogo([&](QDialog* d) { azione(static_cast<TfrmTrovaFornitori*>(d)); });
+        PreparaDialogo<TfrmTrovaFornitori>([&](TfrmTrovaFornitori* d) { azione(d); });
         Comando("cmdTrova");
     }
     // A result line as the user reads it: firm, owner and phone in columns of 30, 30 and 20.

@@ -29,9 +29,9 @@ protected:
     // Opens the stock dialog with "+" or "-" and runs `azione` on it.
     void Aggiorna(const char* pulsante, const std::function<void(TfrmGiacenza*)>& azione)
     {
-        seam::PreparaDialogo([&](QDialog* d) {
+        PreparaDialogo<TfrmGiacenza>([&](TfrmGiacenza* d) {
             QApplication::setActiveWindow(d);
-            azione(static_cast<TfrmGiacenza*>(d));
+            azione(d);
         });
         Clic(Controllo<QPushButton>(frmMagazzino, pulsante));
     }

@@ -23,8 +23,7 @@ protected:
 TEST_F(Guida, TheHelpIconShowsTheOverviewTopicWithParagraphsOneEmptyLineApart)
 {
     QString titolo, testo;
-    seam::PreparaDialogo([&](QDialog* d) {
-        auto* g = static_cast<TfrmGuida*>(d);
+    PreparaDialogo<TfrmGuida>([&](TfrmGuida* g) {
         titolo = g->lblTitolo->text();
         testo = g->txtGuida->toPlainText();
         Clic(g->btnChiudi);
@@ -43,8 +42,8 @@ TEST_F(Guida, EachOpeningIsANewWindowWithItsCallersTopic)
     QList<QDialog*> finestre;
     QStringList visti;
     for (const auto& a : argomenti) {
-        seam::PreparaDialogo([&](QDialog* d) {
-            auto* g = static_cast<TfrmGuida*>(d);
+        PreparaDialogo<TfrmGuida>([&](TfrmGuida* d) {
+            auto* g = d;
             finestre << d;
             visti << g->lblTitolo->text() + "|" + g->txtGuida->toPlainText();
             g->txtGuida->setPlainText("scritto dall'utente");
@@ -57,8 +56,7 @@ TEST_F(Guida, EachOpeningIsANewWindowWithItsCallersTopic)
 
 TEST_F(Guida, TheManualLinkOpensGuidaPdfOfTheProgramFolder)
 {
-    seam::PreparaDialogo([&](QDialog* d) {
-        auto* g = static_cast<TfrmGuida*>(d);
+    PreparaDialogo<TfrmGuida>([&](TfrmGuida* g) {
         Clic(g->lnkWeb);
         Clic(g->imgPDF);
         g->Close();
@@ -72,8 +70,7 @@ TEST_F(Guida, TheManualLinkOpensGuidaPdfOfTheProgramFolder)
 
 TEST_F(Guida, TheInformationLinkWritesAMailWithSubjectAndBody)
 {
-    seam::PreparaDialogo([&](QDialog* d) {
-        auto* info = static_cast<TfrmInfo*>(d);
+    PreparaDialogo<TfrmInfo>([&](TfrmInfo* info) {
         EXPECT_EQ(info->windowTitle(), " Informazioni su Borvale Negozio 3.0");
         EXPECT_EQ(info->lnkWeb->text(), "assistenza@borvale-negozio.example");
         Clic(info->lnkWeb);
@@ -92,8 +89,7 @@ TEST_F(Guida, TheInformationLinkWritesAMailWithSubjectAndBody)
 
 TEST_F(Guida, TheSplashLinkOpensTheWebSite)
 {
-    seam::PreparaDialogo([&](QDialog* d) {
-        auto* s = static_cast<TfrmSplash*>(d);
+    PreparaDialogo<TfrmSplash>([&](TfrmSplash* s) {
         Clic(s->imgWeb);
         Clic(s->btnChiudi);
     });

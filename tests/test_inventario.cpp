@@ -34,7 +34,7 @@ protected:
     void Visualizza(const QString& tipologia, const std::function<void(TfrmRiepilogo*)>& azione)
     {
         frmMenuRiepilogo->txtTipologia->setText(tipologia);
-        seam::PreparaDialogo([&](QDialog* d) { azione(static_cast<TfrmRiepilogo*>(d)); });
+        PreparaDialogo<TfrmRiepilogo>([&](TfrmRiepilogo* d) { azione(d); });
         Clic(frmMenuRiepilogo->btnVisualizza);
     }
 

@@ -281,8 +281,7 @@ TEST_F(ArchivioMagazzino, OtherInformationReachesTheScreenOnApplyAndTheFileOnSav
     frmMagazzino->memConsumo->setText(" 90 ");
     frmMagazzino->memOnde->setText("2026");
     QString ricevuto;
-    seam::PreparaDialogo([&](QDialog* d) {
-        auto* dati = static_cast<TfrmDatiPneumatici*>(d);
+    PreparaDialogo<TfrmDatiPneumatici>([&](TfrmDatiPneumatici* dati) {
         ricevuto = dati->txtConsumo->text();
         Digita(dati->txtAderenza, "160");
         dati->txtOnde->clear();
@@ -293,8 +292,7 @@ TEST_F(ArchivioMagazzino, OtherInformationReachesTheScreenOnApplyAndTheFileOnSav
     EXPECT_EQ(frmMagazzino->memAderenza->text(), "");
     EXPECT_EQ(frmMagazzino->memOnde->text(), "2026");
 
-    seam::PreparaDialogo([&](QDialog* d) {
-        auto* dati = static_cast<TfrmDatiPneumatici*>(d);
+    PreparaDialogo<TfrmDatiPneumatici>([&](TfrmDatiPneumatici* dati) {
         Digita(dati->txtAderenza, QString(35, '1'));
         Digita(dati->txtRumore, " 200 ");
         Clic(dati->btnApplica);
@@ -384,7 +382,7 @@ class RicercaMagazzino : public ArchivioMagazzino {
 protected:
     void Cerca(const std::function<void(TfrmTrovaMagazzino*)>& azione)
     {
-        seam::PreparaDialogo([&](QDialog* d) { azione(static_cast<TfrmTrovaMagazzino*>(d)); });
+        PreparaDialogo<TfrmTrovaMagazzino>([&](TfrmTrovaMagazzino* d) { azione(d); });
         Comando("cmdTrova");
     }
 
@@ -484,8 +482,7 @@ TEST_F(RicercaMagazzino, TheExportWritesTheGridAsItStandsInFileOrder)
     const QByteArray archivio = Contenuto();
     seam::PreparaRisposta(true);
     seam::PreparaRisposta(false);
-    seam::PreparaDialogo([](QDialog* d) {
-        auto* e = static_cast<TfrmExpMagazzino*>(d);
+    PreparaDialogo<TfrmExpMagazzino>([](TfrmExpMagazzino* e) {
         EXPECT_EQ(e->windowTitle(), " Esporta archivio prodotti e servizi in Microsoft Excel");
         QTableView* g = Controllo<QTableView>(e, "grdRecords");
         const QAbstractItemModel* m = g->model();

@@ -36,7 +36,7 @@ protected:
     // Opens the search from the customer window and runs `azione` on it.
     void Cerca(const std::function<void(TfrmTrovaClienti*)>& azione)
     {
-        seam::PreparaDialogo([&](QDialog* d) { azione(static_cast<TfrmTrovaClienti*>(d)); });
+        PreparaDialogo<TfrmTrovaClienti>([&](TfrmTrovaClienti* d) { azione(d); });
         Comando("cmdTrova");
     }
 

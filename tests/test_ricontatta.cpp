@@ -52,13 +52,13 @@ protected:
     // Opens the customers' call-back list from the customer window and runs `azione` on it.
     void Clienti_(const std::function<void(TfrmRicontatta*)>& azione)
     {
-        seam::PreparaDialogo([&](QDialog* d) { azione(static_cast<TfrmRicontatta*>(d)); });
+        PreparaDialogo<TfrmRicontatta>([&](TfrmRicontatta* d) { azione(d); });
         Clic(Controllo<Immagine>(frmClienti, "cmdRicontatta"));
     }
 
     void Fornitori_(const std::function<void(TfrmRicontattaFor*)>& azione)
     {
-        seam::PreparaDialogo([&](QDialog* d) { azione(static_cast<TfrmRicontattaFor*>(d)); });
+        PreparaDialogo<TfrmRicontattaFor>([&](TfrmRicontattaFor* d) { azione(d); });
         ApriRicontattaFornitori(frmFornitori);
     }
 };

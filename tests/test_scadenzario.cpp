@@ -262,8 +262,7 @@ TEST_F(FinestraScadenzario, TheCustomerPickerFillsTheContactBlockOnly)
     Archivio("2025", {Voce("01/03/2025", "1", {{"Causale", "Uno"}})});
     ApriAnno("2025");
     Comando("cmdPrimo");
-    seam::PreparaDialogo([](QDialog* d) {
-        auto* trova = static_cast<TfrmTrovaClienti*>(d);
+    PreparaDialogo<TfrmTrovaClienti>([](TfrmTrovaClienti* trova) {
         EXPECT_EQ(trova->lblMemory->text(), "scadenzario");
         Clic(trova->btnCerca);
         DoppioClicRiga(trova->lstRecords, 0);
@@ -331,8 +330,8 @@ TEST_F(FinestraScadenzario, TheSheetPrintsWhatTheScreenShows)
 
 TEST_F(FinestraScadenzario, HelpShowsItsTopicAndTheManualHasIt)
 {
-    seam::PreparaDialogo([](QDialog* d) {
-        auto* guida = static_cast<TfrmGuida*>(d);
+    PreparaDialogo<TfrmGuida>([](TfrmGuida* d) {
+        auto* guida = d;
         EXPECT_EQ(guida->lblTitolo->text(), "App Scadenzario e Appuntamenti");
         d->close();
     });

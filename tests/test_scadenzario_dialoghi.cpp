@@ -58,8 +58,9 @@ protected:
     template <typename T>
     void ConDialogo(const char* comando, std::function<void(T*)> copione, bool immagine = true)
     {
-        seam::PreparaDialogo([&](QDialog* d) {
-            copione(static_cast<T*>(d));
+        // The script may run after this call has returned (a dialog the test opens itself): it owns its copy.
+        PreparaDialogo<T>([copione = std::move(copione)](T* d) {
+            copione(d);
             if (d->isVisible())
                 d->close();
         });

@@ -463,15 +463,15 @@ TEST_P(Vendite, TheDateFieldIsEmptiedByDeleteAndOtherwiseOpensTheDatePicker)
     QLineEdit* data = Campo("txtData");
     data->setText("01/01/2024");
     QString modo;
-    seam::PreparaDialogo([&](QDialog* d) {
-        modo = static_cast<TfrmCalendario*>(d)->lblMemory->text();
-        Clic(static_cast<TfrmCalendario*>(d)->btnAnnulla);
+    PreparaDialogo<TfrmCalendario>([&](TfrmCalendario* d) {
+        modo = d->lblMemory->text();
+        Clic(d->btnAnnulla);
     });
     data->setFocus();
     QTest::keyClick(data, Qt::Key_A);
     EXPECT_EQ(modo, Tipo().modoData);
     EXPECT_EQ(data->text(), "01/01/2024");
-    seam::PreparaDialogo([](QDialog* d) { Clic(static_cast<TfrmCalendario*>(d)->btnImportaData); });
+    PreparaDialogo<TfrmCalendario>([](TfrmCalendario* d) { Clic(d->btnImportaData); });
     QTest::keyClick(data, Qt::Key_Return);
     EXPECT_EQ(data->text(), Oggi());
     QTest::keyClick(data, Qt::Key_Delete);
@@ -548,8 +548,7 @@ TEST_P(Vendite, TheCustomerPickerFillsTheCustomerBlockOnly)
     Archivio(1);
     Comando("cmdPrimo");
     QString modo;
-    seam::PreparaDialogo([&](QDialog* d) {
-        auto* trova = static_cast<TfrmTrovaClienti*>(d);
+    PreparaDialogo<TfrmTrovaClienti>([&](TfrmTrovaClienti* trova) {
         modo = trova->lblMemory->text();
         Clic(trova->btnCerca);
         DoppioClicRiga(trova->lstRecords, 0);
@@ -570,8 +569,7 @@ TEST_P(Vendite, TheCustomerPickerFillsTheCustomerBlockOnly)
 TEST_P(Vendite, TheNumberingDialogOpensOnTheKindsSection)
 {
     ScriviFile(Percorso("Quintaro.ini"), "[" + QByteArray(Tipo().sezioneNumerazione) + "]\r\nInizio=40\r\n");
-    seam::PreparaDialogo([&](QDialog* d) {
-        auto* n = static_cast<TfrmNumerazione*>(d);
+    PreparaDialogo<TfrmNumerazione>([&](TfrmNumerazione* n) {
         EXPECT_EQ(n->windowTitle(), QString::fromUtf8(Tipo().titoloNumerazione));
         EXPECT_EQ(n->txtInizio->text(), "40");
         n->txtInizio->setText("50");
@@ -607,7 +605,7 @@ TEST_P(Vendite, HintsNameTheKindOfDocument)
 TEST_P(Vendite, TheHelpCommandShowsTheSalesTopic)
 {
     QString titolo;
-    seam::PreparaDialogo([&](QDialog* d) { titolo = static_cast<TfrmGuida*>(d)->lblTitolo->text(); });
+    PreparaDialogo<TfrmGuida>([&](TfrmGuida* d) { titolo = d->lblTitolo->text(); });
     Comando("cmdGuida");
     EXPECT_EQ(titolo, "App Preventivi e Contratti");
     EXPECT_EQ(FinestraVendita::Guida().paragrafi.size(), 10);

@@ -299,8 +299,7 @@ TEST_P(RigheVendita, TheExemptionFieldOpensTheTableForItsRow)
     Iva(37)->setText("22,00");
     Risultati(37);
     QString modo;
-    seam::PreparaDialogo([&](QDialog* d) {
-        auto* t = static_cast<TfrmImpEsenzioneIva*>(d);
+    PreparaDialogo<TfrmImpEsenzioneIva>([&](TfrmImpEsenzioneIva* t) {
         modo = t->lblMemory->text();
         EXPECT_TRUE(t->txtTrova->text().isEmpty());
         DoppioClicRiga(t->lstRecords, 5);
@@ -321,12 +320,12 @@ TEST_P(RigheVendita, TheExemptionFieldOpensTheTableForItsRow)
     EXPECT_TRUE(esenz->text().isEmpty());
     EXPECT_EQ(F()->lblTotFattura->text(), "1,22");
     // Closed without a choice, the table changes nothing.
-    seam::PreparaDialogo([](QDialog* d) { Clic(static_cast<TfrmImpEsenzioneIva*>(d)->btnChiudi); });
+    PreparaDialogo<TfrmImpEsenzioneIva>([](TfrmImpEsenzioneIva* d) { Clic(d->btnChiudi); });
     QTest::keyClick(esenz, Qt::Key_Return);
     EXPECT_TRUE(esenz->text().isEmpty());
     // With the rate already empty a choice writes the code alone: the results stand.
     Risultati(37);
-    seam::PreparaDialogo([](QDialog* d) { DoppioClicRiga(static_cast<TfrmImpEsenzioneIva*>(d)->lstRecords, 2); });
+    PreparaDialogo<TfrmImpEsenzioneIva>([](TfrmImpEsenzioneIva* d) { DoppioClicRiga(d->lstRecords, 2); });
     QTest::keyClick(esenz, Qt::Key_Shift);
     EXPECT_EQ(esenz->text(), "N3");
     EXPECT_EQ(Riga(37).txtPrezzoTot->text(), "1,22");
