@@ -22,6 +22,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QImageWriter>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -223,6 +224,10 @@ TfrmCatalogo::TfrmCatalogo(const FamigliaCatalogo& famiglia)
     }
     panInfo->setFont(Aspetto::Carattere(12, false, Aspetto::Faccia::Tahoma));
     Aspetto::ColoreTesto(panInfo, Aspetto::kTestoChiaro);
+    // The field captions take no mouse: the background beneath them answers and empties the hint.
+    for (QLabel* didascalia : panContainer->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (didascalia != panInfo && didascalia != lblPosizione)
+            didascalia->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     PrimoCampo(txtNome);
     Obbligatori({
@@ -296,18 +301,6 @@ bool TfrmCatalogo::ScriviFotoScheda()
         return false;
     }
     m_fotoCambiata = false;
-    return true;
-}
-
-bool TfrmCatalogo::PrimaDiSalvare()
-{
-    // The price is left as typed when saved from inside its field, but only a number is stored.
-    if (focusWidget() == txtPrezzo && !LeggiNumero(txtPrezzo->text())) {
-        MostraAvviso(QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il prezzo dell'articolo."),
-                     TipoAvviso::Avviso);
-        txtPrezzo->setFocus();
-        return false;
-    }
     return true;
 }
 

@@ -53,7 +53,6 @@ public:
     static const std::vector<Campo>& Campi();
 
 protected:
-    bool PrimaDiSalvare() override;
     void DopoSalvataggio(bool nuova) override;
     void DopoCaricamento() override;
     void DopoPulizia() override;

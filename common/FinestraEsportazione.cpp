@@ -209,23 +209,37 @@ void FinestraEsportazione::FormShow()
         MostraMessaggio(kErroreArchivio);
 }
 
+void FinestraEsportazione::RigheVuote(int quante)
+{
+    m_griglia->ImpostaRighe(std::vector<QStringList>(size_t(quante)));
+}
+
 FinestraEsportazione::Esito FinestraEsportazione::Riempi(const QString& archivio,
                                                          const std::function<bool(const Scheda&)>& filtro, int ordine)
 {
     // The rows are built aside and handed over at once: one reset, not a signal per cell.
-    m_anteprimaIncompleta = false;
     std::vector<QStringList> righe;
+    bool letta = false, interrotta = false;
     try {
         FileArchivio file(archivio, m_tracciato);
-        if (file.Conta() == 0) {
-            m_griglia->ImpostaRighe(std::vector<QStringList>(size_t(m_righeVuote)));
+        if (file.Conta() == 0)
             return Esito::Vuoto;
-        }
+        // From here on the grid shows this reading, however it ends.
+        letta = true;
         righe.reserve(size_t(file.Conta()));
         file.PerOgniScheda([&](int, const char* record) {
             const Scheda scheda = Scheda::SulPosto(m_tracciato, record);
-            if (filtro && !filtro(scheda))
-                return true;
+            if (filtro) {
+                bool tieni = false;
+                try {
+                    tieni = filtro(scheda);
+                } catch (const ErroreConversione&) {
+                    interrotta = true;
+                    return false;
+                }
+                if (!tieni)
+                    return true;
+            }
             QStringList riga;
             riga.reserve(qsizetype(m_colonne.size()) + 1);
             riga << QString::number(righe.size() + 1);
@@ -234,12 +248,18 @@ FinestraEsportazione::Esito FinestraEsportazione::Riempi(const QString& archivio
             righe.push_back(std::move(riga));
             return true;
         });
+        m_anteprimaIncompleta = false;
     } catch (const std::exception&) {
+        // An archive that cannot be opened leaves the grid as it was, and not exportable.
         m_anteprimaIncompleta = true;
+        if (!letta)
+            return Esito::Fallito;
     }
     m_griglia->ImpostaRighe(std::move(righe));
     if (m_anteprimaIncompleta)
         return Esito::Fallito;
+    if (interrotta)
+        return Esito::Interrotto;
     if (ordine >= 0)
         m_griglia->Ordina(ordine + 1);
     return Esito::Riempito;

@@ -96,15 +96,19 @@ public:
 
 protected:
     void FormShow() override;
-    // The empty rows the preview shows, and the file gets, for an archive without records.
-    void RigheVuote(int quante) { m_righeVuote = quante; }
+    // The empty rows the grid is built with: it keeps them, and the file gets them, while no
+    // record has replaced them.
+    void RigheVuote(int quante);
 
-    enum class Esito { Vuoto, Riempito, Fallito };
+    enum class Esito { Vuoto, Riempito, Interrotto, Fallito };
     // Fills the grid with the records of the archive at `archivio` that `filtro` keeps
     // (all of them without one), numbered 1, 2, 3 in file order, then sorts the rows by
-    // the text of column `ordine` (counted after "N."; -1: file order). An archive without
-    // records shows the empty rows (RigheVuote). A failure, a filter's included, keeps the
-    // rows read so far, unsorted, and the grid is not exported.
+    // the text of column `ordine` (counted after "N."; -1: file order).
+    // Vuoto: the archive holds no record; the grid is left as it was.
+    // Interrotto: the filter could not read a record (it threw ErroreConversione); the rows
+    // before it stay, unsorted, and are exported as shown.
+    // Fallito: the archive could not be opened or read; the grid keeps the rows read so far,
+    // or what it held when the failure came before any record, and is never exported.
     Esito Riempi(const QString& archivio, const std::function<bool(const Scheda&)>& filtro = {}, int ordine = -1);
 
 private:
@@ -118,5 +122,4 @@ private:
     ModelloGriglia* m_griglia;
     // A preview the archive could not fill completely is never exported.
     bool m_anteprimaIncompleta = false;
-    int m_righeVuote = 0;
 };

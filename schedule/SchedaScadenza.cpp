@@ -3,7 +3,6 @@
 #include "common/ElencoRisultati.h"
 #include "common/Testo.h"
 
-#include <stdexcept>
 
 const TracciatoScheda& SchedaScadenza()
 {
@@ -28,7 +27,7 @@ bool ScadenzaImminente(const Scheda& scheda, const QDate& oggi)
     const auto scadenza = LeggiData(scheda.Campo(data));
     const QString giorni = scheda.Campo(avviso);
     if (!scadenza || giorni.isEmpty() || !SoloCifre(giorni))
-        throw std::runtime_error("schedule entry without a date or warning days");
+        throw ErroreConversione(scadenza ? giorni : scheda.Campo(data));
     return scadenza->addDays(-giorni.toInt()) <= oggi && oggi <= *scadenza;
 }
 

@@ -11,7 +11,7 @@ inline const QString kEstensioneScadenzario = QStringLiteral(".sca");
 
 // The entry is imminent when its date less its warning days is not after `oggi` and
 // `oggi` is not after its date; its flags play no part. A date or a number of days that
-// does not convert throws.
+// does not convert throws ErroreConversione.
 bool ScadenzaImminente(const Scheda& scheda, const QDate& oggi);
 
 // The line of the search and the lists: reason, date, time, contact, agent, amount.

@@ -485,39 +485,40 @@ TEST_F(PrezzoCatalogo, LeavingThePriceWritesItWithTwoToFourDecimals)
     }
 }
 
-TEST_F(PrezzoCatalogo, SavingFromInsideThePriceStoresItAsTypedOnlyWhenItIsANumber)
+TEST_F(PrezzoCatalogo, SavingFromInsideThePriceStoresItAsTypedWhateverItsForm)
 {
-    const struct {
-        const char* scritto;
-        bool salvato;
-        QByteArray memorizzato;
-    } casi[] = {
-        {"12", true, "\x02" "12"},
-        {"1200,5", true, "\x06" "1200,5"},
-        {"1,2,3", false, ""},
-        {",", false, ""},
-    };
+    const char* casi[] = {"12", "1200,5", "1,2,3", ","};
     Campo("txtNome")->setText("Cucina");
     Campo("txtCategoria")->setText("Moderna");
-    for (const auto& c : casi) {
-        SCOPED_TRACE(c.scritto);
+    for (const char* scritto : casi) {
+        SCOPED_TRACE(scritto);
         seam::Boxes().clear();
         W()->lblPosizione->clear();
         QFile::remove(FileArchivio());
         auto* prezzo = Campo("txtPrezzo");
-        prezzo->setFocus();
-        prezzo->setText(c.scritto);
+        prezzo->clear();
+        Clic(prezzo);
+        Digita(prezzo, QString::fromLatin1(scritto));
         Comando("cmdSalva");
         EXPECT_TRUE(prezzo->hasFocus());
-        EXPECT_EQ(prezzo->text(), c.scritto);
-        if (c.salvato) {
-            EXPECT_EQ(Boxes().front(), kSchedaInserita);
-            EXPECT_EQ(Record(1).mid(1961, c.memorizzato.size()), c.memorizzato);
-        } else {
-            EXPECT_EQ(Boxes(), std::vector<std::string>{kPrezzo});
-            EXPECT_FALSE(QFile::exists(FileArchivio()));
-        }
+        EXPECT_EQ(prezzo->text(), scritto);
+        EXPECT_EQ(Boxes(), std::vector<std::string>{kSchedaInserita});
+        const QByteArray memorizzato = char(qstrlen(scritto)) + QByteArray(scritto);
+        EXPECT_EQ(Record(1).mid(1961, memorizzato.size()), memorizzato);
     }
+}
+
+TEST_F(PrezzoCatalogo, AStoredPriceInWordsSurvivesASaveFromInsideThePrice)
+{
+    Archivio({{{"Nome", "Cucina"}, {"Categoria", "Moderna"}, {"Prezzo", "su richiesta"}, {"Offerta", "No"}}});
+    Comando("cmdPrimo");
+    auto* prezzo = Campo("txtPrezzo");
+    Clic(prezzo);
+    ASSERT_TRUE(prezzo->hasFocus());
+    Comando("cmdSalva");
+    EXPECT_EQ(Boxes(), std::vector<std::string>{kModificheSalvate});
+    EXPECT_EQ(prezzo->text(), "su richiesta");
+    EXPECT_EQ(Record(1).mid(1961, 13), QByteArray("\x0C" "su richiesta"));
 }
 
 TEST_F(PrezzoCatalogo, EnterRunsRoundTheTwelveFieldsAndTabReachesTheOfferBox)
@@ -549,5 +550,21 @@ TEST_F(PrezzoCatalogo, HintsFollowTheMouseAndTheBackgroundClearsThem)
     }
     Sorvola(W()->imgFoto);
     EXPECT_EQ(info->text(), "");
+}
+
+TEST_F(PrezzoCatalogo, AFieldCaptionEmptiesTheHintLikeTheBackgroundBeneathIt)
+{
+    auto* info = Controllo<QLabel>(W(), "panInfo");
+    for (const char* testo : {"Nome:", "Tempi di consegna:", "Note:", "Prezzo: \u20AC"}) {
+        QLabel* didascalia = nullptr;
+        for (QLabel* l : W()->findChildren<QLabel*>())
+            if (l->text() == QString::fromUtf8(testo))
+                didascalia = l;
+        ASSERT_NE(didascalia, nullptr) << testo;
+        Sorvola(Controllo<Immagine>(W(), "cmdSalva"));
+        ASSERT_EQ(info->text().toStdString(), "Salva la scheda corrente in archivio.");
+        Sorvola(didascalia, didascalia->rect().center());
+        EXPECT_EQ(info->text().toStdString(), "") << testo;
+    }
 }
 

@@ -18,6 +18,7 @@
 #include "shell/Manuale.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -356,6 +357,43 @@ TEST_F(RegistroChiamate, AnEmptyYearKeepsTheChoiceOnScreenAndExportsTenEmptyRows
         vuote += Riga(QList<QByteArray>(16));
     EXPECT_EQ(LeggiFile(Percorso("Chiamate_Annuali.xls")),
               kInizio + "Chiamate Annuali" + kDopoIlFoglio + "<tr>" + intestazioni + "</tr>" + vuote + kFine);
+}
+
+TEST_F(RegistroChiamate, AnArchiveThatCannotBeOpenedLeavesTheTenEmptyRowsAndIsNotExported)
+{
+    ApriAnno("2025");
+    QFile::remove(Percorso("2025.tel"));
+    ASSERT_TRUE(QDir().mkdir(Percorso("2025.tel")));
+    const auto dieciVuote = [](QTableView* g) {
+        ASSERT_EQ(g->model()->rowCount(), 10);
+        for (int r = 0; r < 10; ++r)
+            for (int c = 0; c < g->model()->columnCount(); ++c)
+                EXPECT_EQ(g->model()->index(r, c).data().toString(), "");
+    };
+    // The daily and monthly choices stay on screen, the grid behind them as built.
+    for (const char* comando : {"cmdRiepGiornaliero", "cmdRiepMensile"})
+        ConDialogo<TfrmRiepilogoChiamate>(comando, [&](TfrmRiepilogoChiamate* d) {
+            Clic(d->btnVisualizza);
+            EXPECT_TRUE(d->panAnno->isVisible());
+            dieciVuote(d->grdRecords);
+        });
+    EXPECT_TRUE(seam::Boxes().empty());
+    const struct {
+        const char* comando;
+        const char* file;
+    } esportazioni[] = {{"cmdRiepAnnuale", "Chiamate_Annuali.xls"}, {"cmdEsporta", "Registro_Chiamate.xls"}};
+    for (const auto& e : esportazioni) {
+        SCOPED_TRACE(e.comando);
+        seam::Boxes().clear();
+        ConDialogo<FinestraEsportazione>(e.comando, [&](FinestraEsportazione* d) {
+            dieciVuote(d->grdRecords);
+            EXPECT_TRUE(seam::Boxes().empty());
+            Clic(d->cmdEsporta);
+        });
+        ASSERT_EQ(seam::Boxes().size(), 1u);   // no question: the grid is not the archive
+        EXPECT_TRUE(seam::Boxes()[0].testo.startsWith("Attenzione: il sistema non permette di accedere all'archivio."));
+        EXPECT_FALSE(QFile::exists(Percorso(e.file)));
+    }
 }
 
 TEST_F(RegistroChiamate, TheRegisterExportWritesTheCallsOfTheYearWithTheEditsMade)

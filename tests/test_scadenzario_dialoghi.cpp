@@ -7,6 +7,7 @@
 #include "schedule/VistaScadenze.h"
 
 #include <QCalendarWidget>
+#include <QDir>
 #include <QTableView>
 
 namespace {
@@ -283,19 +284,70 @@ TEST_F(DialoghiScadenzario, TheImminentViewReadsTheCurrentYearAndStopsAtAnEntryI
                   Riga({"15/03/2025", "", "", "", "", "", "", "", "", "", "", "", "cinque", "", "", "", "", "", "",
                         "03150930"}) +
                   kFine);
-    // An entry without warning days ends the filling: the rows before stay, unsorted, and are not exported.
+    // An entry without warning days ends the filling: the rows before it stay, in file order, and
+    // the export writes them as shown.
     Archivio("2025", {Voce("15/03/2025", "10", {{"Ore", "09"}, {"Causale", "cinque"}}),
                       Voce("10/03/2025", "0", {{"Ore", "08"}, {"Causale", "oggi"}}),
                       Voce("11/03/2025", "", {{"Causale", "rotta"}}),
                       Voce("10/03/2025", "0", {{"Causale", "dopo"}})});
     seam::Boxes().clear();
-    const QByteArray prima = LeggiFile(Percorso("Scadenze_Imminenti.xls"));
+    seam::PreparaRisposta(true);
+    seam::PreparaRisposta(false);
     ConDialogo<TfrmVistaScadenze>("btnOK", [](TfrmVistaScadenze* d) {
         ASSERT_EQ(d->grdRecords->model()->rowCount(), 2);
-        EXPECT_EQ(Celle(d->grdRecords, 0)[13], "cinque");
+        EXPECT_EQ(Celle(d->grdRecords, 0)[0] + Celle(d->grdRecords, 0)[13], "1cinque");
+        EXPECT_EQ(Celle(d->grdRecords, 1)[0] + Celle(d->grdRecords, 1)[13], "2oggi");
         Clic(d->cmdEsporta);
     });
-    ASSERT_EQ(seam::Boxes().size(), 1u);   // the archive error, no question
-    EXPECT_TRUE(seam::Boxes()[0].testo.startsWith("Attenzione: il sistema non permette di accedere all'archivio."));
-    EXPECT_EQ(LeggiFile(Percorso("Scadenze_Imminenti.xls")), prima);
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{kDomanda, kRiuscita}));
+    EXPECT_EQ(LeggiFile(Percorso("Scadenze_Imminenti.xls")),
+              kInizio + "Scadenze imminenti" + kDopoIlFoglio + "<tr>" + kIntestazioni +
+                  Intestazione("Codice univoco", 150) + "</tr>" +
+                  Riga({"15/03/2025", "", "", "", "", "", "", "", "", "", "", "", "cinque", "", "", "", "", "", "",
+                        "031509"}) +
+                  Riga({"10/03/2025", "", "", "", "", "", "", "", "", "", "", "", "oggi", "", "", "", "", "", "",
+                        "031008"}) +
+                  kFine);
+}
+
+TEST_F(DialoghiScadenzario, AnArchiveThatCannotBeOpenedLeavesTheTenEmptyRowsAndIsNotExported)
+{
+    // Readable when the window is shown, so that OK is enabled; then a folder takes each file's place.
+    Archivio("2025", {Voce("10/03/2025", "0", {{"Causale", "oggi"}})});
+    Clic(Controllo<Immagine>(frmScadenzario, "imgEsci"));
+    MostraScadenzario();
+    ASSERT_TRUE(frmScadenzario->btnOK->isEnabled());
+    frmScadenzario->calAppuntamenti->setSelectedDate(QDate(2025, 3, 10));
+    const auto illeggibile = [this](const char* anno) {
+        QFile::remove(Percorso(QString(anno) + ".sca"));
+        ASSERT_TRUE(QDir().mkdir(Percorso(QString(anno) + ".sca")));
+    };
+    illeggibile("2025");
+    const struct {
+        const char* comando;
+        const char* file;
+    } casi[] = {
+        {"btnOK", "Scadenze_Imminenti.xls"},
+        {"btnGiorno", "Scadenze_Giornaliere.xls"},
+        {"btnMese", "Scadenze_Mensili.xls"},
+        {"cmdEsporta", "Scadenze_e_Appuntamenti.xls"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.comando);
+        if (QLatin1String(c.comando) == QLatin1String("cmdEsporta")) {
+            ApriAnno("2024");
+            illeggibile("2024");
+        }
+        seam::Boxes().clear();
+        ConDialogo<FinestraEsportazione>(c.comando, [](FinestraEsportazione* d) {
+            ASSERT_EQ(d->grdRecords->model()->rowCount(), 10);
+            for (int r = 0; r < 10; ++r)
+                EXPECT_EQ(Celle(d->grdRecords, r).join(""), "");
+            EXPECT_TRUE(seam::Boxes().empty());
+            Clic(d->cmdEsporta);
+        });
+        ASSERT_EQ(seam::Boxes().size(), 1u);   // no question: the grid is not the archive
+        EXPECT_TRUE(seam::Boxes()[0].testo.startsWith("Attenzione: il sistema non permette di accedere all'archivio."));
+        EXPECT_FALSE(QFile::exists(Percorso(c.file)));
+    }
 }
