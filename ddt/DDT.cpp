@@ -721,8 +721,8 @@ std::optional<TfrmDDT::NonNumero> TfrmDDT::Calcola()
 {
     // The figures are read in 80 bits, in the grammar of computed amounts (a sign, a lone
     // comma, an exponent): a computed value is written back through its fifteen-digit text,
-    // which below 0,0001 carries an exponent.
-    // A text beyond the range of a double ("1E400") is no figure either.
+    // which below 0,0001 carries an exponent. A text beyond the range of a double ("1E400")
+    // is no figure either.
     const auto numero = [](QWidget* campo, const QString& testo, ColonnaRiga c, int riga) -> long double {
         const auto v = LeggiNumeroEsteso(testo);
         if (!v || !std::isfinite(double(*v)))
