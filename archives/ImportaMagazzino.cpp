@@ -15,6 +15,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace {
 const QString kSelezione = QStringLiteral(
     "Attenzione: selezionare un articolo dall'elenco prima di premere il pulsante di importazione.");
@@ -68,7 +70,12 @@ std::optional<QString> ValoreArticolo(const QString& costo, const QString& giace
     const auto g = LeggiNumeroEsteso(giacenza);
     if (!c || !g)
         return std::nullopt;
-    return ScriviImporto(double(*c) * double(*g), 2);
+    // A value beyond the range of a double has no amount, like a cost that is no number.
+    try {
+        return ScriviImporto(double(*c) * double(*g), 2);
+    } catch (const ErroreConversione&) {
+        return std::nullopt;
+    }
 }
 
 TfrmImportaMagazzino::TfrmImportaMagazzino(QWidget* proprietario, RigheArticolo righe)
@@ -273,7 +280,8 @@ void TfrmImportaMagazzino::btnAggiornaClick()
         // The stock is the one stored now, not the one the list showed.
         const auto quantita = LeggiNumeroEsteso(txtQuant->text());
         const auto giacenza = LeggiNumeroEsteso(scheda.Campo("Giacenza"));
-        if (!quantita || !giacenza)
+        // A stock beyond the range of a double has no lowered stock to store.
+        if (!quantita || !giacenza || !std::isfinite(double(*giacenza - *quantita)))
             throw std::runtime_error("stock or quantity is no number");
         if (*quantita < 0 || *quantita > *giacenza) {
             MostraAvviso(kQuantita, TipoAvviso::Avviso);

@@ -42,7 +42,8 @@ struct RigheArticolo {
 // The general number form of a stock less a quantity, in 80 bits: "7", "7,5".
 QString GiacenzaScaricata(long double giacenza, long double quantita);
 // An article's value: cost times stock rounded to two decimals, at least two decimals shown;
-// nothing when either text is not a number (an empty cost counts as zero).
+// nothing when either text is not a number (an empty cost counts as zero) or the value is
+// beyond the range of a double.
 std::optional<QString> ValoreArticolo(const QString& costo, const QString& giacenza);
 
 class TfrmImportaMagazzino : public FinestraRicerca {

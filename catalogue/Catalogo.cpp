@@ -14,6 +14,7 @@
 #include "platform/Cartella.h"
 #include "platform/Controlli.h"
 #include "platform/FileAtomico.h"
+#include "platform/Foto.h"
 #include "platform/SceltaFile.h"
 
 #include <QBuffer>
@@ -277,8 +278,10 @@ void TfrmCatalogo::MostraCampione() { Fotografia(imgBianco->Bitmap(), true); }
 void TfrmCatalogo::LeggiFotoScheda()
 {
     QDir().mkpath(PercorsoDati(kCartellaFoto));
-    QImage foto;
-    if (foto.load(PercorsoFoto())) {
+    // The photo shown gives way before the next is decoded: one full-size picture at a time.
+    Fotografia(imgBianco->Bitmap(), false);
+    const QImage foto = LeggiFoto(PercorsoFoto());
+    if (!foto.isNull()) {
         Fotografia(foto, false);
     } else {
         // A file that exists but cannot be read is left as it is: only the picture on screen changes.
@@ -312,7 +315,7 @@ void TfrmCatalogo::DopoSalvataggio(bool nuova)
         return;
     // Nor is a file this program cannot read ever replaced by the sample picture.
     const bool campione = imgFoto->Bitmap().cacheKey() == imgBianco->Bitmap().cacheKey();
-    if (campione && QFileInfo(PercorsoFoto()).isFile() && QImage(PercorsoFoto()).isNull())
+    if (campione && QFileInfo(PercorsoFoto()).isFile() && LeggiFoto(PercorsoFoto()).isNull())
         return;
     if (!ScriviFotoScheda())
         MostraAvviso(kFotoNonSalvata, TipoAvviso::Avviso);
@@ -343,8 +346,17 @@ void TfrmCatalogo::btnCaricaFotoClick()
     if (scelto.isEmpty())
         return;
     m_ultimaFoto = scelto;
-    QImage foto;
-    if (!foto.load(scelto)) {
+    // A file whose header is no picture leaves the photo on screen. Otherwise the photo shown
+    // gives way before the new one is decoded, so that two camera photos are never held at
+    // once; a file damaged past its header then brings back the record's own photo.
+    if (!FotoLeggibile(scelto)) {
+        MostraAvviso(kFotoIlleggibile, TipoAvviso::Avviso);
+        return;
+    }
+    Fotografia(imgBianco->Bitmap(), true);
+    const QImage foto = LeggiFoto(scelto);
+    if (foto.isNull()) {
+        LeggiFotoScheda();
         MostraAvviso(kFotoIlleggibile, TipoAvviso::Avviso);
         return;
     }

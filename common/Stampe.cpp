@@ -2,6 +2,7 @@
 
 #include "common/Testo.h"
 #include "platform/Cartella.h"
+#include "platform/Foto.h"
 #include "platform/Messaggi.h"
 #include "platform/Orologio.h"
 #include "platform/Report.h"
@@ -112,6 +113,6 @@ QImage ImmagineEuro()
 
 QImage LogoStampa()
 {
-    const QImage logo(PercorsoDati(QStringLiteral("Logo.bmp")));
+    const QImage logo = LeggiFoto(PercorsoDati(QStringLiteral("Logo.bmp")));
     return logo.isNull() ? ImmagineEuro() : logo;
 }

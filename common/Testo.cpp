@@ -313,8 +313,9 @@ std::optional<long double> LeggiNumeroEsteso(const QString& s)
 
 QString ArrotondaImporto(const QString& testo, int decimali)
 {
+    // A value beyond a double (its text read back from the fifteen digits, too) has no amount.
     const std::optional<long double> v = LeggiNumeroEsteso(testo);
-    if (!v)
+    if (!v || !std::isfinite(double(*v)))
         throw ErroreConversione(testo);
     QString r = TestoNumero(Arrotonda(double(*v), decimali));
     if (!r.contains(u','))
@@ -337,13 +338,29 @@ QString TestoImporto(double x, int decimali)
     return t;
 }
 
+namespace {
+
+// A stored number text as the program reads it back: plain, or in the computed amounts'
+// grammar with its exponent ("1,5E15"). Only a finite double is a value.
+std::optional<double> ValoreMemorizzato(const QString& testo)
+{
+    if (const auto v = LeggiNumero(testo))
+        return v;
+    const std::optional<long double> v = LeggiNumeroEsteso(testo);
+    if (!v || !std::isfinite(double(*v)))
+        return std::nullopt;
+    return double(*v);
+}
+
+}  // namespace
+
 bool TaglioAlteraNumero(const QString& testo, int larghezza)
 {
     const QString t = Taglia(testo);
     if (t.size() <= larghezza)
         return false;
-    const auto intero = LeggiNumero(t);
-    const auto tagliato = LeggiNumero(t.left(larghezza));
+    const auto intero = ValoreMemorizzato(t);
+    const auto tagliato = ValoreMemorizzato(t.left(larghezza));
     return intero && (!tagliato || *tagliato != *intero);
 }
 

@@ -36,6 +36,8 @@ QString TestoNumero(double x);
 QString TestoImporto(double x, int decimali);         // rounded, at least two decimals
 // Whether a number text stored cut to `larghezza` characters would read as another value
 // (a cut that only drops trailing zeros keeps it; a text that is no number is not judged).
+// Every form the program writes is judged, the exponent form included: "1,52345677641234E15"
+// cut to fifteen characters is another value.
 bool TaglioAlteraNumero(const QString& testo, int larghezza);
 
 // The number grammar of computed amounts: blanks around, an optional sign, digits with at
@@ -43,10 +45,12 @@ bool TaglioAlteraNumero(const QString& testo, int larghezza);
 // rounded to nearest. Nothing for any other text or a value beyond the range.
 std::optional<long double> LeggiNumeroEsteso(const QString& s);
 // A computed amount as the window shows it: its general float text read back, rounded to
-// `decimali` with Arrotonda, written again and completed to at least two decimals.
+// `decimali` with Arrotonda, written again and completed to at least two decimals. An
+// infinity, a NaN or a value whose fifteen-digit text reads back beyond a double throws
+// ErroreConversione.
 QString ScriviImporto(double valore, int decimali);
 // The rounding half of ScriviImporto, on a general float text already written; throws
-// ErroreConversione for a text that is no number.
+// ErroreConversione for a text that is no number or no finite double.
 QString ArrotondaImporto(const QString& testo, int decimali);
 
 // Pure rewrites of a field's text, used by the field exit handlers:

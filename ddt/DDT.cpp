@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -720,15 +721,24 @@ std::optional<TfrmDDT::NonNumero> TfrmDDT::Calcola()
 {
     // The figures are read in 80 bits, in the grammar of computed amounts (a sign, a lone
     // comma, an exponent): a computed value is written back through its fifteen-digit text,
-    // which below 0,0001 carries an exponent.
+    // which below 0,0001 carries an exponent. A text beyond the range of a double ("1E400")
+    // is no figure either.
     const auto numero = [](QWidget* campo, const QString& testo, ColonnaRiga c, int riga) -> long double {
         const auto v = LeggiNumeroEsteso(testo);
-        if (!v)
+        if (!v || !std::isfinite(double(*v)))
             throw NonNumero{campo, QString::fromUtf8(kNomiColonne[c]), riga};
         return *v;
     };
+    // A computed figure's text; an infinity or a NaN has none, and gets the empty text.
+    const auto importo = [](double valore, int decimali) {
+        try {
+            return ScriviImporto(valore, decimali);
+        } catch (const ErroreConversione&) {
+            return QString();
+        }
+    };
     // A figure of 1E15 or more has no plain text to store: it stops the computation like a
-    // text that is no number.
+    // text that is no number, and so does a figure with no text at all.
     const auto semplice = [](const QString& testo, QWidget* campo, const QString& nome, int riga) {
         if (!LeggiNumero(testo))
             throw NonNumero{campo, nome, riga};
@@ -758,7 +768,7 @@ std::optional<TfrmDDT::NonNumero> TfrmDDT::Calcola()
             const long double p = numero(riga.txtPrezzo, prezzo, Prezzo, r);
             const long double q = numero(riga.txtQuant, quant, Quant, r);
             riga.txtImporto->setText(
-                semplice(ScriviImporto(ImportoNettoRiga(p, q, percSconto), 4), riga.txtPrezzo, QString::fromUtf8(kNomiColonne[Importo]), r));
+                semplice(importo(ImportoNettoRiga(p, q, percSconto), 4), riga.txtPrezzo, QString::fromUtf8(kNomiColonne[Importo]), r));
         }
         double imponibile = 0, esente = 0;
         for (int r = 1; r <= kRigheDDT; ++r) {
@@ -767,17 +777,17 @@ std::optional<TfrmDDT::NonNumero> TfrmDDT::Calcola()
             const double v = Taglia(testo).isEmpty() ? 0 : double(numero(riga.txtImporto, testo, Importo, r));
             (riga.chkEs->isChecked() ? esente : imponibile) += v;
         }
-        totale(0, ScriviImporto(imponibile, 2));
+        totale(0, importo(imponibile, 2));
         if (Taglia(txtPercIva->text()).isEmpty())
             txtPercIva->setText(QStringLiteral("0"));
         const auto aliquota = LeggiNumeroEsteso(txtPercIva->text());
-        if (!aliquota)
+        if (!aliquota || !std::isfinite(double(*aliquota)))
             throw NonNumero{txtPercIva, QStringLiteral("IVA"), 0};
         const double imposta = double(*aliquota * imponibile / 100);
         const double conIva = double(static_cast<long double>(imponibile) + imposta);
         totale(1, TestoImporto(imposta, 2));
         totale(2, TestoImporto(conIva, 2));
-        totale(3, ScriviImporto(esente, 2));
+        totale(3, importo(esente, 2));
         totale(4, TestoImporto(double(static_cast<long double>(conIva) + esente), 2));
         return std::nullopt;
     } catch (const NonNumero& e) {

@@ -7,6 +7,7 @@
 #include "platform/Cartella.h"
 #include "platform/ComboEdit.h"
 #include "platform/Controlli.h"
+#include "platform/Foto.h"
 #include "platform/Messaggi.h"
 #include "platform/Report.h"
 #include "platform/Shell.h"
@@ -99,7 +100,7 @@ DialogoStampaDDT::DialogoStampaDDT(QWidget* proprietario, Uscita uscita)
 void DialogoStampaDDT::FormShow()
 {
     // A logo that cannot be read is no failure: the template's own picture prints instead.
-    imgLogo = QImage(PercorsoDati(QStringLiteral("Logo.bmp")));
+    imgLogo = LeggiFoto(PercorsoDati(QStringLiteral("Logo.bmp")));
 }
 
 void DialogoStampaDDT::btnAnnullaClick() { Close(); }

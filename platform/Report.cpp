@@ -67,6 +67,18 @@ namespace {
 constexpr double kEps = 1e-6;
 constexpr double kInfinito = std::numeric_limits<double>::infinity();
 
+// No print is finer than 600 dots an inch: a camera photo is reduced, once, to that fineness
+// of its box, rather than handed whole to every page drawn and every printer stream.
+QImage Ridotta(const QImage& bitmap, const QSizeF& mm)
+{
+    constexpr double kPuntiPerMm = 600 / 25.4;
+    const QSize massima = (mm * kPuntiPerMm).toSize();
+    if (bitmap.isNull() || massima.isEmpty() ||
+        (bitmap.width() <= massima.width() && bitmap.height() <= massima.height()))
+        return bitmap;
+    return bitmap.scaled(massima, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
 double Interlinea(const AspettoReport& a)
 {
     return a.interlinea > 0 ? a.interlinea : a.carattere.pointSizeF() * 1.2 * 25.4 / 72;
@@ -210,7 +222,7 @@ private:
             v.rettangolo = r.translated(0, dy);
             if (o.Tipo() == TipoOggetto::Immagine) {
                 const auto& immagine = static_cast<const ImmagineReport&>(o);
-                v.bitmap = immagine.Bitmap();
+                v.bitmap = Ridotta(immagine.Bitmap(), r.size());
                 v.risorsa = immagine.Risorsa();
             }
             m_esito.pagine.back().voci.push_back(v);

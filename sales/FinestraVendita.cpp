@@ -30,6 +30,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <cmath>
+
 const TipoVendita kContratti{
     "frmContratti",
     "Contratti per vendita mobili e beni di arredamento",
@@ -676,7 +678,8 @@ void FinestraVendita::cmdSalvaClick()
 
 namespace {
 
-// A row field whose text is not a number, named in the warning that stops the totals.
+// A field whose text is not a number, or whose value has no finite double, named in the
+// warning that stops the totals; `riga` is 0 for a document total.
 struct NonNumero {
     QWidget* campo;
     QString nome;
@@ -685,10 +688,21 @@ struct NonNumero {
 
 long double numero(QWidget* campo, const QString& testo, CampoRiga colonna, int riga)
 {
+    // A text beyond the range of a double ("1E400") is no amount either.
     const std::optional<long double> v = LeggiNumeroEsteso(testo);
-    if (!v)
+    if (!v || !std::isfinite(double(*v)))
         throw NonNumero{campo, NomeColonna(colonna), riga};
     return *v;
+}
+
+// A computed amount's text; an infinity or a NaN stops the computation at the field it was meant for.
+QString importo(double valore, int decimali, const NonNumero& dove)
+{
+    try {
+        return ScriviImporto(valore, decimali);
+    } catch (const ErroreConversione&) {
+        throw dove;
+    }
 }
 
 }  // namespace
@@ -697,8 +711,8 @@ long double numero(QWidget* campo, const QString& testo, CampoRiga colonna, int 
 // amounts in the archives were computed; the totals add up the rows' texts as shown.
 bool FinestraVendita::btnCalcolaTotFatturaClick()
 {
-    // Everything is computed before anything is written: a text that is no number leaves the
-    // rows and the three totals as they were.
+    // Everything is computed before anything is written: a text that is no number, or an
+    // amount beyond the range of a double, leaves the rows and the three totals as they were.
     struct Risultato {
         QString imponibile, totale;
         bool calcolata = false;
@@ -727,14 +741,16 @@ bool FinestraVendita::btnCalcolaTotFatturaClick()
             const long double p = numero(riga.txtPrezzoUni, prezzo, PrezzoUni, r);
             const long double q = numero(riga.txtQuant, quant, Quant, r);
             const double t = ImportoNettoRiga(p, q, d);
-            esito.imponibile = ScriviImporto(t, 4);
+            esito.imponibile = importo(t, 4, {riga.txtImponibile, NomeColonna(Imponibile), r});
             const QString aliquota = Taglia(riga.txtPercIva->text());
             const double v = aliquota.isEmpty() ? 0 : double(numero(riga.txtPercIva, aliquota, PercIva, r));
             const double a = double(static_cast<long double>(t) * v / 100);
-            esito.totale = ScriviImporto(double(static_cast<long double>(t) + a), 4);
+            esito.totale = importo(double(static_cast<long double>(t) + a), 4,
+                                   {riga.txtPrezzoTot, NomeColonna(PrezzoTot), r});
         }
 
-        // The grand total in five sums of ten rows, each sum in 80 bits.
+        // The grand total in five sums of ten rows, each sum in 80 bits. A sum beyond a double
+        // names the row whose total took it there.
         std::array<double, kRigheVendita> totali{};
         for (int r = 1; r <= kRigheVendita; ++r)
             if (!Taglia(risultati[r - 1].totale).isEmpty())
@@ -742,23 +758,44 @@ bool FinestraVendita::btnCalcolaTotFatturaClick()
         double totale = 0;
         for (int dieci = 0; dieci < kRigheVendita; dieci += 10) {
             long double somma = totale;
-            for (int k = dieci; k < dieci + 10; ++k)
+            int oltre = 0;
+            for (int k = dieci; k < dieci + 10; ++k) {
+                const bool finita = std::isfinite(double(somma));
                 somma += totali[k];
+                if (finita && !std::isfinite(double(somma)))
+                    oltre = k + 1;
+                else if (!finita && std::isfinite(double(somma)))
+                    oltre = 0;
+            }
             totale = double(somma);
+            if (!std::isfinite(totale))
+                throw NonNumero{righe[oltre - 1].txtPrezzoTot, NomeColonna(PrezzoTot), oltre};
         }
-        testoTotale = TestoNumero(totale);
+        // Each total is rounded as soon as it is known, so that none is written unless all three can be.
+        const auto arrotonda = [this](const QString& testo, const char* nome) {
+            try {
+                return ArrotondaImporto(testo, 2);
+            } catch (const ErroreConversione&) {
+                throw NonNumero{lblTotFattura, QString::fromUtf8(nome), 0};
+            }
+        };
+        const QString testoGenerale = TestoNumero(totale);
+        testoTotale = arrotonda(testoGenerale, "Totale");
         double imponibile = 0;
-        for (int r = 1; r <= kRigheVendita; ++r)
-            if (!Taglia(risultati[r - 1].imponibile).isEmpty())
-                imponibile = double(imponibile + numero(righe[r - 1].txtImponibile, risultati[r - 1].imponibile,
-                                                        Imponibile, r));
-        testoImponibile = TestoNumero(imponibile);
+        for (int r = 1; r <= kRigheVendita; ++r) {
+            if (Taglia(risultati[r - 1].imponibile).isEmpty())
+                continue;
+            imponibile = double(imponibile + numero(righe[r - 1].txtImponibile, risultati[r - 1].imponibile,
+                                                    Imponibile, r));
+            if (!std::isfinite(imponibile))
+                throw NonNumero{righe[r - 1].txtImponibile, NomeColonna(Imponibile), r};
+        }
+        testoImponibile = arrotonda(TestoNumero(imponibile), "Totale imponibile");
         // The VAT: the grand total through its text, less the taxable sum as a double.
-        testoImposta = TestoNumero(double(*LeggiNumeroEsteso(testoTotale) - imponibile));
+        testoImposta = arrotonda(TestoNumero(double(*LeggiNumeroEsteso(testoGenerale) - imponibile)), "Totale IVA");
     } catch (const NonNumero& e) {
-        MostraAvviso(QStringLiteral("Attenzione: il campo \"%1\" della linea %2 non contiene un numero valido.")
-                         .arg(e.nome)
-                         .arg(e.riga),
+        const QString dove = e.riga ? QStringLiteral(" della linea %1").arg(e.riga) : QString();
+        MostraAvviso(QStringLiteral("Attenzione: il campo \"%1\"%2 non contiene un numero valido.").arg(e.nome, dove),
                      TipoAvviso::Avviso);
         VaiAlCampo(e.campo);
         return false;
@@ -773,9 +810,9 @@ bool FinestraVendita::btnCalcolaTotFatturaClick()
         righe[r].txtImponibile->setText(risultati[r].imponibile);
         righe[r].txtPrezzoTot->setText(risultati[r].totale);
     }
-    lblAllImponibile->setText(ArrotondaImporto(testoImponibile, 2));
-    lblAllImposta->setText(ArrotondaImporto(testoImposta, 2));
-    lblTotFattura->setText(ArrotondaImporto(testoTotale, 2));
+    lblAllImponibile->setText(testoImponibile);
+    lblAllImposta->setText(testoImposta);
+    lblTotFattura->setText(testoTotale);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/Cartella.h"
 #include "platform/Controlli.h"
 #include "platform/FileAtomico.h"
+#include "platform/Foto.h"
 #include "platform/Messaggi.h"
 #include "platform/SceltaFile.h"
 
@@ -97,8 +98,8 @@ TfrmLogo::TfrmLogo(QWidget* proprietario)
 
 void TfrmLogo::caricaLogo(const QString& percorso)
 {
-    QImage img;
-    if (img.load(percorso))
+    const QImage img = LeggiFoto(percorso);
+    if (!img.isNull())
         imgLogo->ImpostaBitmap(img);
     else
         imgLogo->ImpostaBitmap(imgTemp->Bitmap());

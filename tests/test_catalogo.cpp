@@ -3,10 +3,14 @@
 #include "archives/AllegaCartella.h"
 #include "catalogue/ExpCat.h"
 #include "catalogue/MenuCatalogo.h"
+#include "catalogue/StampaCat.h"
 #include "catalogue/Zoom.h"
 #include "common/Guida.h"
+#include "platform/Report.h"
 
+#include <QDataStream>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -568,3 +572,135 @@ TEST_F(PrezzoCatalogo, AFieldCaptionEmptiesTheHintLikeTheBackgroundBeneathIt)
     }
 }
 
+
+namespace {
+// A 32-bit bitmap that keeps its alpha channel (Qt writes bitmaps without one): a version 4
+// header with an alpha mask, rows from the bottom up.
+QByteArray BmpConAlfa(const QImage& immagine)
+{
+    const QImage argb = immagine.convertToFormat(QImage::Format_ARGB32);
+    const quint32 dati = quint32(argb.width() * argb.height() * 4);
+    QByteArray b;
+    QDataStream s(&b, QIODevice::WriteOnly);
+    s.setByteOrder(QDataStream::LittleEndian);
+    s.writeRawData("BM", 2);
+    s << quint32(14 + 108 + dati) << quint32(0) << quint32(14 + 108);
+    s << quint32(108) << qint32(argb.width()) << qint32(argb.height()) << quint16(1) << quint16(32) << quint32(3)
+      << dati << quint32(2835) << quint32(2835) << quint32(0) << quint32(0);
+    s << quint32(0x00FF0000) << quint32(0x0000FF00) << quint32(0x000000FF) << quint32(0xFF000000);
+    s << quint32(0x73524742);
+    for (int i = 0; i < 12; ++i)
+        s << quint32(0);   // end points and gamma
+    for (int y = argb.height() - 1; y >= 0; --y)
+        for (int x = 0; x < argb.width(); ++x)
+            s << quint32(argb.pixel(x, y));
+    return b;
+}
+}  // namespace
+
+// Photos as cameras and phones make them, on one family: the pictures are large and slow.
+class FotoCatalogo : public BancoCatalogo {
+protected:
+    void SetUp() override
+    {
+        BancoCatalogo::SetUp();
+        Apri(Famiglia("camere"));
+    }
+    static bool Vicino(QRgb a, QRgb b)
+    {
+        return std::abs(qRed(a) - qRed(b)) <= 8 && std::abs(qGreen(a) - qGreen(b)) <= 8 &&
+               std::abs(qBlue(a) - qBlue(b)) <= 8;
+    }
+};
+
+TEST_F(FotoCatalogo, AFiftyMegapixelPhotoLoadsIsShownZoomedPrintedAndStored)
+{
+    const QSize cinquanta(8660, 5774);
+    Archivio({{{"Nome", "Uno"}, {"Categoria", "C"}, {"Prezzo", "1"}}});
+    QDir(m_cartella.path()).mkpath("altrove");
+    const QString sorgente = Percorso("altrove/fotocamera.jpg");
+    {
+        QImage grande(cinquanta, QImage::Format_RGB32);
+        grande.fill(QColor(30, 120, 60));
+        ASSERT_TRUE(grande.save(sorgente, "JPEG", 10));
+    }
+    Comando("cmdPrimo");
+    seam::PreparaNomeFile(sorgente);
+    Comando("btnCaricaFoto");
+    EXPECT_TRUE(Boxes().empty());
+    ASSERT_EQ(Foto().size(), cinquanta);
+    const QRgb tinta = Foto().pixel(4000, 3000);   // as the low quality left it
+    // Shown in its box, reduced.
+    const QImage schermo = W()->imgFoto->grab().toImage();
+    EXPECT_TRUE(Vicino(schermo.pixel(schermo.rect().center()), tinta));
+
+    QSize zoomata;
+    seam::PreparaDialogo([&](QDialog* d) {
+        auto* zoom = static_cast<TfrmZoom*>(d);
+        zoomata = zoom->imgFoto->Bitmap().size();
+        zoom->imgFoto->grab();
+        Clic(zoom->imgFoto);
+    });
+    Comando("btnZoomFoto");
+    EXPECT_EQ(zoomata, cinquanta);
+
+    seam::PreparaDialogo([&](QDialog* d) { Clic(static_cast<TfrmStampaCat*>(d)->btnStampa); });
+    Comando("cmdStampa");
+    ASSERT_EQ(StampeRegistrate().size(), 1u);
+    // The print takes the photo at 600 dots an inch of its 188 x 112 mm box, proportions kept.
+    const QImage stampata = StampeRegistrate()[0].report.pagine.at(0).Voce("imgLogo")->bitmap;
+    EXPECT_EQ(stampata.height(), 2646);
+    EXPECT_NEAR(stampata.width(), 2646 * 8660 / 5774, 1);
+    EXPECT_TRUE(Vicino(stampata.pixel(stampata.rect().center()), tinta));
+
+    Comando("cmdSalva");
+    EXPECT_EQ(Boxes(), std::vector<std::string>{kModificheSalvate});
+    EXPECT_EQ(QImageReader(FileFoto(1)).size(), cinquanta);
+    Comando("cmdUltimo");
+    EXPECT_EQ(Foto().size(), cinquanta);
+}
+
+TEST_F(FotoCatalogo, APictureWithTransparencyIsFlattenedOntoWhiteShownStoredAndBrowsedBack)
+{
+    // Left a band fully transparent, then red at half and at full opacity.
+    QImage trasparente(300, 100, QImage::Format_ARGB32);
+    trasparente.fill(Qt::transparent);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 100; x < 300; ++x)
+            trasparente.setPixel(x, y, qRgba(255, 0, 0, x < 200 ? 128 : 255));
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(trasparente.save(&png, "PNG"));
+    const struct {
+        const char* nome;
+        QByteArray dati;
+    } casi[] = {{"logo.png", png.data()}, {"logo.bmp", BmpConAlfa(trasparente)}};
+    const QPoint punti[] = {{50, 50}, {150, 50}, {250, 50}};
+    const QRgb attesi[] = {qRgb(255, 255, 255), qRgb(255, 127, 127), qRgb(255, 0, 0)};
+    QDir(m_cartella.path()).mkpath("altrove");
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const QString sorgente = Percorso(QStringLiteral("altrove/") + c.nome);
+        ScriviFile(sorgente, c.dati);
+        ASSERT_TRUE(QImage(sorgente).hasAlphaChannel());
+        QFile::remove(FileArchivio());
+        Comando("cmdNuovo");
+        Campo("txtNome")->setText("Specchio");
+        Campo("txtCategoria")->setText("Bagno");
+        seam::PreparaNomeFile(sorgente);
+        Comando("btnCaricaFoto");
+        const QImage mostrata = Foto();
+        EXPECT_FALSE(mostrata.hasAlphaChannel());
+        for (int i = 0; i < 3; ++i)
+            EXPECT_TRUE(Vicino(mostrata.pixel(punti[i]), attesi[i])) << i << " " << std::hex << mostrata.pixel(punti[i]);
+        Comando("cmdSalva");
+        const QImage memorizzata(FileFoto(1));
+        Comando("cmdNuovo");
+        Comando("cmdPrimo");
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_TRUE(Vicino(memorizzata.pixel(punti[i]), attesi[i])) << i << " " << std::hex << memorizzata.pixel(punti[i]);
+            EXPECT_EQ(Foto().pixel(punti[i]), memorizzata.pixel(punti[i])) << i;
+        }
+    }
+    EXPECT_EQ(Boxes(), std::vector<std::string>(2, kSchedaInserita));
+}

@@ -373,6 +373,61 @@ TEST_F(DDT, ANumberThatTheRecordWouldCutToAnotherValueIsRefused)
                                                 "è troppo lungo per essere archiviato."});
 }
 
+TEST_F(DDT, FiguresBeyondTheRangeOfADoubleStopTheSaveNamingTheirField)
+{
+    struct Riga_ {
+        int riga;
+        const char *quant, *prezzo, *importo;   // the amount stands in a skipped row
+    };
+    const struct {
+        const char* quando;
+        std::vector<Riga_> righe;
+        std::string campo;   // as the warning names it
+    } casi[] = {
+        {"a stored amount of 1E400", {{3, "", "", "1E400"}}, "\"Importo tot.\" della riga 3"},
+        {"two stored amounts of 1E308", {{3, "", "", "1E308"}, {4, "", "", "1E308"}}, "\"Tot. imponibile\""},
+        {"a product beyond the range", {{2, "1E200", "1E200", ""}}, "\"Importo tot.\" della riga 2"},
+        {"a price of 1E400", {{2, "1", "1E400", ""}}, "\"Prezzo\" della riga 2"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.quando);
+        seam::Boxes().clear();
+        Comando("cmdNuovo");
+        ImpostaTesto("txtCliente", "Rossi");
+        for (const Riga_& r : c.righe) {
+            Riga(r.riga).txtQuant->setText(r.quant);
+            Riga(r.riga).txtPrezzo->setText(r.prezzo);
+            Riga(r.riga).txtImporto->setText(r.importo);
+        }
+        Comando("cmdSalva");
+        EXPECT_EQ(Boxes(), std::vector<std::string>{"Warning|Attenzione: il campo " + c.campo +
+                                                    " non contiene un numero valido."});
+        EXPECT_EQ(Contenuto().size(), 0);
+        EXPECT_EQ(Totali(), QStringList(5, "0,00"));
+    }
+}
+
+TEST_F(DDT, ARateInExponentFormThatTheRecordWouldCutIsRefused)
+{
+    // Leaving the rate writes a long pasted figure as 1,23456789012346E16: ten characters of
+    // it would be a value a million million times smaller.
+    Comando("cmdNuovo");
+    ImpostaTesto("txtCliente", "Rossi");
+    F()->txtPercIva->setFocus();
+    F()->txtPercIva->setText("12345678901234567");
+    Comando("cmdSalva");
+    EXPECT_EQ(Testo("txtPercIva"), "1,23456789012346E16");
+    EXPECT_EQ(Boxes(), std::vector<std::string>{
+                           "Warning|Attenzione: il valore del campo \"IVA\" è troppo lungo per essere archiviato."});
+    EXPECT_EQ(Contenuto().size(), 0);
+    // An exponent form its field holds whole is stored as it is.
+    seam::Boxes().clear();
+    ImpostaTesto("txtPercIva", "1E16");
+    Comando("cmdSalva");
+    EXPECT_EQ(Boxes(), std::vector<std::string>{kSchedaInserita});
+    EXPECT_EQ(LeggiCampo(SchedaDDT(), Record(1).constData(), SchedaDDT().Indice("PercIva")), "1E16");
+}
+
 TEST_F(DDT, TheSaveChecksCustomerNumberAndDateInOrderAfterTheTotals)
 {
     const struct {

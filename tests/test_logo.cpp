@@ -144,7 +144,17 @@ TEST_F(Logo, TheChosenFileIsShownAndStoredAsABitmap)
         QString nome;   // in the temporary folder
         std::function<void(const QString&)> prepara;
         bool euro;      // the euro sign instead of the file's picture
+        QImage atteso{};   // what is shown, when it is not the file's own picture
     };
+    // Transparent on the left, opaque red on the right: shown and stored on white.
+    QImage trasparente(6, 4, QImage::Format_ARGB32);
+    trasparente.fill(Qt::transparent);
+    QImage suBianco = Tinta(QSize(6, 4), Qt::white);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 3; x < 6; ++x) {
+            trasparente.setPixel(x, y, qRgba(255, 0, 0, 255));
+            suBianco.setPixel(x, y, qRgb(255, 0, 0));
+        }
     const std::vector<Caso> casi = {
         {"a JPEG", "logo ditta.jpg",
          [](const QString& p) { ASSERT_TRUE(Tinta(QSize(40, 30), QColor(200, 30, 30)).save(p, "JPEG")); }, false},
@@ -160,6 +170,8 @@ TEST_F(Logo, TheChosenFileIsShownAndStoredAsABitmap)
          },
          true},
         {"a file that is gone", "sparito.bmp", [](const QString&) {}, true},
+        {"a transparent PNG", "marchio.png", [&](const QString& p) { ASSERT_TRUE(trasparente.save(p, "PNG")); },
+         false, suBianco},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.quando);
@@ -172,7 +184,7 @@ TEST_F(Logo, TheChosenFileIsShownAndStoredAsABitmap)
         ASSERT_EQ(Mostrato(dlg), Tinta(QSize(5, 5), Qt::green));
         seam::PreparaNomeFile(sorgente);
         Clic(dlg.btnSfoglia);
-        const QImage atteso = c.euro ? Euro(dlg) : Rgb(QImage(sorgente));
+        const QImage atteso = c.euro ? Euro(dlg) : !c.atteso.isNull() ? c.atteso : Rgb(QImage(sorgente));
         ASSERT_FALSE(atteso.isNull());
         EXPECT_EQ(Mostrato(dlg), atteso);
         Clic(dlg.btnApplica);

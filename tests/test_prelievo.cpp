@@ -146,6 +146,9 @@ TEST_P(Prelievo, TheNewStockAndValueFollowTheStoredStockAndCost)
         {"3", "0,333", "0", "3", "1,00"},
         {"10", "", "1", "9", "0,00"},
         {"10", "dodici", "1", "9", "0,00"},
+        // A value beyond the range of a double has no amount, like a cost that is no number.
+        {"10", "1E400", "1", "9", "0,00"},
+        {"1E300", "1E300", "0", "1E300", "0,00"},
         {"7,5", "2", "2,5", "5", "10,00"},
         {"5", "12,50", "5,01", nullptr, nullptr},
         {"-2", "12,50", "0", nullptr, nullptr},
@@ -303,11 +306,22 @@ TEST_P(Prelievo, AnArticleChangedSinceTheSearchOrAModeOfNoRowWritesNothing)
 
 TEST_P(Prelievo, AFailureShowsTheArchiveMessageWritesNothingAndKeepsTheDialog)
 {
-    // A stock that is no number cannot be lowered; an archive gone read-only cannot be written.
-    for (bool soloLettura : {false, true}) {
-        SCOPED_TRACE(soloLettura ? "read-only archive" : "stock no number");
+    // A stock that is no number, or beyond the range of a double, cannot be lowered; an archive
+    // gone read-only cannot be written.
+    const struct {
+        const char* quando;
+        const char* giacenza;
+        bool soloLettura;
+    } casi[] = {
+        {"stock no number", "molti", false},
+        {"stock beyond the range of a double", "1E400", false},
+        {"read-only archive", "4", true},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.quando);
+        const bool soloLettura = c.soloLettura;
         seam::Boxes().clear();
-        Magazzino({Articolo("A1", soloLettura ? "4" : "molti")});
+        Magazzino({Articolo("A1", c.giacenza)});
         const QByteArray prima = LeggiFile(FileMagazzino());
         std::unique_ptr<SoloLettura> blocco;
         Preleva(1, [&](TfrmImportaMagazzino* d) {

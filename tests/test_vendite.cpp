@@ -255,6 +255,59 @@ TEST_P(Vendite, ANumberCutToAnotherValueIsRefusedAndACutKeepingTheValueIsStored)
     }
 }
 
+TEST_P(Vendite, TotalsBeyondTheRangeOfADoubleStopTheSaveWithOneWarning)
+{
+    Archivio(1);
+    const QByteArray prima = LeggiFile(File());
+    Compila();
+    for (int r : {4, 6})
+        F()->righe[r - 1].txtPrezzoTot->setText("1E308");
+    Comando("cmdSalva");
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"Warning|Attenzione: il campo \"Prezzo totale\" della linea 6 non "
+                                                "contiene un numero valido."});
+    EXPECT_EQ(LeggiFile(File()), prima);
+    EXPECT_TRUE(Posizione().isEmpty());
+    EXPECT_TRUE(F()->righe[0].txtImponibile->text().isEmpty());
+    EXPECT_EQ(F()->lblTotFattura->text(), "---");
+}
+
+TEST_P(Vendite, AnAmountInExponentFormIsStoredOnlyWhenItsFieldHoldsItWhole)
+{
+    struct Caso {
+        const char* quando;
+        const char* prezzo;      // unit price of row 1, quantity 10
+        const char* risultato;   // results standing in skipped row 5
+        std::string avviso;      // empty: saved
+    } casi[] = {
+        // 1,52345677641234E15 would be stored as 1,5234567764123: a value 10^15 times smaller.
+        {"a row amount cut to another value", "152345677641234", "",
+         "Attenzione: il valore del campo \"Imponibile\" della linea 1 è troppo lungo per essere archiviato."},
+        {"amounts that fit their fields", "0", "1,5E15", ""},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.quando);
+        seam::Boxes().clear();
+        QFile::remove(File());
+        Comando("cmdNuovo");
+        Compila();
+        Campo("txtQuant01")->setText("10");
+        Campo("txtPrezzoUni01")->setText(c.prezzo);
+        Campo("txtImponibile05")->setText(c.risultato);
+        Campo("txtPrezzoTot05")->setText(c.risultato);
+        Comando("cmdSalva");
+        if (!c.avviso.empty()) {
+            EXPECT_EQ(Campo("txtImponibile01")->text(), "1,52345677641234E15");
+            EXPECT_EQ(Boxes(), std::vector<std::string>{"Warning|" + c.avviso});
+            EXPECT_EQ(QFileInfo(File()).size(), 0);
+            continue;
+        }
+        ASSERT_EQ(Boxes(), std::vector<std::string>{kSchedaInserita});
+        const Scheda s(SchedaVendita(), Record(1).constData());
+        for (const char* campo : {"Imponibile05", "PrezzoTot05", "AllImponibile", "TotFattura"})
+            EXPECT_EQ(s.Campo(campo), c.risultato) << campo;
+    }
+}
+
 TEST_P(Vendite, ATotalTooLongForItsFieldIsRefusedAndShownOnTheGoodsPage)
 {
     Compila();

@@ -159,6 +159,60 @@ TEST_P(RigheVendita, ATextThatIsNoNumberIsReportedAndChangesNothing)
     }
 }
 
+TEST_P(RigheVendita, AnAmountBeyondTheRangeOfADoubleIsReportedAndChangesNothing)
+{
+    struct Riga_ {
+        int riga;
+        const char *quant, *prezzo, *aliquota, *imponibile, *totale;   // results stand in skipped rows
+    };
+    struct Caso {
+        const char* quando;
+        std::vector<Riga_> righe;
+        const char* campo;   // as the warning names it
+        int riga;            // 0: a document total
+    } casi[] = {
+        {"two stored totals of 1E308", {{4, "", "", "", "", "1E308"}, {6, "", "", "", "", "1E308"}}, "Prezzo totale", 6},
+        {"a stored total of 1E400", {{4, "", "", "", "1,00", "1E400"}}, "Prezzo totale", 4},
+        {"a stored taxable amount of 1E400", {{4, "", "", "", "1E400", "1,00"}}, "Imponibile", 4},
+        {"two stored taxable amounts of 1E308",
+         {{4, "", "", "", "1E308", "1,00"}, {6, "", "", "", "1E308", "1,00"}}, "Imponibile", 6},
+        {"a unit price of 1E400", {{3, "1", "1E400", "", "", ""}}, "Prezzo unitario", 3},
+        {"a product beyond the range", {{3, "1E200", "1E200", "", "", ""}}, "Imponibile", 3},
+        {"a row total beyond the range", {{3, "1", "1E308", "100", "", ""}}, "Prezzo totale", 3},
+        {"a VAT beyond the range", {{4, "", "", "", "-1E308", "1E308"}}, "Totale IVA", 0},
+        {"a grand total whose text reads back beyond the range",
+         {{4, "", "", "", "", "1,7976931348623157E308"}}, "Totale", 0},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.quando);
+        Comando("cmdNuovo");
+        seam::Boxes().clear();
+        Compila(1, "2", "10", "", "22,00");
+        Riga(1).txtImponibile->setText("vecchio");
+        for (const Riga_& r : c.righe) {
+            Compila(r.riga, r.quant, r.prezzo, "", r.aliquota);
+            Riga(r.riga).txtImponibile->setText(r.imponibile);
+            Riga(r.riga).txtPrezzoTot->setText(r.totale);
+        }
+        F()->lblAllImponibile->setText("a");
+        F()->lblAllImposta->setText("b");
+        F()->lblTotFattura->setText("c");
+        EXPECT_FALSE(F()->btnCalcolaTotFatturaClick());
+        const QString dove = c.riga ? QStringLiteral(" della linea %1").arg(c.riga) : QString();
+        EXPECT_EQ(Boxes(), std::vector<std::string>{
+                               QStringLiteral("Warning|Attenzione: il campo \"%1\"%2 non contiene un numero valido.")
+                                   .arg(c.campo, dove)
+                                   .toStdString()});
+        EXPECT_EQ(Totali(), (QStringList{"a", "b", "c"}));
+        EXPECT_EQ(Riga(1).txtImponibile->text(), "vecchio");
+        EXPECT_TRUE(Riga(1).txtPrezzoTot->text().isEmpty());
+        for (const Riga_& r : c.righe) {
+            EXPECT_EQ(Riga(r.riga).txtImponibile->text(), r.imponibile) << r.riga;
+            EXPECT_EQ(Riga(r.riga).txtPrezzoTot->text(), r.totale) << r.riga;
+        }
+    }
+}
+
 TEST_P(RigheVendita, EveryKeyInAnAmountFieldMakesItsRowStaleAndOnlyDigitsAndTheCommaGetIn)
 {
     for (const char* campo : {"txtQuant07", "txtPrezzoUni07", "txtPercSconto07"}) {
