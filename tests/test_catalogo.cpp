@@ -635,8 +635,7 @@ TEST_F(FotoCatalogo, AFiftyMegapixelPhotoLoadsIsShownZoomedPrintedAndStored)
     EXPECT_TRUE(Vicino(schermo.pixel(schermo.rect().center()), tinta));
 
     QSize zoomata;
-    seam::PreparaDialogo([&](QDialog* d) {
-        auto* zoom = static_cast<TfrmZoom*>(d);
+    PreparaDialogo<TfrmZoom>([&](TfrmZoom* zoom) {
         zoomata = zoom->imgFoto->Bitmap().size();
         zoom->imgFoto->grab();
         Clic(zoom->imgFoto);
@@ -644,7 +643,7 @@ TEST_F(FotoCatalogo, AFiftyMegapixelPhotoLoadsIsShownZoomedPrintedAndStored)
     Comando("btnZoomFoto");
     EXPECT_EQ(zoomata, cinquanta);
 
-    seam::PreparaDialogo([&](QDialog* d) { Clic(static_cast<TfrmStampaCat*>(d)->btnStampa); });
+    PreparaDialogo<TfrmStampaCat>([&](TfrmStampaCat* d) { Clic(d->btnStampa); });
     Comando("cmdStampa");
     ASSERT_EQ(StampeRegistrate().size(), 1u);
     // The print takes the photo at 600 dots an inch of its 188 x 112 mm box, proportions kept.
