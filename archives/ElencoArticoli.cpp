@@ -17,7 +17,7 @@ void ElencoArticoli::FormShow()
     UltimaRicerca().clear();
     txtTrova->clear();
     Inizia();
-    Concludi(Elenca([this](const Scheda& scheda) { return Riga(scheda); }));
+    Concludi(Elenca([this](const Scheda& scheda) { return Elencato(scheda); }));
     txtTrova->setFocus();
 }
 

@@ -13,8 +13,8 @@ public:
 protected:
     // Before the archive is read.
     virtual void Inizia() {}
-    // The line of an article of the list; nothing for an article the list leaves out.
-    virtual std::optional<QString> Riga(const Scheda& scheda) = 0;
+    // Whether the list takes an article; it may count what it adds up.
+    virtual bool Elencato(const Scheda& scheda) = 0;
     // After the archive was read, wholly or, when `completo` is false, up to a failure.
     virtual void Concludi(bool completo) { (void)completo; }
 

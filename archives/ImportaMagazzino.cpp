@@ -183,14 +183,14 @@ const ArgomentoGuida& TfrmImportaMagazzino::Guida()
 
 std::optional<std::pair<Scheda, int>> TfrmImportaMagazzino::ArticoloScelto(FileArchivio& file, bool cliccato) const
 {
-    // The line keeps its record's number; a record that no longer gives the line (another
-    // workstation changed it since the search) is no longer the article chosen. The article
-    // last clicked is read again by its number alone.
-    const int numero = cliccato ? Taglia(lblPosizione->text()).toInt() : NumeroScelto(lstRecords);
+    if (!cliccato)
+        return SchedaScelta(file);
+    // The article last clicked, read again by its number, while it still gives the line clicked.
+    const int numero = Taglia(lblPosizione->text()).toInt();
     if (numero < 1 || numero > file.Conta())
         return std::nullopt;
     Scheda scheda = file.Leggi(numero);
-    if (!cliccato && Taglia(Riga(scheda)) != Taglia(lstRecords->currentItem()->text()))
+    if (Taglia(RigaElenco(scheda)) != Taglia(m_rigaCliccata))
         return std::nullopt;
     return std::make_pair(std::move(scheda), numero);
 }
@@ -232,6 +232,7 @@ void TfrmImportaMagazzino::lstRecordsClick()
         lblCosto->setText(s.Campo("Costo"));
         lblValore->setText(s.Campo("Valore"));
         lblPosizione->setText(QString::number(scelto->second));
+        m_rigaCliccata = lstRecords->currentItem()->text();
     } catch (const std::exception&) {
         // A click that cannot read the archive chooses nothing.
     }

@@ -77,8 +77,9 @@ private:
     // mode of no row. A missing window or control throws.
     std::optional<std::function<void(const Scheda&)>> Destinazione() const;
     // The article of the highlighted line read again, when it still gives that line; with
-    // `cliccato`, the article last clicked, read again.
+    // `cliccato`, the article last clicked, read again, when it still gives the line clicked.
     std::optional<std::pair<Scheda, int>> ArticoloScelto(FileArchivio& file, bool cliccato = false) const;
 
     RigheArticolo m_righe;
+    QString m_rigaCliccata;   // the line of the article in lblPosizione
 };

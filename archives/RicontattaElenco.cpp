@@ -17,10 +17,6 @@ void ElencoRicontatti::FormShow()
     txtTrova->clear();
     const int flag = Tracciato().Indice("Ricontatta");
     // A failure is not reported: the list shows the records read before it.
-    Elenca([this, flag](const Scheda& scheda) -> std::optional<QString> {
-        if (scheda.Campo(flag) == QStringLiteral("Sì"))
-            return RigaElenco(scheda);
-        return std::nullopt;
-    });
+    Elenca([flag](const Scheda& scheda) { return scheda.Campo(flag) == QStringLiteral("Sì"); });
     txtTrova->setFocus();
 }

@@ -12,8 +12,5 @@ public:
                      const TracciatoScheda& tracciato, const QString& titoloStampa);
 
 protected:
-    // The list line of a record.
-    virtual QString RigaElenco(const Scheda& scheda) const = 0;
-
     void FormShow() override;
 };

@@ -9,19 +9,19 @@ TfrmSottoscorta::TfrmSottoscorta(QWidget* proprietario)
 {
 }
 
-std::optional<QString> TfrmSottoscorta::Riga(const Scheda& scheda)
+bool TfrmSottoscorta::Elencato(const Scheda& scheda)
 {
     const auto giacenza = LeggiNumero(scheda.Campo("Giacenza"));
     const auto soglia = LeggiNumero(scheda.Campo("Sottoscorta"));
     // An article whose stock cannot be weighed against its threshold is shown rather than hidden.
     if (!giacenza || !soglia) {
         ++m_illeggibili;
-        return TfrmTrovaMagazzino::Riga(scheda);
+        return true;
     }
-    if (*giacenza <= *soglia)
-        return TfrmTrovaMagazzino::Riga(scheda);
-    return std::nullopt;
+    return *giacenza <= *soglia;
 }
+
+QString TfrmSottoscorta::RigaElenco(const Scheda& scheda) const { return TfrmTrovaMagazzino::Riga(scheda); }
 
 void TfrmSottoscorta::Concludi(bool)
 {

@@ -9,7 +9,8 @@ public:
 
 protected:
     void Inizia() override { m_illeggibili = 0; }
-    std::optional<QString> Riga(const Scheda& scheda) override;
+    bool Elencato(const Scheda& scheda) override;
+    QString RigaElenco(const Scheda& scheda) const override;
     void Concludi(bool completo) override;
     QString TitoloStampa() const override { return QStringLiteral("Materiali in esaurimento"); }
 

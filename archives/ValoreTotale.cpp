@@ -41,16 +41,16 @@ void TfrmValoreTotale::Inizia()
     m_illeggibili = 0;
 }
 
-std::optional<QString> TfrmValoreTotale::Riga(const Scheda& scheda)
+bool TfrmValoreTotale::Elencato(const Scheda& scheda)
 {
     const QString valore = scheda.Campo("Valore");
     if (valore.isEmpty())
-        return std::nullopt;
+        return false;
     if (const auto v = LeggiNumero(valore))
         m_totale += *v;
     else
         ++m_illeggibili;
-    return RigaValore(scheda);
+    return true;
 }
 
 void TfrmValoreTotale::Concludi(bool completo)

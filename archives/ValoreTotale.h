@@ -16,7 +16,8 @@ public:
 
 protected:
     void Inizia() override;
-    std::optional<QString> Riga(const Scheda& scheda) override;
+    bool Elencato(const Scheda& scheda) override;
+    QString RigaElenco(const Scheda& scheda) const override { return RigaValore(scheda); }
     void Concludi(bool completo) override;
     QString TitoloStampa() const override;
 

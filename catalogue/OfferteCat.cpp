@@ -26,12 +26,10 @@ void TfrmOfferteCat::FormShow()
     txtTrova->clear();
     // Only "Sì" exactly: "sì", "Si" or an empty flag are not on offer. A failed reading
     // keeps the lines read before it, without a message.
-    Elenca([](const Scheda& s) -> std::optional<QString> {
-        if (s.Campo("Offerta") != QStringLiteral("Sì"))
-            return std::nullopt;
-        return RigaCatalogo(s);
-    });
+    Elenca([](const Scheda& s) { return s.Campo("Offerta") == QStringLiteral("Sì"); });
     txtTrova->setFocus();
 }
+
+QString TfrmOfferteCat::RigaElenco(const Scheda& scheda) const { return RigaCatalogo(scheda); }
 
 void TfrmOfferteCat::Scelta(const Scheda& scheda, int numero) { CaricaInCatalogo(m_famiglia, scheda, numero); }

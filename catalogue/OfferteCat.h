@@ -10,6 +10,7 @@ public:
 
 protected:
     void FormShow() override;
+    QString RigaElenco(const Scheda& scheda) const override;
     void Scelta(const Scheda& scheda, int numero) override;
 
 private:

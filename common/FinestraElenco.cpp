@@ -90,7 +90,7 @@ QString& FinestraElenco::UltimaRicerca()
     return ultime[objectName()];
 }
 
-bool FinestraElenco::Elenca(const std::function<std::optional<QString>(const Scheda&)>& riga, bool ordinato)
+bool FinestraElenco::Elenca(const std::function<bool(const Scheda&)>& elencata, bool ordinato)
 {
     std::vector<VoceElenco> voci;
     bool completo = true;
@@ -98,8 +98,9 @@ bool FinestraElenco::Elenca(const std::function<std::optional<QString>(const Sch
         FileArchivio file(PercorsoArchivio(), m_tracciato);
         lstRecords->clear();
         file.PerOgniScheda([&](int numero, const char* record) {
-            if (const auto testo = riga(Scheda(m_tracciato, record)))
-                voci.push_back({*testo, numero});
+            const Scheda scheda(m_tracciato, record);
+            if (elencata(scheda))
+                voci.push_back({RigaElenco(scheda), numero});
             return true;
         });
     } catch (const std::exception&) {
@@ -117,13 +118,26 @@ void FinestraElenco::btnTrovaClick() { TrovaSuccessivo(lstRecords, txtTrova->tex
 
 void FinestraElenco::btnStampaClick() { StampaElenco(this, TitoloStampa(), RigheElenco(lstRecords)); }
 
+std::optional<std::pair<Scheda, int>> FinestraElenco::SchedaScelta(FileArchivio& file) const
+{
+    // The line keeps the number of its record, so a line shown twice still gives its own record.
+    const int numero = NumeroScelto(lstRecords);
+    if (numero < 1 || numero > file.Conta())
+        return std::nullopt;
+    Scheda scheda = file.Leggi(numero);
+    if (Taglia(RigaElenco(scheda)) != Taglia(lstRecords->currentItem()->text()))
+        return std::nullopt;
+    return std::make_pair(std::move(scheda), numero);
+}
+
 void FinestraElenco::lstRecordsDblClick()
 {
-    // The line keeps the number of its record, so the record chosen is the one loaded.
-    if (const int numero = NumeroScelto(lstRecords)) {
+    // Whatever happens, the window closes; a line no stored record gives any more loads nothing.
+    if (NumeroScelto(lstRecords)) {
         try {
             FileArchivio file(PercorsoArchivio(), m_tracciato);
-            Scelta(file.Leggi(numero), numero);
+            if (const auto scelta = SchedaScelta(file))
+                Scelta(scelta->first, scelta->second);
         } catch (const std::exception&) {
             // A failed load-back ends the window without a message.
         }

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 class QLabel;
 class QLineEdit;
@@ -35,15 +36,21 @@ public:
     void btnChiudiClick();
 
 protected:
-    // The record of the line double-clicked, read anew from the archive.
+    // The result line of a record, the same whether the record is listed or read back.
+    virtual QString RigaElenco(const Scheda& scheda) const = 0;
+    // The record of the line double-clicked, read anew from the archive, still giving that line.
     virtual void Scelta(const Scheda& scheda, int numero) = 0;
     virtual QString TitoloStampa() const { return m_titoloStampa; }
 
-    // Fills the list from the archive in one reading: `riga` gives a record's line, or
-    // nothing for a record the list leaves out. False when the reading failed part-way;
-    // the lines read before stay listed.
+    // Fills the list from the archive in one reading with the line of each record `elencata`
+    // takes. False when the reading failed part-way; the lines read before stay listed.
     // `ordinato` false keeps the archive's order.
-    bool Elenca(const std::function<std::optional<QString>(const Scheda&)>& riga, bool ordinato = true);
+    bool Elenca(const std::function<bool(const Scheda&)>& elencata, bool ordinato = true);
+
+    // The record of the selected line, read anew, with its number. Nothing when no line is
+    // selected, or when the stored record no longer gives the line: another workstation
+    // changed the archive after the list was made, and the record is not the one chosen.
+    std::optional<std::pair<Scheda, int>> SchedaScelta(FileArchivio& file) const;
 
     // One memory of the last key searched per kind of list window, shared by all its openings.
     QString& UltimaRicerca();

@@ -55,8 +55,6 @@ public:
     QLineEdit* CampoCriterio(const char* nome) const;
 
 protected:
-    // The result line of a record.
-    virtual QString RigaElenco(const Scheda& scheda) const = 0;
     // Writes the chosen record into the window the mode names; a mode nobody knows writes nothing.
     virtual void Consegna(const QString& modo, const Scheda& scheda, int numero) = 0;
 

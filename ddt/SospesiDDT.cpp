@@ -21,15 +21,11 @@ void TfrmSospesiDDT::FormShow()
     UltimaRicerca().clear();
     txtTrova->clear();
     // Only a flag reading exactly "No" is a load still to deliver.
-    Elenca(
-        [](const Scheda& s) -> std::optional<QString> {
-            if (s.Campo("Consegnato") != QLatin1String("No"))
-                return std::nullopt;
-            return TfrmTrovaDDT::Riga(s);
-        },
-        false);
+    Elenca([](const Scheda& s) { return s.Campo("Consegnato") == QLatin1String("No"); }, false);
     txtTrova->setFocus();
 }
+
+QString TfrmSospesiDDT::RigaElenco(const Scheda& scheda) const { return TfrmTrovaDDT::Riga(scheda); }
 
 void TfrmSospesiDDT::Scelta(const Scheda& scheda, int numero)
 {

@@ -10,5 +10,6 @@ public:
 protected:
     void Scelta(const Scheda& scheda, int numero) override;
     QString PercorsoArchivio() const override;
+    QString RigaElenco(const Scheda& scheda) const override;
     void FormShow() override;
 };

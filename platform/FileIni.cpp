@@ -156,6 +156,30 @@ void ChiudiRiga(QByteArray& riga)
                          .toStdString());
 }
 
+// A value stays on its own line whatever it holds (a record made elsewhere, a damaged file):
+// a line break inside it would add sections or keys of the value's own making.
+QString SuUnaRiga(QString valore)
+{
+    for (QChar& c : valore)
+        if (c == u'\r' || c == u'\n')
+            c = u' ';
+    return valore;
+}
+
+bool HaFineRiga(const QString& testo)
+{
+    return testo.contains(u'\r') || testo.contains(u'\n');
+}
+
+// Section and key names are the program's own: one that would not read back as itself is refused
+// before the file is touched.
+bool NomeScrivibile(const QString& sezione, const QString& chiave)
+{
+    const QString s = Trim(sezione), k = Trim(chiave);
+    return !s.isEmpty() && !HaFineRiga(s) && !s.contains(u']') && !k.isEmpty() && !HaFineRiga(k) &&
+           !k.contains(u'=') && !k.startsWith(u'[') && !k.startsWith(u';');
+}
+
 // The file's bytes; none for a missing file. One that is there and cannot be read throws.
 QByteArray LeggiTutto(const QString& percorso)
 {
@@ -214,6 +238,10 @@ void FileIni::ScriviStringa(const QString& sezione, const QString& chiave, const
 
 void FileIni::ScriviStringhe(const QString& sezione, const std::vector<std::pair<QString, QString>>& valori)
 {
+    for (const auto& [chiave, valore] : valori)
+        if (!NomeScrivibile(sezione, chiave))
+            Errore("scrivere", m_percorso, QStringLiteral("nome non valido [%1] %2").arg(sezione, chiave));
+
     QFile fileBlocco(PercorsoBlocco(m_percorso));
     if (!fileBlocco.open(QIODevice::ReadWrite))
         Errore("scrivere", m_percorso, fileBlocco.errorString());
@@ -222,7 +250,7 @@ void FileIni::ScriviStringhe(const QString& sezione, const std::vector<std::pair
     // A file that is there but cannot be read must not be replaced by a file of these keys alone.
     Contenuto c = Dividi(LeggiTutto(m_percorso));
     for (const auto& [chiave, valore] : valori) {
-        const QByteArray nuova = ACp1252(chiave + u'=' + valore) + kFineRiga;
+        const QByteArray nuova = ACp1252(chiave + u'=' + SuUnaRiga(valore)) + kFineRiga;
         const Posizione p = Cerca(c, sezione, chiave);
         if (p.chiave >= 0) {
             c.righe[p.chiave] = nuova;

@@ -29,7 +29,10 @@ public:
     // The same, but a file that is there and cannot be read (permissions, I/O error) throws
     // ErroreFile instead of giving the default.
     QString LeggiStringaVerificata(const QString& sezione, const QString& chiave, const QString& predefinito) const;
-    // Creates the file and the section when missing; replaces the file atomically.
+    // Creates the file and the section when missing; replaces the file atomically. A value
+    // always stays on its own line: CR and LF inside it are written as blanks. A section or
+    // key name that would not read back as itself (a line break, "]" in a section, "=" in a
+    // key, a key opening with "[" or ";", a blank name) throws ErroreFile, the file untouched.
     void ScriviStringa(const QString& sezione, const QString& chiave, const QString& valore);
     // Several keys of one section in one replacement of the file: all of them or none.
     void ScriviStringhe(const QString& sezione, const std::vector<std::pair<QString, QString>>& valori);

@@ -41,13 +41,11 @@ void TfrmElencoScadenze::FormShow()
     UltimaRicerca().clear();
     txtTrova->clear();
     const int campo = Tracciato().Indice(m_campo);
-    Elenca([&](const Scheda& s) -> std::optional<QString> {
-        if (s.Campo(campo) != m_valore)
-            return std::nullopt;
-        return RigaScadenza(s);
-    });
+    Elenca([&](const Scheda& s) { return s.Campo(campo) == m_valore; });
     txtTrova->setFocus();
 }
+
+QString TfrmElencoScadenze::RigaElenco(const Scheda& scheda) const { return RigaScadenza(scheda); }
 
 void TfrmElencoScadenze::Scelta(const Scheda& scheda, int numero)
 {

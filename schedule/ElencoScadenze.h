@@ -11,6 +11,7 @@ public:
 
 protected:
     QString PercorsoArchivio() const override;
+    QString RigaElenco(const Scheda& scheda) const override;
     void Scelta(const Scheda& scheda, int numero) override;
     void FormShow() override;
 

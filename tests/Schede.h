@@ -71,6 +71,19 @@ inline void ScriviArchivio(const QString& percorso, const TracciatoScheda& t, co
     ScriviFile(percorso, tutto);
 }
 
+// The sections ("[name]") and key names of a settings file in file order, one for each line
+// that is neither blank nor a comment, whatever its line end.
+inline QStringList StrutturaIni(QByteArray file)
+{
+    QStringList voci;
+    for (const QByteArray& riga : file.replace("\r\n", "\n").replace('\r', '\n').split('\n')) {
+        const QByteArray t = riga.trimmed();
+        if (!t.isEmpty() && !t.startsWith(';'))
+            voci << QString::fromLatin1(t.startsWith('[') ? t : t.left(t.indexOf('=')).trimmed());
+    }
+    return voci;
+}
+
 // Record n (from 1) of an archive file.
 inline QByteArray LeggiRecord(const QString& percorso, const TracciatoScheda& t, int n)
 {

@@ -586,6 +586,42 @@ TEST_F(DDT, TheIssuerBlockComesFromTheSettingsAndGoesBackOnClosing)
     EXPECT_EQ(Testo("txtPercIva"), "22");
 }
 
+TEST_F(DDT, AnIssuerHoldingLineBreaksGoesBackToTheSettingsOnOneLineAndTheNumberingStays)
+{
+    Maschera()->close();
+    ScriviFile(Percorso("Quintaro.ini"), "[Ditta Emittente]\r\nNome=Prima\r\n\r\n"
+                                         "[Numerazione Documenti di Trasporto]\r\nInizio=40\r\n");
+    // A DDT made elsewhere: a numbering header inside the issuer's name, a key inside its town.
+    Campi c = Registrato(1);
+    c["Ditta"] = "B\r\n[Numerazione Documenti di Trasporto]\nInizio=9";
+    c["ViaDitta"] = "Via Po 1";
+    c["CittaDitta"] = "Parma\r[Ditta Emittente]\rIban=X";
+    c["Iban"] = "IT00";
+    Archivio({c});
+    Apri();
+    Comando("cmdPrimo");
+    Maschera()->close();
+    EXPECT_TRUE(Boxes().empty());
+    QStringList attese{"[Ditta Emittente]"};
+    for (const char* chiave : {"Nome", "Indirizzo", "CAP", "Comune", "Provincia", "Partita IVA", "Codice Fiscale",
+                               "Campo Libero 1", "Campo Libero 2", "Pagamento", "Banca Appoggio", "Iban", "Aliquota Iva"})
+        attese << chiave;
+    attese << "[Numerazione Documenti di Trasporto]" << "Inizio";
+    EXPECT_EQ(StrutturaIni(LeggiFile(Percorso("Quintaro.ini"))), attese);
+    // Every issuer key after the name still reads back, and the numbering is the stored one.
+    EXPECT_EQ(Ini().LeggiStringaVerificata("Ditta Emittente", "Indirizzo", "assente"), "Via Po 1");
+    EXPECT_EQ(Ini().LeggiStringaVerificata("Ditta Emittente", "Iban", "assente"), "IT00");
+    EXPECT_EQ(LeggiInizioNumerazione("Numerazione Documenti di Trasporto"), "40");
+
+    Apri();
+    EXPECT_EQ(Testo("txtDitta"), "B  [Numerazione Documenti di Trasporto] Inizio=9");
+    EXPECT_EQ(Testo("txtViaDitta"), "Via Po 1");
+    EXPECT_EQ(Testo("txtCittaDitta"), "Parma [Ditta Emittente] Iban=X");
+    EXPECT_EQ(Testo("txtIban"), "IT00");
+    Comando("cmdNuovo");
+    EXPECT_EQ(Testo("txtNumFatt"), "41");
+}
+
 TEST_F(DDT, ASettingsFileThatCannotBeWrittenIsReportedAndTheWindowStillCloses)
 {
     ASSERT_TRUE(QDir(m_cartella.path()).mkdir("Quintaro.ini"));

@@ -495,6 +495,44 @@ TEST_F(PickDDT, TakingFromStockTakesTheArticleLastClickedWhateverLineIsHighlight
     }
 }
 
+TEST_F(PickDDT, TheArticleClickedIsTakenOnlyWhileItStillGivesTheLineClicked)
+{
+    Campi sedia{{"Codice", "A1"}, {"Descrizione", "Sedia"}, {"Prezzo", "40,00"}, {"Giacenza", "5"},
+                {"Costo", "20"},  {"Valore", "100,00"}};
+    // What another workstation saves over the chosen article between the click and the pick.
+    const struct {
+        const char* storia;
+        const char* campo;
+        const char* valore;
+        const char* giacenza;   // after the pick
+        const char* codice;     // in the row
+    } casi[] = {
+        {"its stock lowered by another pick", "Giacenza", "4", "4", ""},
+        {"its notes changed", "Note", "nuova", "4", "A1"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.storia);
+        Campi altra = sedia;
+        altra[c.campo] = c.valore;
+        ScriviFile(Percorso("Magazzino.pro"), prima);
+        F()->righe[6].txtCodice->clear();
+        Pick([&](TfrmImportaMagazzino* p) {
+            QTest::mouseClick(p->lstRecords->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              p->lstRecords->visualItemRect(p->lstRecords->item(0)).center());
+            EXPECT_EQ(p->lblPosizione->text(), "1");
+            QByteArray archivio = LeggiFile(Percorso("Magazzino.pro"));
+            archivio.replace(0, SchedaArticolo().Dimensione(), RecordAtteso(SchedaArticolo(), altra));
+            ScriviFile(Percorso("Magazzino.pro"), archivio);
+            p->txtQuant->setText("1");
+            Clic(p->btnAggiorna);
+            EXPECT_FALSE(p->isVisible());
+        });
+        EXPECT_EQ(Campo(1, "Giacenza"), c.giacenza);
+        EXPECT_EQ(F()->righe[6].txtCodice->text(), c.codice);
+        EXPECT_TRUE(seam::Boxes().empty());
+    }
+}
+
 TEST_F(PickDDT, AnArticleWithoutCodeOrStockGivesALineTrimmedWhole)
 {
     ScriviArchivio(Percorso("Magazzino.pro"), SchedaArticolo(), {{{"Descrizione", "Sgabello"}, {"Prezzo", "9"}}});

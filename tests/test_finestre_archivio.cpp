@@ -7,6 +7,7 @@
 #include "calls/SchedaChiamata.h"
 #include "catalogue/SchedaCatalogo.h"
 #include "common/Famiglie.h"
+#include "common/FinestraRicerca.h"
 #include "ddt/SchedaDDT.h"
 #include "sales/FinestraVendita.h"
 #include "sales/SchedaVendita.h"
@@ -793,6 +794,42 @@ TEST_P(FinestraArchivioComune, EnterRunsRoundTheFieldsInARing)
         QTest::keyClick(Tastiera(da), Qt::Key_Return);
         EXPECT_TRUE(Tastiera(a)->hasFocus()) << da << " -> " << a;
     }
+}
+
+// Searches.
+
+TEST_P(FinestraArchivioComune, ASearchLineAnotherWorkstationChangedLoadsNothingAndClosesTheDialog)
+{
+    Archivio(Registrate(2));
+    Comando("cmdPrimo");
+    ASSERT_EQ(Chiave(), "Scheda1");
+    // What another workstation saves over record 2 after the search: every field different.
+    Campi altra;
+    for (int i = 0; i < Tracciato().NumeroCampi(); ++i)
+        altra[Tracciato().Campo(i).nome] = "Z";
+    bool aperto = false;
+    seam::PreparaDialogo([&](QDialog* d) {
+        auto* ricerca = qobject_cast<FinestraRicerca*>(d);
+        ASSERT_TRUE(ricerca);
+        aperto = true;
+        Clic(ricerca->btnCerca);
+        QListWidget* elenco = ricerca->lstRecords;
+        int riga = -1;
+        for (int i = 0; i < elenco->count(); ++i)
+            if (elenco->item(i)->data(Qt::UserRole).toInt() == 2)
+                riga = i;
+        ASSERT_GE(riga, 0);
+        QByteArray archivio = LeggiFile(File());
+        archivio.replace(Tracciato().Dimensione(), Tracciato().Dimensione(), RecordAtteso(Tracciato(), altra));
+        ScriviFile(File(), archivio);
+        DoppioClicRiga(elenco, riga);
+        EXPECT_FALSE(d->isVisible());
+    });
+    Comando("cmdTrova");
+    EXPECT_TRUE(aperto);
+    EXPECT_EQ(Posizione(), "1");
+    EXPECT_EQ(Chiave(), "Scheda1");
+    EXPECT_TRUE(seam::Boxes().empty());
 }
 
 // Dialogs, help and hints.

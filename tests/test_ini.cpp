@@ -261,4 +261,82 @@ TEST_F(FileIniTest, AWriteThatFailsHalfwayLeavesTheOldFileWhole)
               (QStringList{u".Lunaria_Fisco.ini.lock"_s, u"Lunaria_Fisco.ini"_s}));
 }
 
+TEST_F(FileIniTest, ALineBreakInAValueBecomesABlankSoTheValueAddsNoSectionOrKey)
+{
+    struct Caso
+    {
+        const char* storia;
+        QString valore;
+        QByteArray riga;
+        QString riletto;
+    };
+    const std::vector<Caso> casi = {
+        {"CRLF before a section of rates", u"Rossi\r\n[Aliquote IVA]\r\nAliquota 1=99"_s,
+         "Venditore=Rossi  [Aliquote IVA]  Aliquota 1=99\r\n", u"Rossi  [Aliquote IVA]  Aliquota 1=99"_s},
+        {"a lone LF and a lone CR", u"Via\nRoma\r1"_s, "Venditore=Via Roma 1\r\n", u"Via Roma 1"_s},
+        {"breaks at the ends are trimmed away on reading", u"\r\nBianchi\n\r"_s, "Venditore=  Bianchi  \r\n",
+         u"Bianchi"_s},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.storia);
+        ScriviFile(Percorso(), kFisco);
+        FileIni ini(Percorso());
+        ini.ScriviStringa(u"Dati Venditore"_s, u"Venditore"_s, c.valore);
+        EXPECT_EQ(Leggi(Percorso()), (QByteArray(kFisco).replace("Venditore=Mobili Rossi\r\n", c.riga)).toStdString());
+        EXPECT_EQ(ini.LeggiStringa(u"Dati Venditore"_s, u"Venditore"_s, QString()), c.riletto);
+        EXPECT_EQ(ini.LeggiStringa(u"Aliquote IVA"_s, u"Aliquota 1"_s, QString()), u"22"_s);
+    }
+    // Several keys in one write: each value on its own line, the section's other keys where they were.
+    ScriviFile(Percorso(), kFisco);
+    FileIni(Percorso()).ScriviStringhe(u"Dati Venditore"_s, {{u"Indirizzo"_s, u"a\r\n[Dati Venditore]"_s},
+                                                             {u"Telefono"_s, u"b\nTelefono=0"_s}});
+    EXPECT_EQ(Leggi(Percorso()), (kFisco + "Indirizzo=a  [Dati Venditore]\r\nTelefono=b Telefono=0\r\n").toStdString());
+}
+
+TEST_F(FileIniTest, ANameThatWouldNotReadBackAsItselfIsRefusedAndTheFileStaysAsItWas)
+{
+    const std::vector<std::pair<QString, QString>> nomi = {
+        {u"Dati Venditore\r\n[Aliquote IVA"_s, u"Venditore"_s},
+        {u"Aliquote ]IVA"_s, u"Aliquota 1"_s},
+        {u"Dati Venditore"_s, u"Venditore\nAliquota 1"_s},
+        {u"Dati Venditore"_s, u"Venditore=Rossi"_s},
+        {u"Dati Venditore"_s, u"[Aliquote IVA]"_s},
+        {u"Dati Venditore"_s, u" ;Venditore"_s},
+        {u"Dati Venditore"_s, u"  "_s},
+        {u" "_s, u"Venditore"_s},
+    };
+    ScriviFile(Percorso(), kFisco);
+    for (const auto& [sezione, chiave] : nomi) {
+        SCOPED_TRACE(("[" + sezione + "] " + chiave).toStdString());
+        EXPECT_THROW(FileIni(Percorso()).ScriviStringa(sezione, chiave, u"1"_s), ErroreFile);
+        EXPECT_THROW(FileIni(Percorso()).ScriviStringhe(sezione, {{u"Indirizzo"_s, u"1"_s}, {chiave, u"1"_s}}),
+                     ErroreFile);
+        EXPECT_EQ(Leggi(Percorso()), kFisco.toStdString());
+    }
+}
+
+TEST_F(FileIniTest, AFileAnEarlierWriterBrokeWithLineBreaksIsStillReadLineByLine)
+{
+    // A value another program wrote with its line breaks: its pieces are lines of their own and
+    // the first section of a name rules; the damage is read as it stands, and nothing fails.
+    ScriviFile(Percorso(),
+               "[Dati Venditore]\r\n"
+               "Venditore=Rossi\r[Aliquote IVA]\rAliquota 1=99\n"
+               "Indirizzo=Via Roma\r\n"
+               "[Aliquote IVA]\r\n"
+               "Aliquota 1=22\r\n"
+               "Aliquota 2=10\r\n"
+               "[Numerazione Preventivi\r\n"
+               "Inizio=5\r\n");
+    FileIni ini(Percorso());
+    EXPECT_EQ(ini.LeggiStringa(u"Dati Venditore"_s, u"Venditore"_s, QString()), u"Rossi"_s);
+    EXPECT_EQ(ini.LeggiStringa(u"Dati Venditore"_s, u"Indirizzo"_s, u"-"_s), u"-"_s);
+    EXPECT_EQ(ini.LeggiStringa(u"Aliquote IVA"_s, u"Aliquota 1"_s, QString()), u"99"_s);
+    EXPECT_EQ(ini.LeggiStringa(u"Aliquote IVA"_s, u"Aliquota 2"_s, u"-"_s), u"-"_s);
+    EXPECT_EQ(ini.LeggiStringa(u"Numerazione Preventivi"_s, u"Inizio"_s, u"-"_s), u"-"_s);
+    // Rewriting the key puts the new value on a whole line of its own.
+    ini.ScriviStringa(u"Dati Venditore"_s, u"Venditore"_s, u"Bianchi"_s);
+    EXPECT_EQ(ini.LeggiStringa(u"Dati Venditore"_s, u"Venditore"_s, QString()), u"Bianchi"_s);
+}
+
 } // namespace

@@ -220,6 +220,22 @@ TEST_F(Ricontatta, ADoubleClickLoadsThatLinesOwnRecordAndSavingThereTakesItOffTh
     });
 }
 
+TEST_F(Ricontatta, ALineAnotherWorkstationChangedAfterTheListWasMadeLoadsNothing)
+{
+    ScriviFile(Percorso("Clienti.pro"), Clienti({{"Rossi", "Mario", "S\xEC", "richiamare"}}));
+    auto* cognome = Controllo<QLineEdit>(frmClienti, "txtCognome");
+    cognome->setText("sullo schermo");
+    Clienti_([this](TfrmRicontatta* e) {
+        ASSERT_EQ(e->lstRecords->count(), 1);
+        ScriviFile(Percorso("Clienti.pro"), Clienti({{"Neri", "Anna", "S\xEC", "richiamare"}}));
+        DoppioClicRiga(e->lstRecords, 0);
+        EXPECT_FALSE(e->isVisible());
+    });
+    EXPECT_EQ(cognome->text(), "sullo schermo");
+    EXPECT_TRUE(frmClienti->lblPosizione->text().isEmpty());
+    EXPECT_TRUE(seam::Boxes().empty());
+}
+
 TEST_F(Ricontatta, ASupplierChosenIsLoadedIntoTheSupplierWindowWithItsNumber)
 {
     ScriviFile(Percorso("Fornitori.pro"),

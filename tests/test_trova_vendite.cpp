@@ -180,6 +180,45 @@ TEST_P(TrovaVendite, ALoadBackThatCannotReadItsRecordChangesNothing)
     EXPECT_TRUE(seam::Boxes().empty());
 }
 
+TEST_P(TrovaVendite, ALineAnotherWorkstationChangedAfterTheSearchLoadsNothingAndClosesTheDialog)
+{
+    Documenti({Doc("1", "Rossi"), Doc("2", "Verdi")});
+    const QByteArray altroCliente = RecordAtteso(SchedaVendita(), Doc("2", "Neri", "di un altro cliente"));
+    // Another workstation saves over record 2 after the search: a change the line shows, then
+    // one it does not show, which still gives the chosen line and is loaded as stored now.
+    const struct {
+        const char* storia;
+        QByteArray record2;
+        const char* cognome;
+        const char* note;
+        const char* posizione;
+    } casi[] = {
+        {"another customer now", altroCliente, "sullo schermo", "", ""},
+        {"the same line, new notes", RecordAtteso(SchedaVendita(), Doc("2", "Verdi", "nota nuova")), "Verdi",
+         "nota nuova", "2"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.storia);
+        Comando("cmdNuovo");
+        Campo("txtCognome")->setText("sullo schermo");
+        Cerca([&](TfrmTrovaVendite* d) {
+            d->CampoCriterio("txtNumero")->setText("2");
+            Clic(d->btnCerca);
+            ASSERT_EQ(d->lstRecords->count(), 1);
+            QByteArray archivio = LeggiFile(File());
+            archivio.replace(kDim, kDim, c.record2);
+            ScriviFile(File(), archivio);
+            DoppioClicRiga(d->lstRecords, 0);
+            EXPECT_FALSE(d->isVisible());
+        });
+        EXPECT_EQ(Campo("txtCognome")->text(), c.cognome);
+        EXPECT_EQ(Campo("txtNote")->text(), c.note);
+        EXPECT_EQ(Posizione(), c.posizione);
+        Documenti({Doc("1", "Rossi"), Doc("2", "Verdi")});
+    }
+    EXPECT_TRUE(seam::Boxes().empty());
+}
+
 TEST_P(TrovaVendite, ADoubleClickWhereNoLineIsSelectedClosesAndLoadsNothing)
 {
     Campo("txtCognome")->setText("sullo schermo");
@@ -311,6 +350,32 @@ TEST_P(ImportaPreventivo, AQuoteFillsTheContractButItsNumberDateVendorAndPlace)
         },
         "cmdImporta");
     EXPECT_EQ(Campo("txtCognome")->text(), "Tocca");
+}
+
+TEST_P(ImportaPreventivo, AQuoteAnotherWorkstationChangedAfterTheSearchIsNotImportedNorSaved)
+{
+    Archivio(1);
+    Comando("cmdPrimo");
+    const QString preventivi = Percorso("Archivio_Preventivi.pro");
+    ScriviArchivio(preventivi, SchedaVendita(), {Doc("P-1", "Azzurri", "preventivo scelto")});
+    Cerca(
+        [&](TfrmTrovaVendite* d) {
+            Clic(d->btnCerca);
+            ASSERT_EQ(d->lstRecords->count(), 1);
+            // Another workstation stores another customer's quote in its place.
+            ScriviArchivio(preventivi, SchedaVendita(), {Doc("P-9", "Neri", "di un altro cliente")});
+            DoppioClicRiga(d->lstRecords, 0);
+            EXPECT_FALSE(d->isVisible());
+        },
+        "cmdImporta");
+    EXPECT_EQ(Campo("txtCognome")->text(), "Cliente1");
+    EXPECT_EQ(Campo("txtNote")->text(), "");
+    EXPECT_EQ(Posizione(), "1");
+    // The contract on screen is still its own: a save stores it as it was.
+    Comando("cmdSalva");
+    EXPECT_EQ(Boxes(), std::vector<std::string>{kModificheSalvate});
+    EXPECT_EQ(Scheda(SchedaVendita(), Record(1).constData()).Campo("Cognome"), "Cliente1");
+    EXPECT_EQ(Scheda(SchedaVendita(), Record(1).constData()).Campo("Note"), "");
 }
 
 TEST(ManualeVendite, TheManualExplainsThePickTheSearchAndThePrints)

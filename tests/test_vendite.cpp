@@ -458,6 +458,34 @@ TEST_P(Vendite, TheVendorOfTheWindowClosedLastIsTheNextDefaultInBothWindows)
     EXPECT_EQ(altra->txtVenditore->text(), "Venditore1");
 }
 
+TEST_P(Vendite, AVendorHoldingLineBreaksGoesBackToTheSettingsOnOneLineAndTheRatesStay)
+{
+    Comando("cmdEsci");
+    const QString fisco = Percorso("Lunaria_Fisco.ini");
+    ScriviFile(fisco, "[Dati Venditore]\r\nVenditore=Arredi\r\n\r\n"
+                      "[Aliquote IVA]\r\nAliquota 1=21,00\r\nAliquota 2=11,00\r\nAliquota 3=5,00\r\n");
+    // A document made elsewhere, its vendor block holding line breaks of every kind.
+    ScriviArchivio(File(), SchedaVendita(),
+                   {{{"Numero", "1"},
+                     {"Venditore", "Rossi\r\n[Aliquote IVA]\r\nAliquota 1=99"},
+                     {"IndirizzoVen", "Via Po 1\n[Dati Venditore]\nVenditore=Altri"},
+                     {"TelVen", "06 1\r[Aliquote IVA]\rAliquota 2=98"}}});
+    Apri();
+    Comando("cmdPrimo");
+    Comando("cmdEsci");
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(StrutturaIni(LeggiFile(fisco)),
+              (QStringList{"[Dati Venditore]", "Venditore", "Indirizzo", "Telefono", "[Aliquote IVA]", "Aliquota 1",
+                           "Aliquota 2", "Aliquota 3"}));
+
+    Apri();
+    EXPECT_EQ(Campo("txtVenditore")->text(), "Rossi  [Aliquote IVA]  Aliquota 1=99");
+    EXPECT_EQ(Campo("txtIndirizzoVen")->text(), "Via Po 1 [Dati Venditore] Venditore=Altri");
+    EXPECT_EQ(Campo("txtTelVen")->text(), "06 1 [Aliquote IVA] Aliquota 2=98");
+    for (const RigaVendita& r : F()->righe)
+        EXPECT_EQ(r.txtPercIva->items(), (QStringList{"21,00", "11,00", "5,00"}));
+}
+
 TEST_P(Vendite, ASettingsFileThatCannotBeWrittenWarnsAndStillReturns)
 {
     ImpostaCartellaDati(Percorso("cartella-mancante"));
