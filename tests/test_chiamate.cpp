@@ -71,8 +71,8 @@ protected:
     template <typename T>
     void ConDialogo(const char* comando, std::function<void(T*)> copione)
     {
-        seam::PreparaDialogo([&](QDialog* d) {
-            copione(static_cast<T*>(d));
+        PreparaDialogo<T>([copione = std::move(copione)](T* d) {
+            copione(d);
             if (d->isVisible())
                 d->close();
         });

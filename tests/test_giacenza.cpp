@@ -207,7 +207,7 @@ protected:
     template <typename T>
     void Elenco(const char* comando, const std::function<void(T*)>& azione)
     {
-        seam::PreparaDialogo([&](QDialog* d) { azione(static_cast<T*>(d)); });
+        PreparaDialogo<T>(azione);
         Comando(comando);
     }
 
