@@ -3,9 +3,6 @@
 // that would make it longer than its maximum length is refused whole.
 #include "Programma.h"
 
-#include <QClipboard>
-#include <QContextMenuEvent>
-#include <QMenu>
 #include <QSignalSpy>
 
 namespace {
@@ -19,6 +16,8 @@ struct CampoFinestra {
     const char* dopo;            // after a click, "850" and Tab
     int massimo;                 // its maximum length
 };
+
+void PrintTo(const CampoFinestra& c, std::ostream* os) { *os << c.finestra << "." << c.campo; }
 
 const CampoFinestra kCampi[] = {
     {"frmClienti", {{"frmAvvio", "imgClienti"}}, "txtCognome", "txtCapRes", "20100", "850", 5},
@@ -61,22 +60,7 @@ protected:
         ASSERT_TRUE(da && campo && campo->isVisible());
     }
 
-    // Paste from the field's own context menu, as the user picks it.
-    void IncollaDalMenu(const QString& appunti)
-    {
-        QApplication::clipboard()->setText(appunti);
-        QContextMenuEvent richiesta(QContextMenuEvent::Mouse, QPoint(4, 4), campo->mapToGlobal(QPoint(4, 4)));
-        QApplication::sendEvent(campo, &richiesta);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_TRUE(menu);
-        QAction* incolla = nullptr;
-        for (QAction* a : menu->actions())
-            if (a->text().startsWith(QLineEdit::tr("&Paste")))
-                incolla = a;
-        ASSERT_TRUE(incolla);
-        menu->hide();
-        incolla->trigger();
-    }
+    void IncollaDalMenu(const QString& appunti) { ::IncollaDalMenu(campo, appunti); }
 
     QWidget* finestra = nullptr;
     QLineEdit* da = nullptr;
