@@ -372,6 +372,14 @@ TEST_P(Vendite, ArchiveTroublesAreReportedAndLoseNothing)
     EXPECT_EQ(Campo("txtCognome")->text(), "Bianchi");
 }
 
+TEST_P(Vendite, TheDocumentNumbersCaptionIsTheLabelThatNamesTheKind)
+{
+    auto* caption = Controllo<QLabel>(F(), "lblCampo001");
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(caption->text(), QString::fromUtf8(Tipo().etichettaNumero));
+    EXPECT_TRUE(caption->isVisible());
+}
+
 TEST_P(Vendite, ShowingReadsTheVendorAndTheRatesAndStartsBlank)
 {
     Campo("txtCognome")->setText("da scartare");
