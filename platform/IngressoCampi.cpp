@@ -32,7 +32,10 @@ protected:
         case QEvent::FocusOut:
         case QEvent::MouseButtonPress:
         case QEvent::MouseMove:
+            break;
         case QEvent::MouseButtonRelease:
+            // A click that gave the focus but pressed elsewhere (a combo's frame) is over.
+            m_clic = nullptr;
             break;
         default:
             return false;
