@@ -4,17 +4,23 @@
 #include "common/Testo.h"
 #include "platform/ComboEdit.h"
 #include "platform/Finestre.h"
+#include "platform/IngressoCampi.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLinearGradient>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QValidator>
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -81,6 +87,31 @@ bool ammesso(Filtro filtro, QChar c)
     }
 }
 
+// What a paste inserts: the clipboard's text up to its first line break.
+QString primaRiga(QString testo)
+{
+    for (qsizetype i = 0; i < testo.size(); ++i)
+        if (testo[i] == u'\r' || testo[i] == u'\n') {
+            testo.truncate(i);
+            break;
+        }
+    return testo;
+}
+
+// How many characters two texts share at their start and, in what is left, at their end:
+// what lies between in the second is what a change inserted.
+std::pair<qsizetype, qsizetype> partiComuni(const QString& prima, const QString& dopo)
+{
+    const qsizetype minimo = std::min(prima.size(), dopo.size());
+    qsizetype inizio = 0;
+    while (inizio < minimo && prima[inizio] == dopo[inizio])
+        ++inizio;
+    qsizetype fine = 0;
+    while (fine < minimo - inizio && prima[prima.size() - 1 - fine] == dopo[dopo.size() - 1 - fine])
+        ++fine;
+    return {inizio, fine};
+}
+
 QLineEdit* editDi(QWidget* campo)
 {
     if (auto* combo = qobject_cast<ComboEdit*>(campo))
@@ -139,6 +170,8 @@ public:
 
     void AggiungiRiscrittura(Momenti momenti, std::function<QString(const QString&)> regola);
     void ApplicaEvidenza(bool acceso);
+    // Every change the user makes to the text, whatever its way, before it takes place.
+    QValidator::State Valida(QString& testo, int& cursore) const;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -150,7 +183,11 @@ private:
     bool scorciatoia(QKeyEvent* e);
     bool metodoInput(QInputMethodEvent* e);
     Esito esito(int tasto, const QString& grezzo, const QString& digitato) const;
-    bool superaLimite(const QString& digitato) const;
+    bool superaLimite(const QString& inserito) const;
+    bool incollaTroppoLungo(const QKeyEvent* e) const;
+    void rifiuta();
+    void incolla();
+    void menuContestuale(QContextMenuEvent* e);
     void entra();
     void esci();
     void esciAltriCampi();
@@ -158,27 +195,63 @@ private:
     void riscrivi(const QString& nuovo);
     bool esegui(const std::vector<Azione>& azioni);
 
-    QString m_testoPrima;   // the text before the change being typed
+    QString m_testoPrima;   // the text before the change being made
     bool m_inoltro = false; // our own corrected input-method event is on its way
     bool m_dentro = false;
 };
 
+namespace {
+
+// The edit judges each change of the user here before it shows it: a refused change is
+// taken back inside the edit, so the text, the caret and every change handler stay as
+// they were.
+class Inserimenti : public QValidator {
+public:
+    Inserimenti(QObject* genitore, const StatoCampo* stato) : QValidator(genitore), m_stato(stato) {}
+    State validate(QString& testo, int& cursore) const override { return m_stato->Valida(testo, cursore); }
+
+private:
+    const StatoCampo* m_stato;
+};
+
+}  // namespace
+
 StatoCampo::StatoCampo(QWidget* c) : QObject(c), campo(c), edit(editDi(c))
 {
     setObjectName(QStringLiteral("convenzioni"));
+    AttivaIngressoCampi();
     bersaglio = edit ? static_cast<QWidget*>(edit) : c;
     bersaglio->installEventFilter(this);
     if (bersaglio != c)
         c->installEventFilter(this);
-    if (edit)
-        m_testoPrima = edit->text();
-    if (auto* combo = qobject_cast<ComboEdit*>(c)) {
+    if (!edit)
+        return;
+    m_testoPrima = edit->text();
+    edit->setValidator(new Inserimenti(this, this));
+    connect(edit, &QLineEdit::textChanged, this, [this] { m_testoPrima = edit->text(); });
+    if (auto* combo = qobject_cast<ComboEdit*>(c))
         connect(combo, &ComboEdit::textEdited, this, &StatoCampo::testoModificato);
-        connect(combo, &ComboEdit::textChanged, this, [this] { m_testoPrima = edit->text(); });
-    } else if (edit) {
+    else
         connect(edit, &QLineEdit::textEdited, this, &StatoCampo::testoModificato);
-        connect(edit, &QLineEdit::textChanged, this, [this] { m_testoPrima = edit->text(); });
+}
+
+// A text set by code clears the edit's history, and an undo leaves something to redo: both
+// pass whole. A change of the user keeps what it inserts up to the first line break (a paste
+// keeps its first line), and is refused whole when the text would then exceed the limit.
+QValidator::State StatoCampo::Valida(QString& testo, int& cursore) const
+{
+    if (!edit || !edit->isUndoAvailable() || edit->isRedoAvailable())
+        return QValidator::Acceptable;
+    const auto [inizio, fine] = partiComuni(m_testoPrima, testo);
+    const QString inserito = testo.mid(inizio, testo.size() - inizio - fine);
+    const QString tenuto = primaRiga(inserito);
+    if (massimo >= 0 && !tenuto.isEmpty() && inizio + tenuto.size() + fine > massimo)
+        return QValidator::Invalid;
+    if (tenuto.size() != inserito.size()) {
+        testo = testo.left(inizio) + tenuto + testo.right(fine);
+        cursore = int(inizio + tenuto.size());
     }
+    return QValidator::Acceptable;
 }
 
 StatoCampo* StatoCampo::Di(QWidget* campo)
@@ -242,6 +315,11 @@ bool StatoCampo::eventFilter(QObject* o, QEvent* e)
         return scorciatoia(static_cast<QKeyEvent*>(e));
     case QEvent::InputMethod:
         return metodoInput(static_cast<QInputMethodEvent*>(e));
+    case QEvent::ContextMenu:
+        if (!edit)
+            return false;
+        menuContestuale(static_cast<QContextMenuEvent*>(e));
+        return true;
     case QEvent::KeyRelease:
         if (!static_cast<QKeyEvent*>(e)->isAutoRepeat())
             esegui(rilascio);
@@ -290,11 +368,50 @@ Esito StatoCampo::esito(int tasto, const QString& grezzo, const QString& digitat
     return Esito::Passa;
 }
 
-// A typed character that would make the text longer than the limit, with no selection to replace.
-bool StatoCampo::superaLimite(const QString& digitato) const
+// An insertion at the caret, in place of the selection, that would make the text longer than the limit.
+bool StatoCampo::superaLimite(const QString& inserito) const
 {
-    return massimo >= 0 && edit && !digitato.isEmpty() &&
-           edit->text().size() - edit->selectedText().size() + digitato.size() > massimo;
+    return massimo >= 0 && edit && !inserito.isEmpty() &&
+           edit->text().size() - edit->selectedText().size() + inserito.size() > massimo;
+}
+
+// An insertion refused whole: nothing is inserted, the selection goes, the caret stays.
+void StatoCampo::rifiuta()
+{
+    if (edit)
+        edit->deselect();
+}
+
+// Ctrl+V or Shift+Insert, where the field lets them through, with a first line that would not fit.
+bool StatoCampo::incollaTroppoLungo(const QKeyEvent* e) const
+{
+    return e->matches(QKeySequence::Paste) && superaLimite(primaRiga(QGuiApplication::clipboard()->text()));
+}
+
+void StatoCampo::incolla()
+{
+    if (!edit || edit->isReadOnly())
+        return;
+    if (superaLimite(primaRiga(QGuiApplication::clipboard()->text())))
+        rifiuta();
+    else
+        edit->paste();
+}
+
+// The edit's own menu, its Paste held to the limit like the keys.
+void StatoCampo::menuContestuale(QContextMenuEvent* e)
+{
+    QMenu* menu = edit->createStandardContextMenu();
+    if (!menu)
+        return;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const QString voceIncolla = QLineEdit::tr("&Paste");
+    for (QAction* voce : menu->actions())
+        if (voce->text().section(u'\t', 0, 0) == voceIncolla) {
+            disconnect(voce, &QAction::triggered, edit, nullptr);
+            connect(voce, &QAction::triggered, this, [this] { Protetto([this] { incolla(); }); });
+        }
+    menu->popup(e->globalPos());
 }
 
 bool StatoCampo::tastoPremuto(QKeyEvent* e)
@@ -320,8 +437,9 @@ bool StatoCampo::tastoPremuto(QKeyEvent* e)
     }
     switch (esito(tasto, e->text(), t.Testo())) {
     case Esito::Passa:
-        if (!superaLimite(t.Testo()))
+        if (!superaLimite(t.Testo()) && !incollaTroppoLungo(e))
             return false;
+        rifiuta();
         break;
     case Esito::Svuota:
         Protetto([this] {
@@ -343,7 +461,7 @@ bool StatoCampo::scorciatoia(QKeyEvent* e)
     if (ePassante(tasto) || (eInvio(tasto) && passoInvio))
         return false;
     const QString digitato = testoDigitato(e);
-    if (esito(tasto, e->text(), digitato) == Esito::Passa && !superaLimite(digitato))
+    if (esito(tasto, e->text(), digitato) == Esito::Passa && !superaLimite(digitato) && !incollaTroppoLungo(e))
         return false;
     e->accept();
     return true;
@@ -376,38 +494,14 @@ bool StatoCampo::metodoInput(QInputMethodEvent* e)
     return true;
 }
 
-// After every change the user makes: what was inserted ends at its first line break (a
-// pasted text keeps its first line) and is cut to fit the limit (deleting never cuts), then
-// the typing rules run.
+// After every change the user makes, the typing rules (the edit has already judged the change).
 void StatoCampo::testoModificato()
 {
-    if (!edit)
+    if (!edit || digitazione.empty())
         return;
     Protetto([this] {
-        const QString prima = m_testoPrima;
         QString testo = edit->text();
-        qsizetype cursore = edit->cursorPosition();
-        const bool aCapo = testo.contains(u'\r') || testo.contains(u'\n');
-        if (aCapo || (massimo >= 0 && testo.size() > massimo)) {
-            const qsizetype minimo = std::min(prima.size(), testo.size());
-            qsizetype p = 0;
-            while (p < minimo && prima[p] == testo[p])
-                ++p;
-            qsizetype s = 0;
-            while (s < minimo - p && prima[prima.size() - 1 - s] == testo[testo.size() - 1 - s])
-                ++s;
-            QString inserito = testo.mid(p, testo.size() - p - s);
-            for (qsizetype i = 0; i < inserito.size(); ++i)
-                if (inserito[i] == u'\r' || inserito[i] == u'\n') {
-                    inserito.truncate(i);
-                    break;
-                }
-            const qsizetype posto =
-                massimo < 0 ? inserito.size() : std::clamp<qsizetype>(massimo - (p + s), 0, inserito.size());
-            testo = testo.left(p) + inserito.left(posto) + testo.right(s);
-            cursore = p + posto;
-        }
-        const qsizetype daFine = testo.size() - cursore;
+        const qsizetype daFine = testo.size() - edit->cursorPosition();
         for (const auto& regola : digitazione)
             testo = regola(testo);
         if (testo == edit->text())

@@ -15,7 +15,10 @@
 //      length limit (LunghezzaMassima): a key passes only when all of them let it.
 //   A swallowed key does nothing: no character, no editing, no shortcut of the window.
 // Text pasted through the context menu passes the key filters (the exit work deals with
-// it); only the length limit cuts it.
+// it). Whatever the user inserts, typed or pasted, keeps only its first line, and is
+// refused whole when the text would then exceed the length limit: nothing is inserted, the
+// selection goes, the caret and the change handlers stay as they were.
+// Entering a field selects its whole text (platform/IngressoCampi.h), for every field.
 // Entering the field: AzzeraSelezione, then the highlight, then AllIngresso handlers.
 // Leaving it: the highlight goes off, then the exit work (AllUscita, and ForzaMaiuscolo
 //   or TogliSpazi on leaving) in the order attached.
@@ -124,7 +127,8 @@ void AllUscita(QWidget* campo, Azione azione);
 void AlTasto(QWidget* campo, std::function<void(TastoPremuto&)> gestore);
 void AlRilascio(QWidget* campo, Azione azione);
 
-// The field takes at most n characters by typing or pasting; text set by code is never cut.
+// The field takes at most n characters by typing or pasting, an insertion that would exceed
+// them being refused whole; text set by code is never cut. n < 0: no limit.
 void LunghezzaMassima(QWidget* campo, int n);
 
 // The mouse moving over the command writes its hint into panInfo (a second call gives the

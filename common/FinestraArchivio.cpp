@@ -206,7 +206,7 @@ Edit* FinestraArchivio::CampoDigitato(const QString& nome, const QString& campo,
     if (!genitore)
         genitore = panContainer;
     if (!etichetta.isEmpty())
-        etichettaCampo(genitore, etichetta, x, y);
+        m_didascalie.emplace_back(nome, etichettaCampo(genitore, etichetta, x, y));
     auto* edit = new Edit(genitore);
     edit->setObjectName(nome);
     edit->setFont(Aspetto::Carattere(11, true));
@@ -286,7 +286,7 @@ QWidget* FinestraArchivio::CreaCampo(const Campo& r)
     case Tipo::SiNo:
         return CampoSiNo(r.nome, r.campo, r.etichetta, r.x, r.y);
     case Tipo::Etichetta: {
-        etichettaCampo(panContainer, r.etichetta, r.x, r.y);
+        m_didascalie.emplace_back(r.nome, etichettaCampo(panContainer, r.etichetta, r.x, r.y));
         auto* etichetta = new QLabel(panContainer);
         etichetta->setObjectName(r.nome);
         etichetta->setFont(Aspetto::Carattere(11, true));
@@ -338,6 +338,14 @@ const FinestraArchivio::Creato& FinestraArchivio::RigaCreata(const QString& nome
 }
 
 const FinestraArchivio::Campo& FinestraArchivio::RigaCampo(const QString& nome) const { return RigaCreata(nome).riga; }
+
+QLabel* FinestraArchivio::Didascalia(const QString& nome) const
+{
+    for (const auto& [controllo, didascalia] : m_didascalie)
+        if (controllo == nome)
+            return didascalia;
+    throw std::out_of_range("no caption for " + nome.toStdString());
+}
 
 QString FinestraArchivio::Valore(const QString& nome) const { return Taglia(Testo(RigaCreata(nome).controllo)); }
 

@@ -167,6 +167,8 @@ public:
     }
     // The row a control was made from.
     const Campo& RigaCampo(const QString& nome) const;
+    // The caption the table drew above a control; throws std::out_of_range when it drew none.
+    QLabel* Didascalia(const QString& nome) const;
     // What a bound control shows, trimmed; a yes/no box reads "Sì" or "No".
     QString Valore(const QString& nome) const;
 
@@ -299,6 +301,7 @@ private:
     std::vector<Legame> m_legami;
     std::vector<Obbligatorio> m_obbligatori;
     std::vector<Creato> m_creati;
+    std::vector<std::pair<QString, QLabel*>> m_didascalie;   // control name, its caption
     QWidget* m_primo = nullptr;
     std::optional<StileEvidenza> m_stile = StileEvidenza::A;
     bool m_caricata = false;   // the work under ConArchivio loaded a record

@@ -558,10 +558,6 @@ void TfrmDDT::CreaRegole()
         // Ticking the box moves the row between the taxable and the exempt total.
         Collega(riga.chkEs, &QCheckBox::clicked, this, invalida);
     }
-    // Two fields cut what they hold at each key release, as they always have.
-    AlRilascio(righe[1].txtPrezzo, [this] { righe[1].txtPrezzo->setText(Sinistra(righe[1].txtPrezzo->text(), 10)); });
-    AlRilascio(righe[9].txtPercSconto,
-               [this] { righe[9].txtPercSconto->setText(Sinistra(righe[9].txtPercSconto->text(), 6)); });
 
     // Tab: issuer, customer, "Dati trasporto", document, the first page, the rate, "Calcola",
     // the note, "Consegnato", then the pages after the first (hidden ones are passed over).

@@ -1,5 +1,6 @@
 #include "platform/Finestre.h"
 
+#include "platform/IngressoCampi.h"
 #include "platform/Messaggi.h"
 #include "platform/Seam.h"
 
@@ -54,6 +55,7 @@ constexpr Qt::WindowFlags kFissa = Qt::Window | Qt::CustomizeWindowHint | Qt::Wi
 FinestraModulo::FinestraModulo(const QString& nome, const QString& titolo, Cornice cornice, QSize area)
     : QWidget(nullptr), m_cornice(cornice)
 {
+    AttivaIngressoCampi();
     setObjectName(nome);
     setWindowTitle(titolo);
     if (cornice == Cornice::Fissa) {
@@ -116,6 +118,7 @@ DialogoModale::DialogoModale(QWidget* proprietario, const QString& nome, const Q
                              Cornice cornice)
     : QDialog(proprietario), m_cornice(cornice)
 {
+    AttivaIngressoCampi();
     setObjectName(nome);
     setWindowTitle(titolo);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);

@@ -278,6 +278,7 @@ FinestraVendita::FinestraVendita(const TipoVendita& tipo)
     CreaCampi(intestazione);
     StileCampi(std::nullopt);
     CreaCampi(CampiRighe());
+    Didascalia(QStringLiteral("txtNumero"))->setObjectName(QStringLiteral("lblCampo001"));
     CreaIntestazione(intestazione);
     CreaCondizioni();
     CreaBeni();
@@ -505,6 +506,7 @@ void FinestraVendita::CreaRiga(int r)
     // A rate is chosen, never typed; its change, by code too, invalidates the row's total. The
     // selection is reset on entering the field and on each press of its arrow.
     AzzeraSelezione(riga.txtPercIva);
+    LunghezzaMassima(riga.txtPercIva, -1);   // a rate has no length limit, unlike its record field
     riga.txtPercIva->setWheelChoosing(true);
     Collega(riga.txtPercIva->findChild<QToolButton*>(), &QToolButton::pressed, this,
             [combo = riga.txtPercIva] { combo->setItemIndex(-1); });

@@ -6,8 +6,12 @@
 #include "platform/Seam.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDialog>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -126,4 +130,27 @@ inline QStringList FinestreVisibili()
             r << w->objectName();
     r.sort();
     return r;
+}
+
+// The user opens the field's context menu and picks Paste, with that text on the clipboard.
+inline void IncollaDalMenu(QLineEdit* campo, const QString& appunti)
+{
+    QApplication::clipboard()->setText(appunti);
+    QContextMenuEvent richiesta(QContextMenuEvent::Mouse, QPoint(4, 4), campo->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(campo, &richiesta);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) {
+        ADD_FAILURE() << "no context menu on " << campo->objectName().toStdString();
+        return;
+    }
+    QAction* incolla = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->text().section(u'\t', 0, 0) == QLineEdit::tr("&Paste"))
+            incolla = a;
+    menu->close();
+    if (!incolla) {
+        ADD_FAILURE() << "no Paste in the context menu";
+        return;
+    }
+    incolla->trigger();
 }

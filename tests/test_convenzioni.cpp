@@ -1,3 +1,5 @@
+#include "Banco.h"
+
 #include "common/Convenzioni.h"
 
 #include "common/Testo.h"
@@ -6,6 +8,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -108,7 +111,7 @@ TEST_F(ConvenzioniCampi, TypingFiltersLetThroughOnlyTheirKeysAndSwallowedKeysCha
 {
     struct Caso {
         Regola regola;
-        QString inizio;     // set by code, caret at the end
+        QString inizio;     // set by code, the caret then put at the end
         QString digitato;
         Qt::Key tasto;      // pressed after the typing; Key_unknown for none
         Qt::KeyboardModifiers modificatori;
@@ -147,6 +150,7 @@ TEST_F(ConvenzioniCampi, TypingFiltersLetThroughOnlyTheirKeysAndSwallowedKeysCha
         Applica(c.regola, campo);
         campo->setText(c.inizio);
         campo->setFocus();
+        campo->end(false);
         Digita(c.digitato);
         if (c.tasto != nessuno)
             Premi(c.tasto, c.modificatori);
@@ -459,23 +463,53 @@ TEST_F(ConvenzioniCampi, TheLengthLimitBindsTypingAndPastingButNeverTextSetByCod
     Digita(QStringLiteral("7"));
     EXPECT_EQ(prezzo->text(), "7");
 
-    QApplication::clipboard()->setText(QStringLiteral("abcdefgh"));
+    // A paste that fits goes in whole; one that does not is refused whole, never cut to fit:
+    // nothing inserted, the selection gone, the caret and the change handlers left alone.
+    struct Caso {
+        const char* prima;
+        int selezione, lunghezza;   // the caret at selezione when lunghezza is 0
+        const char* appunti;
+        bool daTastiera;            // Ctrl+V, else the context menu's Paste
+        const char* dopo;
+        int cursore;
+    };
+    const Caso casi[] = {
+        {"12", 2, 0, "abc", true, "12abc", 5},
+        {"12", 1, 0, "abc", false, "1abc2", 4},
+        {"12", 2, 0, "abcd", true, "12", 2},
+        {"12", 1, 0, "abcd", false, "12", 1},
+        {"12345", 0, 5, "abcde", false, "abcde", 5},
+        {"12345", 0, 5, "abcdef", true, "12345", 5},
+        {"99999,00", 5, 3, "abc", false, "99999,00", 8},
+        {"99999,00", 5, 3, "a", true, "99999,00", 8},
+        {"1234", 0, 2, "abcd", false, "1234", 2},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.prima) + " + " + c.appunti);
+        prezzo->setText(QString::fromUtf8(c.prima));
+        if (c.lunghezza)
+            prezzo->setSelection(c.selezione, c.lunghezza);
+        else
+            prezzo->setCursorPosition(c.selezione);
+        cambi.clear();
+        if (c.daTastiera) {
+            QApplication::clipboard()->setText(QString::fromUtf8(c.appunti));
+            Premi(Qt::Key_V, Qt::ControlModifier);
+        } else {
+            IncollaDalMenu(prezzo, QString::fromUtf8(c.appunti));
+        }
+        EXPECT_EQ(prezzo->text(), c.dopo);
+        EXPECT_EQ(prezzo->cursorPosition(), c.cursore);
+        EXPECT_FALSE(prezzo->hasSelectedText());
+        EXPECT_EQ(cambi.count(), prezzo->text() == c.prima ? 0 : 1);
+    }
+    // Any other way in (the edit's own paste, a drop) is refused whole as well.
     prezzo->setText(QStringLiteral("12"));
-    Premi(Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(prezzo->text(), "12abc");
-    EXPECT_EQ(prezzo->cursorPosition(), 5);
-    prezzo->setText(QStringLiteral("12"));
-    prezzo->setCursorPosition(1);
-    prezzo->paste();  // as the context menu does
-    EXPECT_EQ(prezzo->text(), "1abc2");
-    prezzo->setText(QStringLiteral("12345"));
-    prezzo->selectAll();
+    cambi.clear();
+    QApplication::clipboard()->setText(QStringLiteral("abcd"));
     prezzo->paste();
-    EXPECT_EQ(prezzo->text(), "abcde");
-    prezzo->setText(QStringLiteral("99999,00"));
-    prezzo->setSelection(5, 3);
-    prezzo->paste();
-    EXPECT_EQ(prezzo->text(), "99999") << "nothing fits into a text already at the limit";
+    EXPECT_EQ(prezzo->text(), "12");
+    EXPECT_EQ(cambi.count(), 0);
 
     cap->setFocus();
     Digita(QStringLiteral("201001"));
@@ -493,21 +527,80 @@ TEST_F(ConvenzioniCampi, APastedTextKeepsOnlyItsFirstLine)
     note->setFocus();
     note->setText(QStringLiteral("ab"));
     note->setCursorPosition(1);
+    QSignalSpy cambi(note, &QLineEdit::textChanged);
     QApplication::clipboard()->setText(QStringLiteral("uno\r\ndue"));
     Premi(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(note->text(), "aunob");
     EXPECT_EQ(note->cursorPosition(), 4);
-    QApplication::clipboard()->setText(QStringLiteral("\nsotto"));
-    note->paste();
+    EXPECT_EQ(cambi.count(), 1) << "the handlers see the first line only";
+    IncollaDalMenu(note, QStringLiteral("\nsotto"));
     EXPECT_EQ(note->text(), "aunob");
-    // The first line is then held to the limit.
+    // The limit holds the first line: it fits, or it is refused whole.
     prezzo->setFocus();
-    QApplication::clipboard()->setText(QStringLiteral("1234567\n8"));
-    prezzo->paste();
-    EXPECT_EQ(prezzo->text(), "12345");
+    IncollaDalMenu(prezzo, QStringLiteral("123\n45678"));
+    EXPECT_EQ(prezzo->text(), "123");
+    IncollaDalMenu(prezzo, QStringLiteral("456\r\n7"));
+    EXPECT_EQ(prezzo->text(), "123");
     // Text set by code is never cut.
     note->setText(QStringLiteral("a\nb"));
     EXPECT_EQ(note->text(), "a\nb");
+}
+
+TEST_F(ConvenzioniCampi, EnteringAFieldByAnyWaySelectsItsWholeTextAndComingBackToItDoesNot)
+{
+    QLineEdit* prezzo = Campo(QStringLiteral("txtPrezzo"));
+    FiltroImporto(prezzo, inizio);
+    QLineEdit* note = Campo(QStringLiteral("txtNote"));   // no convention of its own
+    QLineEdit* totale = Campo(QStringLiteral("txtTotale"));
+    totale->setReadOnly(true);
+    CatenaInvio(inizio, prezzo);
+    Mostra();
+    for (QLineEdit* e : {inizio, prezzo, note, totale})
+        e->setText(QStringLiteral("0,00"));
+
+    const std::vector<std::pair<const char*, std::function<void(QLineEdit*)>>> vie = {
+        {"Tab", [](QLineEdit* e) { e->setFocus(Qt::TabFocusReason); }},
+        {"Shift+Tab", [](QLineEdit* e) { e->setFocus(Qt::BacktabFocusReason); }},
+        {"the program", [](QLineEdit* e) { e->setFocus(); }},
+        {"a click", [](QLineEdit* e) { QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(e->width() / 4, 10)); }},
+    };
+    for (const auto& [via, entra] : vie) {
+        for (QLineEdit* e : {prezzo, note}) {
+            SCOPED_TRACE(std::string(via) + ", " + e->objectName().toStdString());
+            inizio->setFocus();
+            entra(e);
+            ASSERT_TRUE(e->hasFocus());
+            EXPECT_EQ(e->selectedText(), "0,00");
+            Digita(QStringLiteral("8"));
+            EXPECT_EQ(e->text(), "8");
+            e->setText(QStringLiteral("0,00"));
+        }
+    }
+    // The Enter chain.
+    inizio->setFocus();
+    Premi(Qt::Key_Return);
+    ASSERT_TRUE(prezzo->hasFocus());
+    EXPECT_EQ(prezzo->selectedText(), "0,00");
+    // A click into the field that has the focus only places the caret.
+    QTest::mouseClick(prezzo, Qt::LeftButton, {}, QPoint(prezzo->width() - 4, 10));
+    EXPECT_FALSE(prezzo->hasSelectedText());
+    // Coming back from a context menu or from another window is no entry.
+    prezzo->setSelection(1, 2);
+    QContextMenuEvent richiesta(QContextMenuEvent::Mouse, QPoint(4, 4), prezzo->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(prezzo, &richiesta);
+    ASSERT_TRUE(QApplication::activePopupWidget());
+    QApplication::activePopupWidget()->close();
+    ASSERT_TRUE(prezzo->hasFocus());
+    EXPECT_EQ(prezzo->selectedText(), ",0");
+    QWidget altra;
+    altra.show();
+    QApplication::setActiveWindow(&altra);
+    QApplication::setActiveWindow(&finestra);
+    ASSERT_TRUE(prezzo->hasFocus());
+    EXPECT_EQ(prezzo->selectedText(), ",0");
+    // A read-only field is not concerned.
+    totale->setFocus();
+    EXPECT_FALSE(totale->hasSelectedText());
 }
 
 TEST_F(ConvenzioniCampi, EnteringAComboWithSelectionResetKeepsItsTextButShowsNoSelectedLine)

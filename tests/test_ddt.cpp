@@ -866,16 +866,14 @@ TEST_F(DDT, TabRunsThroughTheBlocksTheVisiblePageAndTheBottomLine)
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "txtQuant06");
 }
 
-TEST_F(DDT, TheSecondRowsPriceAndTheTenthRowsDiscountAreCutAtEachKeyRelease)
+TEST_F(DDT, NoRowFieldCutsATextSetByTheProgramAtAKeyRelease)
 {
     const struct {
         int riga;
         bool prezzo;   // else the discount
         const char* testo;
-        const char* dopo;
     } casi[] = {
-        {2, true, "1234567890,00", "1234567890"}, {3, true, "1234567890,00", "1234567890,00"},
-        {10, false, "1234567", "123456"},         {11, false, "1234567", "1234567"},
+        {2, true, "1234567890,00"}, {3, true, "1234567890,00"}, {10, false, "1234567"}, {11, false, "1234567"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.riga);
@@ -884,6 +882,6 @@ TEST_F(DDT, TheSecondRowsPriceAndTheTenthRowsDiscountAreCutAtEachKeyRelease)
         campo->setText(c.testo);
         campo->setFocus();
         QTest::keyClick(campo, Qt::Key_Right);
-        EXPECT_EQ(campo->text(), c.dopo);
+        EXPECT_EQ(campo->text(), c.testo);
     }
 }

@@ -296,6 +296,8 @@ TEST_F(DialoghiControllo, AfterALengthWarningTheCorrectedCodeGetsItsVerdict)
     Digita(campo, "rssmra85t10a562");
     Clic(dlg->btnControlla);
     ASSERT_TRUE(dlg->isVisible());
+    EXPECT_EQ(campo->selectedText(), campo->text()) << "the focus back on the field selects its text";
+    QTest::keyClick(campo, Qt::Key_End);
     Digita(dlg->focusWidget(), "s");
     QTest::keyClick(campo, Qt::Key_Return);
     Clic(dlg->btnControlla);

@@ -535,6 +535,7 @@ TEST_F(CampiScadenzario, TheFiscalCodeIsUpperCasedAtEveryKeyReleaseOnly)
     frmScadenzario->txtCodFisc->setText(" rss");
     EXPECT_EQ(frmScadenzario->txtCodFisc->text(), " rss");
     frmScadenzario->txtCodFisc->setFocus();
+    frmScadenzario->txtCodFisc->end(false);   // after the text the focus selected
     Digita(frmScadenzario->txtCodFisc, "m ");
     EXPECT_EQ(frmScadenzario->txtCodFisc->text(), "RSSM");
 }

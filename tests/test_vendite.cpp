@@ -425,6 +425,14 @@ TEST_P(Vendite, ArchiveTroublesAreReportedAndLoseNothing)
     EXPECT_EQ(Campo("txtCognome")->text(), "Bianchi");
 }
 
+TEST_P(Vendite, TheDocumentNumbersCaptionIsTheLabelThatNamesTheKind)
+{
+    auto* caption = Controllo<QLabel>(F(), "lblCampo001");
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(caption->text(), QString::fromUtf8(Tipo().etichettaNumero));
+    EXPECT_TRUE(caption->isVisible());
+}
+
 TEST_P(Vendite, ShowingReadsTheVendorAndTheRatesAndStartsBlank)
 {
     Campo("txtCognome")->setText("da scartare");
@@ -709,6 +717,7 @@ TEST_P(Vendite, ADocumentTypedSavedBrowsedAndReloadedComesBackAsSaved)
     for (const auto& [nome, testo] : {std::pair{"txtQuant01", "2"}, {"txtDescBene01", "Anta"}, {"txtPrezzoUni01", "99,5"}})
         Digita(Campo(nome), testo), QTest::keyClick(Campo(nome), Qt::Key_Tab);
     Campo("txtPrezzoUni01")->setFocus();
+    QTest::keyClick(Campo("txtPrezzoUni01"), Qt::Key_Right);   // after the text the focus selected
     Digita(Campo("txtPrezzoUni01"), "0");   // still in the field when saving: 99,50
     Comando("cmdSalva");
     EXPECT_EQ(Boxes(), std::vector<std::string>{kSchedaInserita});

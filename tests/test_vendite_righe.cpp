@@ -448,3 +448,12 @@ TEST_P(RigheVendita, TheExemptionTableFindsAroundAndPrints)
     EXPECT_EQ(pagina.Voce("txtTitolo")->righe, QStringList{QString::fromUtf8("Tabella natura non imponibilità IVA")});
     EXPECT_EQ(pagina.Voce("txtRiepilogo")->righe, TfrmImpEsenzioneIva::TabellaNature());
 }
+
+TEST_P(RigheVendita, APastedRateHasNoLengthLimitAndTheTotalsReadItWhole)
+{
+    Compila(3, "1", "1000", "", "");
+    IncollaDalMenu(Iva(3)->lineEdit(), QStringLiteral("22,005"));
+    EXPECT_EQ(Iva(3)->text(), "22,005");
+    ASSERT_TRUE(F()->btnCalcolaTotFatturaClick());
+    EXPECT_EQ(Totali(), (QStringList{"1000,00", "220,05", "1220,05"}));
+}
