@@ -84,15 +84,6 @@ const QByteArray kIntestazioniFornitori =
     "<td style=\"text-align: left; font-weight: bold;\" width=300>Questioni in sospeso</td>"
     "<td style=\"text-align: left; font-weight: bold;\" width=300>Note</td></tr>";
 
-// A data row, each cell given as its bytes in the file.
-QByteArray Riga(std::initializer_list<QByteArray> celle)
-{
-    QByteArray r = "<tr>";
-    for (const QByteArray& c : celle)
-        r += "<td style=\"text-align: left;\">" + c + "</td>";
-    return r + "</tr>";
-}
-
 QByteArray Clienti()
 {
     return RecordAtteso(SchedaCliente(),
@@ -324,10 +315,10 @@ TEST_F(Esportazione, TypedEditsInEditableCellsAreExportedAndReadOnlyCellsTakeNoT
 
     Esporta(d.get());
     const QByteArray file = LeggiFile(Percorso("Clienti.xls"));
-    EXPECT_TRUE(file.contains("<td style=\"text-align: left;\">?\xF3"
-                              "d?</td>"));
-    EXPECT_TRUE(file.contains("<td style=\"text-align: left;\">Monza MB</td>"));
-    EXPECT_TRUE(file.contains("<td style=\"text-align: left;\">Bianchi Anna</td>"));
+    EXPECT_TRUE(file.contains(kCella + "?\xF3"
+                                       "d?</td>"));
+    EXPECT_TRUE(file.contains(kCella + "Monza MB</td>"));
+    EXPECT_TRUE(file.contains(kCella + "Bianchi Anna</td>"));
     EXPECT_FALSE(file.contains("Verdi") || file.contains("xyz"));
     EXPECT_EQ(LeggiFile(Percorso("Clienti.pro")), Clienti());
 }
@@ -430,12 +421,27 @@ TEST_F(Esportazione, AnArchiveThatCannotBeReadIsReportedAndNeverExportedHalfRead
 
 TEST_F(Esportazione, CellAndHeadingTextsCannotBreakTheTable)
 {
-    const QByteArray d =
-        DocumentoExcel("Fogli & \"altro\"", {{"A<B>", 10}}, {{" </td></tr><tr><td>x & y \"z\" "}, {"\xE8 ok"}});
-    EXPECT_EQ(d, kInizio + "Fogli &amp; &quot;altro&quot;" + kDopoIlFoglio +
-                     "<tr><td style=\"text-align: left; font-weight: bold;\" width=10>A&lt;B&gt;</td></tr>" +
-                     Riga({"&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;x &amp; y &quot;z&quot;"}) + Riga({"? ok"}) +
-                     kFine);
+    const QString cella[] = {" </td></tr><tr><td>x & y \"z\" "}, altra[] = {"\xE8 ok"};
+    DocumentoExcel d(Percorso("prova.xls"), "Fogli & \"altro\"", {{"A<B>", 10}});
+    d.Riga(cella);
+    d.Riga(altra);
+    d.Concludi();
+    EXPECT_EQ(LeggiFile(Percorso("prova.xls")),
+              kInizio + "Fogli &amp; &quot;altro&quot;" + kDopoIlFoglio +
+                  "<tr><td style=\"text-align: left; font-weight: bold;\" width=10>A&lt;B&gt;</td></tr>" +
+                  Riga({"&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;x &amp; y &quot;z&quot;"}) + Riga({"? ok"}) + kFine);
+}
+
+TEST_F(Esportazione, ADocumentNeverConcludedLeavesTheEarlierFileAndNoTemporaryFile)
+{
+    ScriviFile(Percorso("prova.xls"), "precedente");
+    {
+        DocumentoExcel d(Percorso("prova.xls"), "Foglio", {{"A", 10}});
+        const QString riga[] = {QString(300000, u'x')};   // longer than a block: part of it reaches the disk
+        d.Riga(riga);
+    }
+    EXPECT_EQ(LeggiFile(Percorso("prova.xls")), "precedente");
+    EXPECT_EQ(QDir(m_cartella.path()).entryList(QDir::Files), QStringList{"prova.xls"});
 }
 
 TEST_F(Esportazione, HintsFollowTheMouseAndTheHelpShowsTheTopic)
