@@ -15,7 +15,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTableView>
+#include <QUrl>
 #include <csignal>
 #include <memory>
 #include <sys/resource.h>
@@ -417,6 +420,67 @@ TEST_F(Esportazione, AnArchiveThatCannotBeReadIsReportedAndNeverExportedHalfRead
     Clic(d->cmdEsporta);
     EXPECT_EQ(Boxes(), (std::vector<std::string>{kArchivioIllegibile, kArchivioIllegibile}));
     EXPECT_FALSE(QFile::exists(Percorso("Fornitori.xls")));
+}
+
+TEST_F(Esportazione, EveryDataCellIsMarkedAsTextForLibreOffice)
+{
+    struct Caso {
+        const char* archivio;
+        QByteArray schede;
+        std::function<std::unique_ptr<FinestraEsportazione>()> apri;
+        const char* file;
+        qsizetype celle;
+    } casi[] = {
+        {"Clienti.pro", Clienti(), [this] { return std::unique_ptr<FinestraEsportazione>(Apri<TfrmExpClienti>()); },
+         "Clienti.xls", 2 * 25},
+        {"Fornitori.pro", Fornitori(),
+         [this] { return std::unique_ptr<FinestraEsportazione>(Apri<TfrmExpFornitori>()); }, "Fornitori.xls", 2 * 22},
+    };
+    for (const Caso& c : casi) {
+        ScriviFile(Percorso(c.archivio), c.schede);
+        Esporta(c.apri().get());
+        const QByteArray file = LeggiFile(Percorso(c.file));
+        // Past the heading row, every cell opens with the text format and nothing else does.
+        const QByteArray dati = file.mid(file.indexOf("</tr>"));
+        EXPECT_EQ(dati.count("<td "), c.celle) << c.file;
+        EXPECT_EQ(dati.count("<td style=\"text-align: left;\" sdnum=\"1040;0;@\">"), c.celle) << c.file;
+        EXPECT_FALSE(file.left(file.indexOf("</tr>")).contains("sdnum")) << c.file;
+        seam::Boxes().clear();
+    }
+}
+
+// LibreOffice itself reads the file: codes keep their leading zeros and a formula stays text.
+TEST_F(Esportazione, LibreOfficeReadsEveryCellAsTheTextWritten)
+{
+    const QString soffice = QStandardPaths::findExecutable("soffice");
+    if (soffice.isEmpty())
+        GTEST_SKIP() << "soffice is not installed: LibreOffice's reading of the export is not checked";
+    ScriviFile(Percorso("Clienti.pro"),
+               RecordAtteso(SchedaCliente(), {{"Cognome", "Esposito"},
+                                              {"CapRes", "00184"},
+                                              {"TelCasa", "0432123456"},
+                                              {"PartitaIva", "01234567890"},
+                                              {"Ditta", "=1+1"}}));
+    Esporta(Apri<TfrmExpClienti>().get());
+
+    QTemporaryDir profilo, uscita;
+    QProcess p;
+    p.start(soffice, {"-env:UserInstallation=" + QUrl::fromLocalFile(profilo.path()).toString(), "--headless",
+                      "--convert-to", "csv", "--outdir", uscita.path(), Percorso("Clienti.xls")});
+    if (!p.waitForFinished(50000)) {
+        p.kill();
+        p.waitForFinished();
+        FAIL() << "soffice did not finish in time";
+    }
+    const QList<QByteArray> righe = LeggiFile(uscita.filePath("Clienti.csv")).split('\n');
+    ASSERT_GE(righe.size(), 2) << p.readAllStandardError().toStdString();
+    const QList<QByteArray> celle = righe[1].trimmed().split(',');
+    ASSERT_EQ(celle.size(), 25) << righe[1].toStdString();
+    EXPECT_EQ(celle[0], "Esposito");
+    EXPECT_EQ(celle[1], "=1+1");
+    EXPECT_EQ(celle[6], "00184");
+    EXPECT_EQ(celle[7], "0432123456");
+    EXPECT_EQ(celle[13], "01234567890");
 }
 
 TEST_F(Esportazione, CellAndHeadingTextsCannotBreakTheTable)
