@@ -15,11 +15,21 @@
 #include <QLabel>
 #include <QTableView>
 #include <algorithm>
+#include <array>
 
 namespace {
 // The file is handed over in blocks of this size; a longer cell gets a block of its own.
 constexpr size_t kBlocco = 256 * 1024;
-// The widest a character can become: "&quot;".
+// What each ASCII character is written as, where it is not itself.
+constexpr std::array<const char*, 128> kEntita = [] {
+    std::array<const char*, 128> e{};
+    e['&'] = "&amp;";
+    e['<'] = "&lt;";
+    e['>'] = "&gt;";
+    e['"'] = "&quot;";
+    return e;
+}();
+// The widest a character can become.
 constexpr qsizetype kEntitaMassima = 6;
 }  // namespace
 
@@ -94,33 +104,32 @@ void DocumentoExcel::Letterale(std::string_view testo)
 
 void DocumentoExcel::Testo(QStringView testo)
 {
-    // Runs between the characters to escape go straight from the text to the block.
+    // Straight from the text to the block: runs of plain ASCII narrowed in one tight loop,
+    // the four characters escaped, and each run beyond ASCII through the encoder.
     Spazio(testo.size() * kEntitaMassima);
     char* d = m_blocco.data() + m_usati;
-    qsizetype inizio = 0;
-    for (qsizetype i = 0; i < testo.size(); ++i) {
-        std::string_view entita;
-        switch (testo[i].unicode()) {
-        case '&':
-            entita = "&amp;";
+    const char16_t* p = testo.utf16();
+    const qsizetype n = testo.size();
+    qsizetype i = 0;
+    while (i < n) {
+        qsizetype fine = i;
+        while (fine < n && p[fine] < 0x80 && !kEntita[p[fine]])
+            ++fine;
+        for (; i < fine; ++i)
+            *d++ = char(p[i]);
+        if (i == n)
             break;
-        case '<':
-            entita = "&lt;";
-            break;
-        case '>':
-            entita = "&gt;";
-            break;
-        case '"':
-            entita = "&quot;";
-            break;
-        default:
+        if (p[i] < 0x80) {
+            const std::string_view e = kEntita[p[i]];
+            d = std::copy(e.begin(), e.end(), d);
+            ++i;
             continue;
         }
-        d = ScriviCp1252(testo.sliced(inizio, i - inizio), d);
-        d = std::copy(entita.begin(), entita.end(), d);
-        inizio = i + 1;
+        while (fine < n && p[fine] >= 0x80)
+            ++fine;
+        d = ScriviCp1252(testo.sliced(i, fine - i), d);
+        i = fine;
     }
-    d = ScriviCp1252(testo.sliced(inizio), d);
     m_usati = size_t(d - m_blocco.data());
 }
 
