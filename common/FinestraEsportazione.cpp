@@ -31,6 +31,10 @@ constexpr std::array<const char*, 128> kEntita = [] {
 }();
 // The widest a character can become.
 constexpr qsizetype kEntitaMassima = 6;
+// LibreOffice ignores the table's x:str; sdnum gives each cell the number format "text"
+// (language 1040, format @), which Excel in turn ignores.
+constexpr std::string_view kCellaSinistra = "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">";
+constexpr std::string_view kCellaDestra = "<td style=\"text-align: right;\" sdnum=\"1040;0;@\">";
 }  // namespace
 
 DocumentoExcel::DocumentoExcel(const QString& percorso, const QString& foglio,
@@ -65,8 +69,7 @@ void DocumentoExcel::Riga(std::span<const QString> celle)
     Letterale("<tr>");
     for (size_t i = 0; i < celle.size(); ++i) {
         const bool destra = i < m_destra.size() && m_destra[i];
-        Letterale(destra ? std::string_view("<td style=\"text-align: right;\" sdnum=\"1040;0;@\">")
-                         : std::string_view("<td style=\"text-align: left;\" sdnum=\"1040;0;@\">"));
+        Letterale(destra ? kCellaDestra : kCellaSinistra);
         Testo(TagliaVista(celle[i]));
         Letterale("</td>");
     }
