@@ -7,7 +7,6 @@
 #include "platform/Cartella.h"
 #include "platform/Controlli.h"
 #include "platform/Cp1252.h"
-#include "platform/FileAtomico.h"
 #include "platform/Messaggi.h"
 #include "platform/Shell.h"
 #include "common/Guida.h"
@@ -15,80 +14,141 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
+#include <algorithm>
+#include <array>
 
 namespace {
-QString html(const QString& testo)
-{
-    QString r;
-    r.reserve(testo.size());
-    for (QChar c : testo) {
-        switch (c.unicode()) {
-        case '&':
-            r += QLatin1String("&amp;");
-            break;
-        case '<':
-            r += QLatin1String("&lt;");
-            break;
-        case '>':
-            r += QLatin1String("&gt;");
-            break;
-        case '"':
-            r += QLatin1String("&quot;");
-            break;
-        default:
-            r += c;
-        }
-    }
-    return r;
-}
-
+// The file is handed over in blocks of this size; a longer cell gets a block of its own.
+constexpr size_t kBlocco = 256 * 1024;
+// What each ASCII character is written as, where it is not itself.
+constexpr std::array<const char*, 128> kEntita = [] {
+    std::array<const char*, 128> e{};
+    e['&'] = "&amp;";
+    e['<'] = "&lt;";
+    e['>'] = "&gt;";
+    e['"'] = "&quot;";
+    return e;
+}();
+// The widest a character can become.
+constexpr qsizetype kEntitaMassima = 6;
+// LibreOffice ignores the table's x:str; sdnum gives each cell the number format "text"
+// (language 1040, format @), which Excel in turn ignores.
+constexpr std::string_view kCellaSinistra = "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">";
+constexpr std::string_view kCellaDestra = "<td style=\"text-align: right;\" sdnum=\"1040;0;@\">";
 }  // namespace
 
-QByteArray DocumentoExcel(const QString& foglio, const std::vector<IntestazioneExcel>& intestazioni,
-                          const std::vector<QStringList>& righe)
+DocumentoExcel::DocumentoExcel(const QString& percorso, const QString& foglio,
+                               const std::vector<IntestazioneExcel>& intestazioni)
+    : m_file(percorso), m_blocco(kBlocco)
 {
-    QString d = QStringLiteral(
+    Letterale(
         "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
         "xmlns=\"http://www.w3.org/TR/REC-html40\">"
         "<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
         "<!--[if gte mso 9]><xml><x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet><x:Name>");
-    d += html(foglio);
-    d += QStringLiteral(
+    Testo(foglio);
+    Letterale(
         "</x:Name><x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number>"
         "<x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes><x:ProtectContents>False</x:ProtectContents>"
         "<x:ProtectObjects>False</x:ProtectObjects><x:ProtectScenarios>False</x:ProtectScenarios>"
         "</x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook></xml><![endif]-->"
         "</head><body><table x:str><tr>");
-    for (const IntestazioneExcel& i : intestazioni)
-        d += QStringLiteral("<td style=\"text-align: left; font-weight: bold;\" width=") +
-             QString::number(i.larghezza) + QLatin1Char('>') + html(i.testo) + QStringLiteral("</td>");
-    d += QStringLiteral("</tr>");
-    for (const QStringList& riga : righe) {
-        d += QStringLiteral("<tr>");
-        for (qsizetype i = 0; i < riga.size(); ++i) {
-            const bool destra = size_t(i) < intestazioni.size() && intestazioni[size_t(i)].destra;
-            d += (destra ? QStringLiteral("<td style=\"text-align: right;\">")
-                         : QStringLiteral("<td style=\"text-align: left;\">")) +
-                 html(Taglia(riga[i])) + QStringLiteral("</td>");
-        }
-        d += QStringLiteral("</tr>");
+    for (const IntestazioneExcel& i : intestazioni) {
+        Letterale("<td style=\"text-align: left; font-weight: bold;\" width=");
+        Letterale(QByteArray::number(i.larghezza).toStdString());
+        Letterale(">");
+        Testo(i.testo);
+        Letterale("</td>");
+        m_destra.push_back(i.destra);
     }
-    d += QStringLiteral("</table></body></html>");
-    return ACp1252(d);
+    Letterale("</tr>");
+}
+
+void DocumentoExcel::Riga(std::span<const QString> celle)
+{
+    Letterale("<tr>");
+    for (size_t i = 0; i < celle.size(); ++i) {
+        const bool destra = i < m_destra.size() && m_destra[i];
+        Letterale(destra ? kCellaDestra : kCellaSinistra);
+        Testo(TagliaVista(celle[i]));
+        Letterale("</td>");
+    }
+    Letterale("</tr>");
+}
+
+void DocumentoExcel::Concludi()
+{
+    Letterale("</table></body></html>");
+    Svuota();
+    m_file.Concludi();
+}
+
+void DocumentoExcel::Spazio(qsizetype byte)
+{
+    if (m_usati + size_t(byte) <= m_blocco.size())
+        return;
+    Svuota();
+    if (size_t(byte) > m_blocco.size())
+        m_blocco.resize(size_t(byte));
+}
+
+void DocumentoExcel::Svuota()
+{
+    m_file.Scrivi(m_blocco.data(), qsizetype(m_usati));
+    m_usati = 0;
+}
+
+void DocumentoExcel::Letterale(std::string_view testo)
+{
+    Spazio(qsizetype(testo.size()));
+    std::copy(testo.begin(), testo.end(), m_blocco.data() + m_usati);
+    m_usati += testo.size();
+}
+
+void DocumentoExcel::Testo(QStringView testo)
+{
+    // Straight from the text to the block: runs of plain ASCII narrowed in one tight loop,
+    // the four characters escaped, and each run beyond ASCII through the encoder.
+    Spazio(testo.size() * kEntitaMassima);
+    char* d = m_blocco.data() + m_usati;
+    const char16_t* p = testo.utf16();
+    const qsizetype n = testo.size();
+    qsizetype i = 0;
+    while (i < n) {
+        qsizetype fine = i;
+        while (fine < n && p[fine] < 0x80 && !kEntita[p[fine]])
+            ++fine;
+        for (; i < fine; ++i)
+            *d++ = char(p[i]);
+        if (i == n)
+            break;
+        if (p[i] < 0x80) {
+            const std::string_view e = kEntita[p[i]];
+            d = std::copy(e.begin(), e.end(), d);
+            ++i;
+            continue;
+        }
+        while (fine < n && p[fine] >= 0x80)
+            ++fine;
+        d = ScriviCp1252(testo.sliced(i, fine - i), d);
+        i = fine;
+    }
+    m_usati = size_t(d - m_blocco.data());
 }
 
 bool EsportaExcel(const QString& nomeFile, const QString& foglio, const std::vector<IntestazioneExcel>& intestazioni,
-                  const std::vector<QStringList>& righe)
+                  const std::function<void(DocumentoExcel&)>& righe)
 {
     if (!ChiediConferma(QStringLiteral("L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del "
                                        "numero di schede presenti in archivio.\r\n\r\nSi vuole esportare i dati "
                                        "adesso?")))
         return false;
     const QString percorso = PercorsoDati(nomeFile);
-    const QByteArray documento = DocumentoExcel(foglio, intestazioni, righe);
     // A failure keeps the earlier export whole.
     try {
-        ScriviFileAtomico(percorso, documento);
+        DocumentoExcel documento(percorso, foglio, intestazioni);
+        righe(documento);
+        documento.Concludi();
     } catch (const ErroreFile&) {
         MostraMessaggio(kEsportazioneFallita);
         return false;
@@ -278,11 +338,11 @@ void FinestraEsportazione::cmdEsportaClick()
     std::vector<IntestazioneExcel> intestazioni;
     for (const Colonna& c : m_colonne)
         intestazioni.push_back({c.intestazioneFile, c.larghezzaFile, c.destra});
-    std::vector<QStringList> righe;
-    righe.reserve(m_griglia->Righe().size());
-    for (const QStringList& riga : m_griglia->Righe())
-        righe.push_back(riga.mid(1));
-    EsportaExcel(m_fileExcel, m_foglio, intestazioni, righe);
+    // The rows go to the file straight from the grid, without the record number.
+    EsportaExcel(m_fileExcel, m_foglio, intestazioni, [this](DocumentoExcel& documento) {
+        for (const QStringList& riga : m_griglia->Righe())
+            documento.Riga(std::span<const QString>(riga.constData(), size_t(riga.size())).subspan(1));
+    });
 }
 
 void FinestraEsportazione::cmdGuidaClick() { MostraGuida(this, m_guida); }

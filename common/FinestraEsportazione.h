@@ -6,11 +6,14 @@
 // Each archive's dialog states only its texts and its table of columns.
 #include "common/Archivio.h"
 #include "common/FinestraArchivio.h"
+#include "platform/FileAtomico.h"
 #include "platform/Finestre.h"
 
 #include <QSize>
 #include <QStringList>
 #include <functional>
+#include <span>
+#include <string_view>
 #include <vector>
 
 class Immagine;
@@ -26,18 +29,40 @@ struct IntestazioneExcel {
     bool destra = false;   // the column's cells are right-aligned (amounts)
 };
 
-// The whole exported document, one line of Windows-1252 text: the workbook header naming
-// the sheet, the heading row and one row per entry of `righe`, each cell trimmed.
-// &, <, > and " are written as entities, so no field can break the table; a character
-// Windows-1252 cannot hold is written as '?'.
-QByteArray DocumentoExcel(const QString& foglio, const std::vector<IntestazioneExcel>& intestazioni,
-                          const std::vector<QStringList>& righe);
+// An exported document, written to its file as it is produced: one line of Windows-1252
+// text, the workbook header naming the sheet and the heading row first, then each row as it
+// is given, each cell trimmed. &, <, > and " are written as entities, so no field can break
+// the table; a character Windows-1252 cannot hold is written as '?'. Every data cell also
+// carries the text format LibreOffice honours (it ignores the table's x:str), so leading zeros
+// stay and "=..." is never read as a formula. Only a few blocks are ever held in memory.
+class DocumentoExcel {
+public:
+    // Starts replacing `percorso`; the file changes only at Concludi. Throws ErroreFile.
+    DocumentoExcel(const QString& percorso, const QString& foglio, const std::vector<IntestazioneExcel>& intestazioni);
+    DocumentoExcel(const DocumentoExcel&) = delete;
+    DocumentoExcel& operator=(const DocumentoExcel&) = delete;
 
-// The export command: asks first, replaces `nomeFile` in the program's folder as a whole
-// (a failed write leaves the earlier file as it was and shows the export failure
-// message), then offers to open it. False when nothing was written.
+    void Riga(std::span<const QString> celle);
+    // Ends the table and replaces the file with it; without it the earlier file stays.
+    void Concludi();
+
+private:
+    void Spazio(qsizetype byte);
+    void Svuota();
+    void Letterale(std::string_view testo);
+    void Testo(QStringView testo);
+
+    FileAtomico m_file;
+    std::vector<bool> m_destra;
+    std::vector<char> m_blocco;
+    size_t m_usati = 0;
+};
+
+// The export command: asks first, replaces `nomeFile` in the program's folder as a whole with
+// the document `righe` fills (a failed write leaves the earlier file as it was and shows the
+// export failure message), then offers to open it. False when nothing was written.
 bool EsportaExcel(const QString& nomeFile, const QString& foglio, const std::vector<IntestazioneExcel>& intestazioni,
-                  const std::vector<QStringList>& righe);
+                  const std::function<void(DocumentoExcel&)>& righe);
 
 inline const QString kEsportazioneFallita = QStringLiteral(
     "Attenzione: il sistema non permette di esportare i dati.\n\r\n\rAccertarsi che il file di Excel non sia già "

@@ -35,13 +35,19 @@ std::optional<int> LeggiCifre(const QString& s, qsizetype& pos, int minimo, int 
 
 QString Taglia(const QString& s)
 {
+    const QStringView t = TagliaVista(s);
+    return s.mid(t.data() - s.data(), t.size());
+}
+
+QStringView TagliaVista(QStringView s)
+{
     qsizetype inizio = 0;
     qsizetype fine = s.size();
     while (inizio < fine && Bianco(s[inizio]))
         ++inizio;
     while (fine > inizio && Bianco(s[fine - 1]))
         --fine;
-    return s.mid(inizio, fine - inizio);
+    return s.sliced(inizio, fine - inizio);
 }
 
 QString Maiuscolo(const QString& s)

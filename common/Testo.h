@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringView>
 #include <QDate>
 #include <optional>
 #include <stdexcept>
@@ -10,6 +11,7 @@ class QLineEdit;
 // None of them depends on the process or Qt locale.
 
 QString Taglia(const QString& s);          // our trim (codes <= 32 at both ends)
+QStringView TagliaVista(QStringView s);    // the same trim, without a copy
 QString Maiuscolo(const QString& s);       // a-z -> A-Z only
 QString Minuscolo(const QString& s);       // A-Z -> a-z only
 bool UgualeSenzaMaiuscole(const QString& a, const QString& b); // compare folding A-Z only

@@ -35,21 +35,24 @@ int Byte(char16_t c)
 
 } // namespace
 
-QByteArray ACp1252(const QString& s)
+char* ScriviCp1252(QStringView s, char* d)
 {
-    QByteArray out(s.size(), Qt::Uninitialized);
-    char* d = out.data();
-    qsizetype n = 0;
-    const QChar* p = s.constData();
+    const QChar* p = s.data();
     const qsizetype len = s.size();
     for (qsizetype i = 0; i < len; ++i) {
         const char16_t c = p[i].unicode();
         const int b = Byte(c);
-        d[n++] = b < 0 ? '?' : char(b);
+        *d++ = b < 0 ? '?' : char(b);
         if (QChar::isHighSurrogate(c) && i + 1 < len && QChar::isLowSurrogate(p[i + 1].unicode()))
             ++i;
     }
-    out.resize(n);
+    return d;
+}
+
+QByteArray ACp1252(const QString& s)
+{
+    QByteArray out(s.size(), Qt::Uninitialized);
+    out.resize(ScriviCp1252(s, out.data()) - out.data());
     return out;
 }
 

@@ -15,6 +15,10 @@ inline const QByteArray kDopoIlFoglio =
     "</x:ExcelWorkbook></xml><![endif]--></head><body><table x:str>";
 inline const QByteArray kFine = "</table></body></html>";
 
+// How a data cell opens: every one is marked as text for LibreOffice.
+inline const QByteArray kCella = "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">";
+inline const QByteArray kCellaDestra = "<td style=\"text-align: right;\" sdnum=\"1040;0;@\">";
+
 // A heading cell and a row of plain cells, as the exports write them.
 inline QByteArray Intestazione(const QByteArray& testo, int larghezza)
 {
@@ -25,6 +29,6 @@ inline QByteArray Riga(const QList<QByteArray>& celle)
 {
     QByteArray r = "<tr>";
     for (const QByteArray& c : celle)
-        r += "<td style=\"text-align: left;\">" + c + "</td>";
+        r += kCella + c + "</td>";
     return r + "</tr>";
 }

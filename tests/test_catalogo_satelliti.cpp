@@ -1,3 +1,4 @@
+#include "Excel.h"
 #include "test_catalogo.h"
 
 #include "catalogue/ExpCat.h"
@@ -388,7 +389,7 @@ QByteArray RigaExcel(const std::vector<QByteArray>& celle)
 {
     QByteArray r = "<tr>";
     for (const QByteArray& c : celle)
-        r += "<td style=\"text-align: left;\">" + c + "</td>";
+        r += kCella + c + "</td>";
     return r + "</tr>";
 }
 const QByteArray kFineExcel = "</table></body></html>";

@@ -1,3 +1,4 @@
+#include "Excel.h"
 #include "Programma.h"
 #include "Schede.h"
 
@@ -223,7 +224,7 @@ TEST_F(SatellitiDDT, TheExportWritesTheYearAsTheHandWrittenFile)
     const char* celle[] = {"7", "01/03/2025", "Borvale", "", "", "", "Rossi &amp; &lt;Figli&gt;", "", "", "", "",
                            "0123", "", "Ord. 7", "", "", "", "10,00", "22", "", "", "", "12,20", "nota 7", "No"};
     for (int i = 0; i < 25; ++i)
-        atteso += QByteArray(i >= 17 && i <= 22 ? "<td style=\"text-align: right;\">" : "<td style=\"text-align: left;\">") +
+        atteso += (i >= 17 && i <= 22 ? kCellaDestra : kCella) +
                   celle[i] + "</td>";
     atteso += "</tr></table></body></html>";
     EXPECT_EQ(LeggiFile(Percorso("DDT.xls")), atteso);
@@ -240,8 +241,8 @@ TEST_F(SatellitiDDT, AnEmptyYearExportsTheHeadingAndTenEmptyRows)
     EXPECT_TRUE(QFile::exists(File()));
     const QByteArray xls = LeggiFile(Percorso("DDT.xls"));
     EXPECT_EQ(xls.count("<tr>"), 11);
-    EXPECT_EQ(xls.count("<td style=\"text-align: left;\"></td>"), 10 * 19);
-    EXPECT_EQ(xls.count("<td style=\"text-align: right;\"></td>"), 10 * 6);
+    EXPECT_EQ(xls.count(kCella + "</td>"), 10 * 19);
+    EXPECT_EQ(xls.count(kCellaDestra + "</td>"), 10 * 6);
 }
 
 TEST_F(SatellitiDDT, ThePrintFillsTheTemplateFromTheScreenSavedOrNot)

@@ -15,7 +15,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTableView>
+#include <QUrl>
 #include <csignal>
 #include <memory>
 #include <sys/resource.h>
@@ -83,15 +86,6 @@ const QByteArray kIntestazioniFornitori =
     "<td style=\"text-align: left; font-weight: bold;\" width=300>Modalit\xE0 di ordine merce</td>"
     "<td style=\"text-align: left; font-weight: bold;\" width=300>Questioni in sospeso</td>"
     "<td style=\"text-align: left; font-weight: bold;\" width=300>Note</td></tr>";
-
-// A data row, each cell given as its bytes in the file.
-QByteArray Riga(std::initializer_list<QByteArray> celle)
-{
-    QByteArray r = "<tr>";
-    for (const QByteArray& c : celle)
-        r += "<td style=\"text-align: left;\">" + c + "</td>";
-    return r + "</tr>";
-}
 
 QByteArray Clienti()
 {
@@ -324,10 +318,10 @@ TEST_F(Esportazione, TypedEditsInEditableCellsAreExportedAndReadOnlyCellsTakeNoT
 
     Esporta(d.get());
     const QByteArray file = LeggiFile(Percorso("Clienti.xls"));
-    EXPECT_TRUE(file.contains("<td style=\"text-align: left;\">?\xF3"
-                              "d?</td>"));
-    EXPECT_TRUE(file.contains("<td style=\"text-align: left;\">Monza MB</td>"));
-    EXPECT_TRUE(file.contains("<td style=\"text-align: left;\">Bianchi Anna</td>"));
+    EXPECT_TRUE(file.contains(kCella + "?\xF3"
+                                       "d?</td>"));
+    EXPECT_TRUE(file.contains(kCella + "Monza MB</td>"));
+    EXPECT_TRUE(file.contains(kCella + "Bianchi Anna</td>"));
     EXPECT_FALSE(file.contains("Verdi") || file.contains("xyz"));
     EXPECT_EQ(LeggiFile(Percorso("Clienti.pro")), Clienti());
 }
@@ -428,14 +422,90 @@ TEST_F(Esportazione, AnArchiveThatCannotBeReadIsReportedAndNeverExportedHalfRead
     EXPECT_FALSE(QFile::exists(Percorso("Fornitori.xls")));
 }
 
+TEST_F(Esportazione, EveryDataCellIsMarkedAsTextForLibreOffice)
+{
+    struct Caso {
+        const char* archivio;
+        QByteArray schede;
+        std::function<std::unique_ptr<FinestraEsportazione>()> apri;
+        const char* file;
+        qsizetype celle;
+    } casi[] = {
+        {"Clienti.pro", Clienti(), [this] { return std::unique_ptr<FinestraEsportazione>(Apri<TfrmExpClienti>()); },
+         "Clienti.xls", 2 * 25},
+        {"Fornitori.pro", Fornitori(),
+         [this] { return std::unique_ptr<FinestraEsportazione>(Apri<TfrmExpFornitori>()); }, "Fornitori.xls", 2 * 22},
+    };
+    for (const Caso& c : casi) {
+        ScriviFile(Percorso(c.archivio), c.schede);
+        Esporta(c.apri().get());
+        const QByteArray file = LeggiFile(Percorso(c.file));
+        // Past the heading row, every cell opens with the text format and nothing else does.
+        const QByteArray dati = file.mid(file.indexOf("</tr>"));
+        EXPECT_EQ(dati.count("<td "), c.celle) << c.file;
+        EXPECT_EQ(dati.count("<td style=\"text-align: left;\" sdnum=\"1040;0;@\">"), c.celle) << c.file;
+        EXPECT_FALSE(file.left(file.indexOf("</tr>")).contains("sdnum")) << c.file;
+        seam::Boxes().clear();
+    }
+}
+
+// LibreOffice itself reads the file: codes keep their leading zeros and a formula stays text.
+TEST_F(Esportazione, LibreOfficeReadsEveryCellAsTheTextWritten)
+{
+    const QString soffice = QStandardPaths::findExecutable("soffice");
+    if (soffice.isEmpty())
+        GTEST_SKIP() << "soffice is not installed: LibreOffice's reading of the export is not checked";
+    ScriviFile(Percorso("Clienti.pro"),
+               RecordAtteso(SchedaCliente(), {{"Cognome", "Esposito"},
+                                              {"CapRes", "00184"},
+                                              {"TelCasa", "0432123456"},
+                                              {"PartitaIva", "01234567890"},
+                                              {"Ditta", "=1+1"}}));
+    Esporta(Apri<TfrmExpClienti>().get());
+
+    QTemporaryDir profilo, uscita;
+    QProcess p;
+    p.start(soffice, {"-env:UserInstallation=" + QUrl::fromLocalFile(profilo.path()).toString(), "--headless",
+                      "--convert-to", "csv", "--outdir", uscita.path(), Percorso("Clienti.xls")});
+    if (!p.waitForFinished(50000)) {
+        p.kill();
+        p.waitForFinished();
+        FAIL() << "soffice did not finish in time";
+    }
+    const QList<QByteArray> righe = LeggiFile(uscita.filePath("Clienti.csv")).split('\n');
+    ASSERT_GE(righe.size(), 2) << p.readAllStandardError().toStdString();
+    const QList<QByteArray> celle = righe[1].trimmed().split(',');
+    ASSERT_EQ(celle.size(), 25) << righe[1].toStdString();
+    EXPECT_EQ(celle[0], "Esposito");
+    EXPECT_EQ(celle[1], "=1+1");
+    EXPECT_EQ(celle[6], "00184");
+    EXPECT_EQ(celle[7], "0432123456");
+    EXPECT_EQ(celle[13], "01234567890");
+}
+
 TEST_F(Esportazione, CellAndHeadingTextsCannotBreakTheTable)
 {
-    const QByteArray d =
-        DocumentoExcel("Fogli & \"altro\"", {{"A<B>", 10}}, {{" </td></tr><tr><td>x & y \"z\" "}, {"\xE8 ok"}});
-    EXPECT_EQ(d, kInizio + "Fogli &amp; &quot;altro&quot;" + kDopoIlFoglio +
-                     "<tr><td style=\"text-align: left; font-weight: bold;\" width=10>A&lt;B&gt;</td></tr>" +
-                     Riga({"&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;x &amp; y &quot;z&quot;"}) + Riga({"? ok"}) +
-                     kFine);
+    const QString cella[] = {" </td></tr><tr><td>x & y \"z\" "}, altra[] = {"\xE8 ok"};
+    DocumentoExcel d(Percorso("prova.xls"), "Fogli & \"altro\"", {{"A<B>", 10}});
+    d.Riga(cella);
+    d.Riga(altra);
+    d.Concludi();
+    EXPECT_EQ(LeggiFile(Percorso("prova.xls")),
+              kInizio + "Fogli &amp; &quot;altro&quot;" + kDopoIlFoglio +
+                  "<tr><td style=\"text-align: left; font-weight: bold;\" width=10>A&lt;B&gt;</td></tr>" +
+                  Riga({"&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;x &amp; y &quot;z&quot;"}) + Riga({"? ok"}) + kFine);
+}
+
+TEST_F(Esportazione, ADocumentNeverConcludedLeavesTheEarlierFileAndNoTemporaryFile)
+{
+    ScriviFile(Percorso("prova.xls"), "precedente");
+    {
+        DocumentoExcel d(Percorso("prova.xls"), "Foglio", {{"A", 10}});
+        const QString riga[] = {QString(300000, u'x')};   // longer than a block: part of it reaches the disk
+        d.Riga(riga);
+    }
+    EXPECT_EQ(LeggiFile(Percorso("prova.xls")), "precedente");
+    EXPECT_EQ(QDir(m_cartella.path()).entryList(QDir::Files), QStringList{"prova.xls"});
 }
 
 TEST_F(Esportazione, HintsFollowTheMouseAndTheHelpShowsTheTopic)

@@ -1,3 +1,4 @@
+#include "Excel.h"
 #include "Programma.h"
 
 #include "archives/DatiPneumatici.h"
@@ -516,7 +517,7 @@ TEST_F(RicercaMagazzino, TheExportWritesTheGridAsItStandsInFileOrder)
     EXPECT_TRUE(xls.contains("width=350>Estremi documento acquisto</td>"));
     EXPECT_TRUE(xls.contains("width=350>Modalit\xE0 ordine merce</td>"));
     EXPECT_EQ(xls.count("<tr>"), 4);
-    EXPECT_EQ(xls.count("<td style=\"text-align: left;\">"), 3 * 23);
+    EXPECT_EQ(xls.count(kCella), 3 * 23);
     EXPECT_LT(xls.indexOf(">Z9<"), xls.indexOf(">A1<"));
     EXPECT_LT(xls.indexOf(">A1<"), xls.indexOf(">M5<"));
     EXPECT_TRUE(xls.contains(">95<"));
