@@ -18,8 +18,8 @@ QFont Carattere(int punti, bool grassetto, Faccia faccia)
 
 QFont CarattereDidascalia(QFont carattere, const QString& testo, int larghezza, int minimo)
 {
-    // Six pixels each side, as a push button keeps, and a little more.
-    constexpr int kMargini = 14;
+    // Six pixels each side, a little more than a push button keeps.
+    constexpr int kMargini = 12;
     while (QFontMetrics(carattere).horizontalAdvance(testo) + kMargini > larghezza && carattere.pointSize() > minimo)
         carattere.setPointSize(carattere.pointSize() - 1);
     return carattere;
