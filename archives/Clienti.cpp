@@ -41,8 +41,8 @@ const std::vector<FinestraArchivio::Campo>& TfrmClienti::Campi()
         },
         Questioni(),
         {
-            {"txtNote", "Note", "Note:", 80, 566, 560},
-            {"txtCodiceDest", "CodiceDest", "Codice Destinatario (attribuito da SdI):", 650, 566, 120,
+            {"txtNote", "Note", "Note:", 80, 566, 530},
+            {"txtCodiceDest", "CodiceDest", "Codice Destinatario (attribuito da SdI):", 620, 566, 120,
              Tasti::Vietati},
         },
     });

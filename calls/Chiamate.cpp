@@ -29,10 +29,10 @@ using Tipo = FinestraArchivio::Tipo;
 const std::vector<Campo>& campi()
 {
     static const std::vector<Campo> c{
-        {"txtGiornoRit", "Giorno", "Giorno:", 80, 34, 72, Tasti::Elenco, Tipo::Combinato},
-        {"txtMeseRit", "Mese", "Mese:", 160, 34, 130, Tasti::Elenco, Tipo::Combinato},
-        {"txtOreRit", "Ore", "Ore:", 460, 34, 72, Tasti::Elenco, Tipo::Combinato},
-        {"txtMinutiRit", "Minuti", "Minuti:", 550, 34, 72, Tasti::Elenco, Tipo::Combinato},
+        {"txtGiornoRit", "Giorno", "Giorno:", 80, 38, 72, Tasti::Elenco, Tipo::Combinato},
+        {"txtMeseRit", "Mese", "Mese:", 160, 38, 130, Tasti::Elenco, Tipo::Combinato},
+        {"txtOreRit", "Ore", "Ore:", 460, 38, 72, Tasti::Elenco, Tipo::Combinato},
+        {"txtMinutiRit", "Minuti", "Minuti:", 550, 38, 72, Tasti::Elenco, Tipo::Combinato},
         {"txtOggetto", "Oggetto", "Oggetto della chiamata:", 80, 110, 760},
         {"txtProdotti", "Prodotti", "Prodotti e servizi proposti:", 80, 156, 760},
         {"txtRisposta", "Risposta", "Risposta del cliente:", 80, 202, 370},
@@ -62,7 +62,7 @@ TfrmChiamate::TfrmChiamate() : FinestraAnnuale(QStringLiteral("frmChiamate"), kT
     Sezione(QRect(8, 294, 840, 150), QStringLiteral("sez_anagrafica"));
     Sezione(QRect(8, 456, 840, 100), QStringLiteral("sez_recapiti"));
     CreaCampi(campi());
-    lblAnnoRit = EtichettaConservata("lblAnnoRit", "Anno", QRect(298, 34, 70, 24));
+    lblAnnoRit = EtichettaConservata("lblAnnoRit", "Anno", QRect(298, 38, 70, 24));
     lblDataRit = EtichettaConservata("lblDataRit", "Data");
     lblOraRit = EtichettaConservata("lblOraRit", "Ora");
 
@@ -88,16 +88,16 @@ TfrmChiamate::TfrmChiamate() : FinestraAnnuale(QStringLiteral("frmChiamate"), kT
     txtOperatore = testo("txtOperatore");
 
     CombiDataOra(txtGiornoRit, txtMeseRit, txtOreRit, txtMinutiRit);
-    Gruppo(QStringLiteral("grpData"), QStringLiteral(" Data chiamata: "), QRect(72, 0, 336, 66));
-    Gruppo(QStringLiteral("grpOra"), QStringLiteral(" Ora chiamata: "), QRect(452, 0, 208, 66));
+    Gruppo(QStringLiteral("grpData"), QStringLiteral(" Data chiamata: "), QRect(72, 9, 336, 59));
+    Gruppo(QStringLiteral("grpOra"), QStringLiteral(" Ora chiamata: "), QRect(452, 9, 208, 59));
     for (ComboEdit* c : {txtGiornoRit, txtMeseRit, txtOreRit, txtMinutiRit})
         AzzeraSelezione(c);
     ForzaMaiuscolo(txtCodFisc, Momento::Rilascio);
     TogliSpazi(txtEmail, Momento::Rilascio | Momento::Uscita);
 
-    impRitiro = PulsanteCampo("impRitiro", "importa", QRect(376, 34, 24, 24),
+    impRitiro = PulsanteCampo("impRitiro", "importa", QRect(376, 38, 24, 24),
                               QStringLiteral("Inserisci la data corrente."), [this] { impRitiroClick(); });
-    impOraRit = PulsanteCampo("impOraRit", "importa", QRect(628, 34, 24, 24),
+    impOraRit = PulsanteCampo("impOraRit", "importa", QRect(628, 38, 24, 24),
                               QStringLiteral("Inserisci l'ora corrente."), [this] { impOraRitClick(); });
     impCliente = PulsanteCampo("impCliente", "importa", QRect(396, 320, 24, 24),
                                QStringLiteral("Importa i dati dall'archivio anagrafico dei clienti."),

@@ -255,8 +255,8 @@ const std::vector<FinestraArchivio::Campo>& TfrmCatalogo::Campi()
         {"txtTempi", "Tempi", "Tempi di consegna:", kColonna, 143 + 7 * riga, 392},
         {"txtServizi", "Servizi", "Servizi inclusi:", kColonna, 143 + 8 * riga, 392},
         {"txtSpese", "Spese", "Spese accessorie:", kColonna, 143 + 9 * riga, 392},
-        {"txtNote", "Note", "Note:", 16, 557, 583},
-        {"txtPrezzo", "Prezzo", QStringLiteral("Prezzo: \u20AC"), 452, 472, 141, Tasti::Importo},
+        {"txtNote", "Note", "Note:", 16, 564, 583},
+        {"txtPrezzo", "Prezzo", QStringLiteral("Prezzo: \u20AC"), 452, 476, 141, Tasti::Importo},
         {"chkOfferta", "Offerta", "In offerta", 52, 514, 0, Tasti::Liberi, Tipo::SiNo, false},
     };
     return campi;

@@ -2,6 +2,7 @@
 
 #include "platform/Controlli.h"
 
+#include <QFontMetrics>
 #include <QPushButton>
 
 namespace Aspetto {
@@ -13,6 +14,15 @@ QFont Carattere(int punti, bool grassetto, Faccia faccia)
     if (faccia == Faccia::CourierNew)
         f.setStyleHint(QFont::Monospace);
     return f;
+}
+
+QFont CarattereDidascalia(QFont carattere, const QString& testo, int larghezza, int minimo)
+{
+    // Six pixels each side, a little more than a push button keeps.
+    constexpr int kMargini = 12;
+    while (QFontMetrics(carattere).horizontalAdvance(testo) + kMargini > larghezza && carattere.pointSize() > minimo)
+        carattere.setPointSize(carattere.pointSize() - 1);
+    return carattere;
 }
 
 QString TitoloFinestra(const QString& resto) { return QLatin1Char(' ') + kNomeProgramma + QStringLiteral(" - ") + resto; }

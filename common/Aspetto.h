@@ -71,6 +71,10 @@ enum class Faccia { Verdana, Tahoma, Arial, CourierNew, DejaVuSans };
 // A face of the program at a size in points.
 QFont Carattere(int punti, bool grassetto = false, Faccia faccia = Faccia::Verdana);
 
+// The face of a picture button's caption: `carattere`, a point smaller at a time down to
+// `minimo`, while the caption and a button's margins are wider than `larghezza`.
+QFont CarattereDidascalia(QFont carattere, const QString& testo, int larghezza, int minimo);
+
 // The caption of a window: " Borvale Negozio 3.0 - " and what follows.
 QString TitoloFinestra(const QString& resto);
 inline const QString kNomeProgramma = QStringLiteral("Borvale Negozio 3.0");

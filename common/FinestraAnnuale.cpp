@@ -35,10 +35,10 @@ void FinestraAnnuale::Gruppo(const QString& nome, const QString& titolo, const Q
     gruppo->setObjectName(nome);
     gruppo->setGeometry(posizione);
     gruppo->setFont(Aspetto::Carattere(8, true));
-    // The caption sits on the frame's top line.
+    // The caption sits on the frame's top line, which stops either side of it.
     gruppo->setStyleSheet(QStringLiteral("QGroupBox { margin-top: 7px; border: 1px solid %1; }"
-                                         "QGroupBox::title { subcontrol-origin: margin; left: 8px; }")
-                              .arg(Aspetto::kBordoSezione.name()));
+                                         "QGroupBox::title { subcontrol-origin: margin; left: 8px; background: %2; }")
+                              .arg(Aspetto::kBordoSezione.name(), Aspetto::kSezione.name()));
     gruppo->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 

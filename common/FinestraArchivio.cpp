@@ -77,7 +77,8 @@ void FinestraArchivio::Comandi(const std::vector<Comando>& comandi)
     for (const Comando& c : comandi) {
         auto* comando = new Immagine(panContainer, QLatin1String(c.nome), ImmagineComune("comando"),
                                      QRect(kColonna, y, 148, 32));
-        comando->ImpostaDidascalia(QString::fromUtf8(c.didascalia), carattere);
+        const QString didascalia = QString::fromUtf8(c.didascalia);
+        comando->ImpostaDidascalia(didascalia, Aspetto::CarattereDidascalia(carattere, didascalia, 148, 8));
         comando->RendiCliccabile();
         Suggerimento(comando, QString::fromUtf8(c.suggerimento));
         Collega(comando, &Immagine::clicked, this, [this, g = c.gestore] { (this->*g)(); });

@@ -408,38 +408,36 @@ void TfrmDDT::CreaComandi()
         const char* suggerimento;
         void (TfrmDDT::*gestore)();
     } comandi[] = {
-        {"cmdNuovo", "Nuovo", QRect(24, 26, 37, 39),
+        {"cmdNuovo", "Nuovo", QRect(24, 26, 44, 39),
          "Prepara la schermata per l'emissione di un nuovo Documento di Trasporto.", &TfrmDDT::cmdNuovoClick},
-        {"cmdSalva", "Salva", QRect(64, 26, 37, 39), "Salva o aggiorna il Documento di Trasporto corrente.",
+        {"cmdSalva", "Salva", QRect(71, 26, 44, 39), "Salva o aggiorna il Documento di Trasporto corrente.",
          &TfrmDDT::cmdSalvaClick},
-        {"cmdTrova", "Trova", QRect(104, 26, 37, 39), "Trova un Documento di Trasporto in archivio.",
+        {"cmdTrova", "Trova", QRect(118, 26, 44, 39), "Trova un Documento di Trasporto in archivio.",
          &TfrmDDT::cmdTrovaClick},
-        {"cmdSospese", "Sospesi", QRect(144, 26, 37, 39),
+        {"cmdSospese", "Sospesi", QRect(165, 26, 54, 39),
          "Visualizza il riepilogo dei DDT relativi ai carichi non ancora consegnati.", &TfrmDDT::cmdSospeseClick},
-        {"cmdAnteprima", "Anteprima", QRect(201, 26, 37, 39),
+        {"cmdAnteprima", "Anteprima", QRect(225, 26, 72, 39),
          "Visualizza l'anteprima di stampa del Documento di Trasporto corrente.", &TfrmDDT::cmdAnteprimaClick},
-        {"cmdStampa", "Stampa", QRect(242, 27, 148, 32), "Stampa il Documento di Trasporto corrente.",
+        {"cmdStampa", "Stampa", QRect(301, 26, 91, 39), "Stampa il Documento di Trasporto corrente.",
          &TfrmDDT::cmdStampaClick},
         {"cmdPDF", "PDF", QRect(396, 26, 37, 39), "Esporta il Documento di Trasporto corrente in formato PDF.",
          &TfrmDDT::cmdPDFClick},
-        {"cmdNumerazione", "Numerazione", QRect(682, 27, 148, 32),
+        {"cmdNumerazione", "Numerazione", QRect(682, 26, 148, 39),
          "Imposta il numero iniziale per la numerazione dei Documenti di Trasporto.", &TfrmDDT::cmdNumerazioneClick},
-        {"cmdEsporta", "Excel", QRect(836, 26, 37, 39),
+        {"cmdEsporta", "Excel", QRect(836, 26, 44, 39),
          "Esporta i Documenti di Trasporto in archivio in un file di Microsoft Excel.", &TfrmDDT::cmdEsportaClick},
         {"cmdGuida", "?", QRect(892, 26, 37, 39), "Visualizza la pagina della guida sensibile al contesto.",
          &TfrmDDT::cmdGuidaClick},
         {"cmdEsci", "Esci", QRect(932, 26, 37, 39), "Esci da questa schermata di lavoro.", &TfrmDDT::cmdEsciClick},
     };
+    // All of one height, on one line; each wide enough for its caption.
     const QFont carattere = Aspetto::Carattere(7, true);
     for (const auto& c : comandi) {
         auto* comando = new Immagine(panContainer, QLatin1String(c.nome), Aspetto::ImmagineComune("comando"),
                                      c.posizione);
-        // A caption wider than its image is written smaller.
-        QFont adatto = carattere;
-        while (QFontMetrics(adatto).horizontalAdvance(QString::fromUtf8(c.didascalia)) > c.posizione.width() - 2 &&
-               adatto.pointSize() > 5)
-            adatto.setPointSize(adatto.pointSize() - 1);
-        comando->ImpostaDidascalia(QString::fromUtf8(c.didascalia), adatto);
+        const QString didascalia = QString::fromUtf8(c.didascalia);
+        comando->ImpostaDidascalia(didascalia,
+                                   Aspetto::CarattereDidascalia(carattere, didascalia, c.posizione.width(), 5));
         comando->RendiCliccabile();
         Suggerimento(comando, QString::fromUtf8(c.suggerimento));
         Collega(comando, &Immagine::clicked, this, [this, g = c.gestore] { (this->*g)(); });

@@ -42,7 +42,7 @@ TfrmDatiTrasporto::TfrmDatiTrasporto(QWidget* proprietario)
                                   this);
     istruzioni->setObjectName(QStringLiteral("lblIstruzioni"));
     istruzioni->setFont(Aspetto::Carattere(9, true));
-    istruzioni->setGeometry(20, 10, 620, 22);
+    istruzioni->setGeometry(20, 10, 630, 22);
 
     QLineEdit** campi[] = {&txtVettore, &txtDestinazione, &txtCausale, &txtAspetto, &txtOraPartenza, &txtOraConsegna};
     std::array<QWidget*, 7> ordine{};

@@ -15,9 +15,18 @@ TfrmMenuDDT::TfrmMenuDDT()
                QStringLiteral("ddt"))
 {
     QWidget* pannello = findChild<QWidget*>(QStringLiteral("panContainer"));
+    // The title between the two logos, the DDT picture under it, then the year's box.
+    new Immagine(pannello, QStringLiteral("imgTitolo"), QStringLiteral(":/ddt/immagini/titolo_ddt.svg"),
+                 QRect(217, 22, 560, 54));
+    new Immagine(pannello, QStringLiteral("imgLogoSx"), Aspetto::ImmagineProgramma("app"), QRect(40, 17, 64, 64));
+    new Immagine(pannello, QStringLiteral("imgLogoDx"), Aspetto::ImmagineProgramma("app"), QRect(891, 17, 64, 64));
+    new Immagine(pannello, QStringLiteral("imgDDT"), Aspetto::ImmagineProgramma("tile_ddt"), QRect(431, 96, 132, 120));
+    auto* riquadro = new Rettangolo(pannello, QStringLiteral("shpAnno"), QRect(356, 236, 318, 110), Aspetto::kSezione,
+                                    Aspetto::kBordoSezione);
+    riquadro->stackUnder(findChild<QWidget*>(QStringLiteral("titAnnoPreventivi")));
     auto* intestazione = new QLabel(QStringLiteral("Emissione DDT:"), pannello);
     intestazione->setObjectName(QStringLiteral("intAnnoDDT"));
-    intestazione->setGeometry(380, 250, 300, 32);
+    intestazione->setGeometry(380, 250, 280, 32);
     intestazione->setFont(Aspetto::Carattere(14, true));
     auto* info = new QLabel(QStringLiteral("In questo ambiente è possibile archiviare i documenti di trasporto "
                                            "emessi per consegnare la merce ai propri clienti."),
@@ -26,13 +35,13 @@ TfrmMenuDDT::TfrmMenuDDT()
     info->setFont(Aspetto::Carattere(11));
     info->setWordWrap(true);
     info->setAlignment(Qt::AlignCenter);
-    info->setGeometry(200, 220, 600, 52);
+    info->setGeometry(200, 362, 600, 52);
 
     imgEmail = new Immagine(pannello, QStringLiteral("imgEmail"), Aspetto::ImmagineProgramma("icona_euro"),
-                            QRect(392, 420, 24, 24));
+                            QRect(392, 430, 24, 24));
     imgEmail->RendiCliccabile();
     lnkWeb = new Collegamento(pannello, QStringLiteral("lnkWeb"), QStringLiteral("Imposta logo Ditta"),
-                              QPoint(424, 420), Aspetto::Carattere(14, false, Aspetto::Faccia::Tahoma));
+                              QPoint(424, 430), Aspetto::Carattere(14, false, Aspetto::Faccia::Tahoma));
     imgGuida = new Immagine(pannello, QStringLiteral("imgGuida"), Aspetto::ImmagineProgramma("icona_guida"),
                             QRect(920, 662, 18, 18));
     imgGuida->RendiCliccabile();

@@ -21,6 +21,7 @@ public:
     // A caption drawn over the picture, centred.
     void ImpostaDidascalia(const QString& testo, const QFont& carattere, const QColor& colore = Qt::white);
     QString Didascalia() const { return m_didascalia; }
+    const QFont& CarattereDidascalia() const { return m_carattere; }
 
     // The hand cursor, as every picture that acts as a button.
     void RendiCliccabile();
@@ -59,6 +60,9 @@ class Rettangolo : public QWidget {
 public:
     Rettangolo(QWidget* genitore, const QString& nome, const QRect& geometria, const QColor& riempimento,
                const QColor& bordo = QColor(), int spessore = 1);
+
+    // The width of the border, 0 for none.
+    int Bordo() const { return m_bordo.isValid() ? m_spessore : 0; }
 
 protected:
     void paintEvent(QPaintEvent*) override;

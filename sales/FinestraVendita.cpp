@@ -149,9 +149,9 @@ const ColonnaRiga kColonneRiga[] = {
     {"Prezzo unitario:", 336, 100, Qt::AlignRight | Qt::AlignVCenter, false},
     {"% Sc.", 440, 50, Qt::AlignCenter, false},
     {"Imponibile:", 494, 100, Qt::AlignRight | Qt::AlignVCenter, true},
-    {"% IVA:", 598, 70, Qt::AlignLeft | Qt::AlignVCenter, false},
-    {"Esenz.", 672, 40, Qt::AlignCenter, true},
-    {"Prezzo totale:", 716, 118, Qt::AlignRight | Qt::AlignVCenter, true},
+    {"% IVA:", 598, 76, Qt::AlignLeft | Qt::AlignVCenter, false},
+    {"Esenz.", 678, 40, Qt::AlignCenter, true},
+    {"Prezzo totale:", 722, 112, Qt::AlignRight | Qt::AlignVCenter, true},
 };
 constexpr int kXImporta = 310;
 constexpr int kRighePagina = 10;

@@ -36,11 +36,11 @@ using Tipo = FinestraArchivio::Tipo;
 const std::vector<Campo>& campi()
 {
     static const std::vector<Campo> c{
-        {"txtGiorno", "Giorno", "Giorno:", 80, 34, 72, Tasti::ElencoBloccato, Tipo::Combinato},
-        {"txtMese", "Mese", "Mese:", 160, 34, 130, Tasti::ElencoBloccato, Tipo::Combinato},
-        {"txtOreApp", "Ore", "Ore:", 420, 34, 72, Tasti::ElencoBloccato, Tipo::Combinato},
-        {"txtMinutiApp", "Minuti", "Minuti:", 510, 34, 72, Tasti::ElencoBloccato, Tipo::Combinato},
-        {"txtAvviso", "GiorniAvviso", "Avvisa n.", 620, 34, 50, Tasti::Cifre},
+        {"txtGiorno", "Giorno", "Giorno:", 80, 38, 72, Tasti::ElencoBloccato, Tipo::Combinato},
+        {"txtMese", "Mese", "Mese:", 160, 38, 130, Tasti::ElencoBloccato, Tipo::Combinato},
+        {"txtOreApp", "Ore", "Ore:", 420, 38, 72, Tasti::ElencoBloccato, Tipo::Combinato},
+        {"txtMinutiApp", "Minuti", "Minuti:", 510, 38, 72, Tasti::ElencoBloccato, Tipo::Combinato},
+        {"txtAvviso", "GiorniAvviso", "Avvisa n.", 620, 38, 50, Tasti::Cifre},
         {"txtPagatore", "NomeContatto", "Cognome e nome contatto:", 80, 110, 310},
         {"txtCodFisc", "CodFisc", "Codice fiscale:", 440, 110, 200},
         {"txtNumTessera", "ComuneRes", "Comune di residenza:", 80, 156, 240},
@@ -80,7 +80,7 @@ void TfrmScadenzario::CostruisciScheda()
     Sezione(QRect(8, 382, 840, 150), QStringLiteral("sez_prezzi"));
 
     CreaCampi(campi());
-    lblAnno = EtichettaConservata("lblAnno", "Anno", QRect(298, 34, 70, 24));
+    lblAnno = EtichettaConservata("lblAnno", "Anno", QRect(298, 38, 70, 24));
     lblData = EtichettaConservata("lblData", "Data");
     lblOra = EtichettaConservata("lblOra", "Ora");
     const auto testo = [this](const char* nome) { return Controllo<QLineEdit>(QLatin1String(nome)); };
@@ -110,11 +110,11 @@ void TfrmScadenzario::CostruisciScheda()
 
     auto* dopo = new QLabel(QStringLiteral("giorni prima della scadenza."), panContainer);
     dopo->setFont(Aspetto::Carattere(8));
-    dopo->move(676, 38);
+    dopo->move(676, 42);
     dopo->adjustSize();
     CombiDataOra(txtGiorno, txtMese, txtOreApp, txtMinutiApp);
-    Gruppo(QStringLiteral("grpData"), QStringLiteral(" Data scadenza: "), QRect(72, 0, 304, 66));
-    Gruppo(QStringLiteral("grpOra"), QStringLiteral(" Ora appuntamento: "), QRect(412, 0, 178, 66));
+    Gruppo(QStringLiteral("grpData"), QStringLiteral(" Data scadenza: "), QRect(72, 9, 304, 59));
+    Gruppo(QStringLiteral("grpOra"), QStringLiteral(" Ora appuntamento: "), QRect(412, 9, 178, 59));
 
     txtOreApp->setText(QStringLiteral("00"));
     txtMinutiApp->setText(QStringLiteral("00"));
