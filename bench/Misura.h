@@ -80,6 +80,25 @@ public:
     QTemporaryDir cartella;
 };
 
+// An archive of `quanti` records as wide as they get: every field holds its own name thirty
+// times, then `ciascuna` writes record i's own fields (i from 1).
+inline void ScriviArchivioPieno(const QString& percorso, const TracciatoScheda& t, int quanti,
+                                const std::function<void(Scheda&, int i)>& ciascuna)
+{
+    QFile f(percorso);
+    if (!f.open(QIODevice::WriteOnly)) {
+        std::printf("cannot write %s\n", qPrintable(percorso));
+        return;
+    }
+    Scheda s(t);
+    for (int k = 0; k < t.NumeroCampi(); ++k)
+        s.ImpostaCampo(k, QStringLiteral("%1 ").arg(QLatin1String(t.Campo(k).nome)).repeated(30));
+    for (int i = 1; i <= quanti; ++i) {
+        ciascuna(s, i);
+        f.write(s.Byte());
+    }
+}
+
 // An archive of records of two kinds taking turns, so that each load changes every field on
 // screen: every field holds its own name and the kind, thirty times; `completa` fills the rest
 // of each kind; each record then gets its number.

@@ -8,6 +8,7 @@
 #include "calls/TrovaChiamate.h"
 #include "shell/Istanze.h"
 
+#include "Chiamate.h"
 #include "Misura.h"
 
 #include <QAbstractItemModel>
@@ -23,26 +24,7 @@ int main(int argc, char** argv)
 {
     ProgrammaMisurato programma(argc, argv);
     const QString file = programma.File("2025.tel");
-    {
-        QFile f(file);
-        f.open(QIODevice::WriteOnly);
-        Scheda s(SchedaChiamata());
-        for (int i = 0; i < 20000; ++i) {
-            const QDate d = QDate(2025, 1, 1).addDays(i % 365);
-            s.ImpostaCampo("Giorno", d.toString("dd"));
-            s.ImpostaCampo("Mese", "Marzo");
-            s.ImpostaCampo("Anno", "2025");
-            s.ImpostaCampo("Data", d.toString("dd/MM/yyyy"));
-            s.ImpostaCampo("Ora", "10:15");
-            s.ImpostaCampo("Oggetto", QStringLiteral("Offerta soggiorno numero %1").arg(i));
-            s.ImpostaCampo("Prodotti", QStringLiteral("Divano, tavolo e sei sedie, modello %1").arg(i % 40));
-            s.ImpostaCampo("Cliente", QStringLiteral("%1 %2").arg(kClienti[i % 8]).arg(i));
-            s.ImpostaCampo("Recapito", QStringLiteral("011 %1").arg(i * 7919 % 1000000));
-            s.ImpostaCampo("Note", QStringLiteral("Richiamare dopo le %1").arg(i % 12 + 8));
-            s.ImpostaCampo("Operatore", QStringLiteral("Operatore %1").arg(i % 9));
-            f.write(s.Byte());
-        }
-    }
+    ScriviChiamate(file, 20000, [](int i) { return QStringLiteral("%1 %2").arg(kClienti[i % 8]).arg(i); });
     CreaFinestre();
     frmMenuChiamate->Show();
     frmMenuChiamate->txtAnnoPreventivi->setText("2025");

@@ -12,6 +12,7 @@
 #include "sales/SchedaVendita.h"
 #include "shell/Istanze.h"
 
+#include "Chiamate.h"
 #include "Misura.h"
 
 #include <QDate>
@@ -26,40 +27,11 @@ namespace {
 // Every header field full, as in a shop that writes long notes: the widest rows an export gets.
 void CreaContratti(const QString& percorso, int quanti)
 {
-    QFile f(percorso);
-    f.open(QIODevice::WriteOnly);
-    const TracciatoScheda& t = SchedaVendita();
-    Scheda s(t);
-    for (int k = 0; k < t.NumeroCampi(); ++k)
-        s.ImpostaCampo(k, QStringLiteral("%1 ").arg(QLatin1String(t.Campo(k).nome)).repeated(30));
-    for (int i = 1; i <= quanti; ++i) {
+    ScriviArchivioPieno(percorso, SchedaVendita(), quanti, [](Scheda& s, int i) {
         s.ImpostaCampo("Numero", QString::number(i));
         s.ImpostaCampo("Cognome", QStringLiteral("Rossi %1").arg(i));
         s.ImpostaCampo("CapRes", QStringLiteral("00184"));
-        f.write(s.Byte());
-    }
-}
-
-void CreaChiamate(const QString& percorso, int quante)
-{
-    QFile f(percorso);
-    f.open(QIODevice::WriteOnly);
-    Scheda s(SchedaChiamata());
-    for (int i = 0; i < quante; ++i) {
-        const QDate d = QDate(2025, 1, 1).addDays(i % 365);
-        s.ImpostaCampo("Giorno", d.toString("dd"));
-        s.ImpostaCampo("Mese", "Marzo");
-        s.ImpostaCampo("Anno", "2025");
-        s.ImpostaCampo("Data", d.toString("dd/MM/yyyy"));
-        s.ImpostaCampo("Ora", "10:15");
-        s.ImpostaCampo("Oggetto", QStringLiteral("Offerta soggiorno numero %1").arg(i));
-        s.ImpostaCampo("Prodotti", QStringLiteral("Divano, tavolo e sei sedie, modello %1").arg(i % 40));
-        s.ImpostaCampo("Cliente", QStringLiteral("Rossi & figli %1").arg(i));
-        s.ImpostaCampo("Recapito", QStringLiteral("011 %1").arg(i * 7919 % 1000000));
-        s.ImpostaCampo("Note", QStringLiteral("Richiamare dopo le %1").arg(i % 12 + 8));
-        s.ImpostaCampo("Operatore", QStringLiteral("Operatore %1").arg(i % 9));
-        f.write(s.Byte());
-    }
+    });
 }
 
 // The yardstick: the same bytes written in one go to a file of the same folder, then fsync'd.
@@ -146,7 +118,8 @@ int main(int argc, char** argv)
         EsportazioneAccantoAllaScrittura(esporta, xls, "10,000 contracts");
     }
 
-    CreaChiamate(programma.File(QStringLiteral("2025.tel")), 10000);
+    ScriviChiamate(programma.File(QStringLiteral("2025.tel")), 10000,
+                   [](int i) { return QStringLiteral("Rossi & figli %1").arg(i); });
     frmMenuChiamate->Show();
     frmMenuChiamate->txtAnnoPreventivi->setText(QStringLiteral("2025"));
     frmMenuChiamate->btnApriPreventiviClick();

@@ -19,17 +19,10 @@ constexpr int kDocumenti = 5000;
 // Full header fields and fifty full rows; one contract in ten is of a customer "Rossi".
 void CreaArchivio(const QString& percorso)
 {
-    QFile f(percorso);
-    f.open(QIODevice::WriteOnly);
-    const TracciatoScheda& t = SchedaVendita();
-    Scheda s(t);
-    for (int k = 0; k < t.NumeroCampi(); ++k)
-        s.ImpostaCampo(k, QStringLiteral("%1 ").arg(QLatin1String(t.Campo(k).nome)).repeated(30));
-    for (int i = 1; i <= kDocumenti; ++i) {
+    ScriviArchivioPieno(percorso, SchedaVendita(), kDocumenti, [](Scheda& s, int i) {
         s.ImpostaCampo("Numero", QString::number(i));
         s.ImpostaCampo("Cognome", i % 10 ? QStringLiteral("Bianchi %1").arg(i) : QStringLiteral("Rossi %1").arg(i));
-        f.write(s.Byte());
-    }
+    });
 }
 
 }  // namespace

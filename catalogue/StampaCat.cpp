@@ -5,6 +5,7 @@
 #include "common/Stampe.h"
 #include "common/Testo.h"
 #include "platform/Controlli.h"
+#include "platform/Orologio.h"
 #include "platform/Report.h"
 
 #include <QDate>
@@ -44,7 +45,8 @@ void TfrmStampaCat::Riempi(Report& report)
     for (const char* nome : kTesti)
         report.Testo(QLatin1String(nome))
             ->ImpostaTesto(Taglia(IstanzaControllo<QLineEdit>(m_famiglia.Istanza(), QLatin1String(nome))->text()));
+    const QDateTime adesso = Istante();
     report.Testo(QStringLiteral("txtCalce"))
-        ->ImpostaTesto(QStringLiteral("Stampa eseguita in data ") + ScriviData(QDate::currentDate()) +
-                       QStringLiteral(" alle ore ") + QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+        ->ImpostaTesto(QStringLiteral("Stampa eseguita in data ") + ScriviData(adesso.date()) +
+                       QStringLiteral(" alle ore ") + adesso.time().toString(QStringLiteral("HH:mm:ss")));
 }

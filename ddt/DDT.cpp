@@ -18,6 +18,7 @@
 #include "platform/Cartella.h"
 #include "platform/Controlli.h"
 #include "platform/FileIni.h"
+#include "platform/Orologio.h"
 #include "shell/Calendario.h"
 #include "shell/ControlloFiscale.h"
 #include "shell/Logo.h"
@@ -643,7 +644,7 @@ void TfrmDDT::cmdNuovoClick()
             if (!ok || !SoloCifre(inizio) || primo > std::numeric_limits<qint64>::max() - conta)
                 throw std::runtime_error("numbering start is not a whole number");
             txtNumFatt->setText(QString::number(primo + conta));
-            txtData->setText(ScriviData(QDate::currentDate()));
+            txtData->setText(ScriviData(Oggi()));
             txtCliente->setFocus();
         },
         Operazione::Nuovo);
@@ -834,7 +835,7 @@ void TfrmDDT::txtDataKeyDown(TastoPremuto& tasto)
     ApriInModo<TfrmCalendario>(QStringLiteral("dataddt"));
 }
 
-void TfrmDDT::impOggiClick() { txtData->setText(ScriviData(QDate::currentDate())); }
+void TfrmDDT::impOggiClick() { txtData->setText(ScriviData(Oggi())); }
 
 void TfrmDDT::btnLogoClick() { Apri<TfrmLogo>(); }
 

@@ -6,6 +6,7 @@
 #include "common/Testo.h"
 #include "platform/ComboEdit.h"
 #include "platform/Controlli.h"
+#include "platform/Orologio.h"
 
 #include <QDateTime>
 #include <QLabel>
@@ -78,7 +79,7 @@ TfrmDatiTrasporto::TfrmDatiTrasporto(QWidget* proprietario)
     for (auto [pulsante, campo] : {std::pair{impOraPartenza, txtOraPartenza}, std::pair{impOraConsegna, txtOraConsegna}}) {
         pulsante->RendiCliccabile();
         Collega(pulsante, &Immagine::clicked, this,
-                [campo] { campo->setText(Timbro(QDateTime::currentDateTime())); });
+                [campo] { campo->setText(Timbro(Istante())); });
     }
 
     std::tie(btnApplica, btnAnnulla) = Aspetto::ApplicaAnnulla(

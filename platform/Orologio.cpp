@@ -4,14 +4,12 @@
 
 #include <QDateTime>
 
-namespace {
-QDateTime istante()
+QDateTime Istante()
 {
     if (seam::Attivo() && seam::Orologio().isValid())
         return seam::Orologio();
     return QDateTime::currentDateTime();
 }
-}  // namespace
 
-QDate Oggi() { return istante().date(); }
-QTime Adesso() { return istante().time(); }
+QDate Oggi() { return Istante().date(); }
+QTime Adesso() { return Istante().time(); }

@@ -1,5 +1,7 @@
 #include "platform/Report.h"
 
+#include "platform/Orologio.h"
+
 #include <QDate>
 #include <QRegularExpression>
 #include <algorithm>
@@ -104,7 +106,7 @@ struct Blocco {
 class Impaginatore {
 public:
     Impaginatore(const std::vector<const OggettoReport*>& oggetti, ReportPreparato& esito)
-        : m_oggetti(oggetti), m_esito(esito), m_oggi(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")))
+        : m_oggetti(oggetti), m_esito(esito), m_oggi(Oggi().toString(QStringLiteral("dd/MM/yyyy")))
     {
         const QSizeF carta = esito.carta;
         m_altezza = carta.height() - esito.margini.top() - esito.margini.bottom();

@@ -13,6 +13,7 @@
 #include "platform/Controlli.h"
 #include "platform/ErroreFile.h"
 #include "platform/FileIni.h"
+#include "platform/Orologio.h"
 #include "sales/ExpVendite.h"
 #include "sales/ImpEsenzioneIva.h"
 #include "sales/SchedaVendita.h"
@@ -667,7 +668,7 @@ void FinestraVendita::cmdNuovoClick()
         return;
     }
     txtNumero->setText(QString::number(*numero));
-    txtData->setText(ScriviData(QDate::currentDate()));
+    txtData->setText(ScriviData(Oggi()));
     txtCognome->setFocus();
 }
 

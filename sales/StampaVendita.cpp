@@ -5,6 +5,7 @@
 #include "common/Stampe.h"
 #include "common/Testo.h"
 #include "platform/Controlli.h"
+#include "platform/Orologio.h"
 #include "platform/Report.h"
 #include "sales/FinestraVendita.h"
 #include "sales/SchedaVendita.h"
@@ -123,9 +124,10 @@ void TfrmStampaFronte::Riempi(Report& report)
         report.Testo(QLatin1String(nome))->ImpostaTesto(Testo(QLatin1String(nome)) + u' ');
     report.Testo(QStringLiteral("txtCliente"))
         ->ImpostaTesto(Testo(QStringLiteral("txtCognome")) + u' ' + Testo(QStringLiteral("txtNome")));
+    const QDateTime adesso = Istante();
     report.Testo(QStringLiteral("txtOraStampa"))
-        ->ImpostaTesto(QStringLiteral("Stampato e sottoscritto in data ") + ScriviData(QDate::currentDate()) +
-                       QStringLiteral(" alle ore ") + QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+        ->ImpostaTesto(QStringLiteral("Stampato e sottoscritto in data ") + ScriviData(adesso.date()) +
+                       QStringLiteral(" alle ore ") + adesso.time().toString(QStringLiteral("HH:mm:ss")));
 }
 
 TfrmStampaRetro::TfrmStampaRetro(QWidget* proprietario, const TipoVendita& tipo)

@@ -4,6 +4,7 @@
 #include "common/Registro.h"
 #include "common/Testo.h"
 #include "platform/Controlli.h"
+#include "platform/Orologio.h"
 
 #include <QCalendarWidget>
 #include <QDate>
@@ -43,7 +44,7 @@ TfrmCalendario::TfrmCalendario(QWidget* proprietario)
     calAppuntamenti = new QCalendarWidget(this);
     calAppuntamenti->setObjectName(QStringLiteral("calAppuntamenti"));
     calAppuntamenti->setGeometry(16, 38, 300, 206);
-    calAppuntamenti->setSelectedDate(QDate::currentDate());
+    calAppuntamenti->setSelectedDate(Oggi());
 
     btnImportaData = CreaPulsante(this, "btnImportaData", QStringLiteral("Importa"), QRect(16, 256, 145, 30));
     btnAnnulla = CreaPulsante(this, "btnAnnulla", QStringLiteral("Annulla"), QRect(171, 256, 145, 30));

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDate>
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
@@ -65,6 +66,10 @@ void PreparaDialogo(std::function<void(T*)> copione)
         d->close();
     });
 }
+
+// Today as a date field shows it, read from the system clock. (The program's own Oggi() is
+// the clock the seams can fix; a test helper must never share its name.)
+inline QString OggiScritto() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
 
 // A named control of a window; fails the test when it is missing.
 template <typename T>

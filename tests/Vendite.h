@@ -24,8 +24,6 @@ inline const std::string kErrore = "Error|Attenzione: il sistema non permette di
                             "possedere i privilegi di scrittura nella cartella di installazione del programma.";
 inline constexpr int kDim = 20610;
 
-inline QString Oggi() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
-
 // A stored document numbered i: its number, customer and row 1, with a rate and an exemption.
 inline QByteArray Documento(int i)
 {

@@ -36,8 +36,6 @@ QStringList DateDeiDocumenti()
     return r;
 }
 
-QString Oggi() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
-
 }  // namespace
 
 class Calendario : public Programma {};
@@ -58,6 +56,19 @@ TEST_F(Calendario, TheDialogOpensOnTodayWithItsOwnTexts)
     EXPECT_TRUE(intestazione);
 }
 
+TEST_F(Calendario, ThePickerAndANewDocumentTakeTodayFromTheProgramsClock)
+{
+    seam::FissaOrologio(QDateTime(QDate(2031, 2, 3), QTime(23, 59, 59)));
+    TfrmCalendario dlg(frmContratti);
+    EXPECT_EQ(dlg.calAppuntamenti->selectedDate(), QDate(2031, 2, 3));
+    for (FinestraVendita* f : {static_cast<FinestraVendita*>(frmContratti), static_cast<FinestraVendita*>(frmPreventivi)}) {
+        f->cmdNuovoClick();
+        EXPECT_EQ(f->txtData->text(), "03/02/2031") << f->objectName().toStdString();
+    }
+    frmDDT->impOggiClick();
+    EXPECT_EQ(frmDDT->txtData->text(), "03/02/2031");
+}
+
 TEST_F(Calendario, ImportingAtOnceWritesTodayIntoTheDateFieldOfTheModesWindowOnly)
 {
     for (const Destinazione& d : kDestinazioni) {
@@ -73,7 +84,7 @@ TEST_F(Calendario, ImportingAtOnceWritesTodayIntoTheDateFieldOfTheModesWindowOnl
         });
         MostraModale(&dlg);
         for (const Destinazione& altra : kDestinazioni)
-            EXPECT_EQ(altra.campo()->text(), &altra == &d ? Oggi() : "01/01/2020") << altra.modo;
+            EXPECT_EQ(altra.campo()->text(), &altra == &d ? OggiScritto() : "01/01/2020") << altra.modo;
     }
 }
 

@@ -22,8 +22,6 @@ namespace {
 const std::string kAccesso = "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di "
                              "possedere i privilegi di scrittura nella cartella di installazione del programma.";
 
-QString Oggi() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
-
 // A stored DDT numbered i with its customer, row 1 and totals; the flags are as a save writes them.
 Campi Registrato(int i)
 {
@@ -139,7 +137,7 @@ TEST_F(DDT, ANewYearIsCreatedFilledSavedBrowsedAndReloaded)
     Comando("cmdNuovo");
     EXPECT_TRUE(QFile::exists(File()));
     EXPECT_EQ(Testo("txtNumFatt"), "1");
-    EXPECT_EQ(Testo("txtData"), Oggi());
+    EXPECT_EQ(Testo("txtData"), OggiScritto());
     EXPECT_TRUE(F()->txtCliente->hasFocus());
 
     ImpostaTesto("txtCliente", "  Rossi Mario  ");
@@ -157,7 +155,7 @@ TEST_F(DDT, ANewYearIsCreatedFilledSavedBrowsedAndReloaded)
     EXPECT_EQ(Boxes(), std::vector<std::string>{kSchedaInserita});
     EXPECT_EQ(Posizione(), "1");
 
-    Campi atteso{{"NumFatt", "1"},           {"Data", Oggi().toLatin1()},  {"Cliente", "Rossi Mario"},
+    Campi atteso{{"NumFatt", "1"},           {"Data", OggiScritto().toLatin1()},  {"Cliente", "Rossi Mario"},
                  {"Ditta", "Mobili Borvale"}, {"PercIva", "22"},           {"Vettore", "Corriere"},
                  {"Quant01", "3"},            {"Prezzo01", "10"},          {"PercSconto01", "10"},
                  {"Importo01", "27,00"},      {"Quant30", "1"},            {"Desc30", "Ultima riga"},
@@ -741,7 +739,7 @@ TEST_F(DDT, HeaderFieldsFilterAndCapitaliseAsTheyAreTyped)
 TEST_F(DDT, TheDateTakesTodayTheCalendarOrBackspaceOnly)
 {
     Clic(Controllo<QWidget>(Maschera(), "impOggi"));
-    EXPECT_EQ(Testo("txtData"), Oggi());
+    EXPECT_EQ(Testo("txtData"), OggiScritto());
     F()->txtData->setFocus();
     QTest::keyClick(F()->txtData, Qt::Key_Backspace);
     EXPECT_TRUE(Testo("txtData").isEmpty());
@@ -752,7 +750,7 @@ TEST_F(DDT, TheDateTakesTodayTheCalendarOrBackspaceOnly)
     });
     QTest::keyClick(F()->txtData, Qt::Key_5);
     EXPECT_EQ(modo, "dataddt");
-    EXPECT_EQ(Testo("txtData"), Oggi());
+    EXPECT_EQ(Testo("txtData"), OggiScritto());
     QTest::keyClick(F()->txtData, Qt::Key_Return);
     EXPECT_TRUE(Campo("txtPagamento")->hasFocus());
 }

@@ -84,6 +84,9 @@ struct Vista {
     std::string finestra = {};   // the registered window, when the view is named otherwise
 };
 
+// A view is named in the test's name and in its reports.
+void PrintTo(const Vista& v, std::ostream* os) { *os << v.nome; }
+
 QWidget* Di(const std::string& finestra) { return Istanza(QString::fromStdString(finestra)); }
 
 template <typename T, typename... Argomenti>
@@ -368,11 +371,17 @@ private:
         if (g->title().trimmed().isEmpty())
             return {};
         // The options the box itself paints with.
-        struct Aperto : QGroupBox {
-            using QGroupBox::initStyleOption;
-        };
         QStyleOptionGroupBox o;
-        static_cast<const Aperto*>(g)->initStyleOption(&o);
+        o.initFrom(g);
+        o.text = g->title();
+        o.lineWidth = 1;
+        o.midLineWidth = 0;
+        o.textAlignment = g->alignment();
+        o.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        if (g->isCheckable())
+            o.subControls |= QStyle::SC_GroupBoxCheckBox;
+        if (g->isFlat())
+            o.features |= QStyleOptionFrame::Flat;
         const QRect titolo = g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
         // The style sizes the title in the face it draws it with.
         if (!g->rect().contains(titolo))

@@ -85,7 +85,7 @@ TEST_P(StampaVendite, TheFrontPrintsWhatTheWindowShowsTrimmedWithTheAmountsOneBl
     };
     for (const auto& [nome, testo] : attesi)
         EXPECT_EQ(Stampato(nome), testo) << nome;
-    EXPECT_TRUE(Stampato("txtOraStampa").startsWith("Stampato e sottoscritto in data " + Oggi() + " alle ore "));
+    EXPECT_TRUE(Stampato("txtOraStampa").startsWith("Stampato e sottoscritto in data " + OggiScritto() + " alle ore "));
     // Without Logo.bmp the built-in euro sign stands in.
     EXPECT_EQ(Pagina().Voce("imgLogo")->bitmap, ImmagineEuro());
 }

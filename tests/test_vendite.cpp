@@ -30,7 +30,7 @@ TEST_P(Vendite, ANewDocumentIsNumberedFromTheStartValueAndTheRecordCount)
         Comando("cmdNuovo");
         EXPECT_TRUE(seam::Boxes().empty());
         EXPECT_EQ(Campo("txtNumero")->text(), c.numero);
-        EXPECT_EQ(Campo("txtData")->text(), Oggi());
+        EXPECT_EQ(Campo("txtData")->text(), OggiScritto());
         EXPECT_TRUE(Posizione().isEmpty());
         EXPECT_TRUE(Campo("txtCognome")->hasFocus());
         EXPECT_TRUE(QFile::exists(File()));
@@ -562,7 +562,7 @@ TEST_P(Vendite, TheDateFieldIsEmptiedByDeleteAndOtherwiseOpensTheDatePicker)
     EXPECT_EQ(data->text(), "01/01/2024");
     PreparaDialogo<TfrmCalendario>([](TfrmCalendario* d) { Clic(d->btnImportaData); });
     QTest::keyClick(data, Qt::Key_Return);
-    EXPECT_EQ(data->text(), Oggi());
+    EXPECT_EQ(data->text(), OggiScritto());
     QTest::keyClick(data, Qt::Key_Delete);
     EXPECT_TRUE(data->text().isEmpty());
     // Tab passes through the date without opening anything.
@@ -732,7 +732,7 @@ TEST_P(Vendite, ADocumentTypedSavedBrowsedAndReloadedComesBackAsSaved)
     for (const auto& [campo, testo] : memorizzati)
         if (*testo)
             EXPECT_EQ(s.Campo(campo), testo) << campo;
-    EXPECT_EQ(s.Campo("Data"), Oggi());
+    EXPECT_EQ(s.Campo("Data"), OggiScritto());
 
     seam::Boxes().clear();
     Comando("cmdSalva");
