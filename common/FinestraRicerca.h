@@ -27,8 +27,8 @@ class FinestraRicerca : public FinestraElenco {
 public:
     struct Criterio {
         QString nome;        // the edit, e.g. "txtCognome"
-        QString etichetta;
-        QString campo;       // the record field it searches
+        QString etichetta = {};
+        QString campo = {};  // the record field it searches
     };
     // Criteria named after the field rows of the record window they search: a criterion's
     // record field is its row's, its caption the row's unless it gives one.
