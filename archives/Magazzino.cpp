@@ -53,9 +53,14 @@ std::optional<double> aliquota(const QString& testo)
 // A division by zero or an overflow has no amount.
 std::optional<QString> importo(double valore)
 {
+    // A figure written only in exponent form (10^15 and beyond) is no amount of this window:
+    // rewritten as one it would become zero.
     if (!std::isfinite(valore))
         return std::nullopt;
-    return NormalizzaImportoTesto(TestoNumero(valore), 2, kZeroImporto);
+    const QString testo = TestoNumero(valore);
+    if (!LeggiNumero(testo))
+        return std::nullopt;
+    return NormalizzaImportoTesto(testo, 2, kZeroImporto);
 }
 }  // namespace
 

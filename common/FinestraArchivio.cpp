@@ -496,9 +496,30 @@ void FinestraArchivio::cmdSalvaClick()
             return;
         }
     }
-    if (!PrimaDiSalvare())
+    if (!PrimaDiSalvare() || !ImportiArchiviabili())
         return;
     ScriviScheda(QStringLiteral("La scheda corrente è stata inserita in archivio."));
+}
+
+bool FinestraArchivio::ImportiArchiviabili()
+{
+    // An amount its field would cut to another value ("1000000000000000" in fifteen places) is
+    // refused, naming the field; a cut that only drops trailing zeros keeps the value and passes.
+    for (const Creato& c : m_creati) {
+        if (c.riga.tasti != Tasti::Importo || c.riga.campo.isEmpty())
+            continue;
+        if (!TaglioAlteraNumero(Testo(c.controllo), m_tracciato.Larghezza(c.riga.campo)))
+            continue;
+        QString nome = Taglia(c.riga.etichetta);
+        if (nome.endsWith(u':'))
+            nome.chop(1);
+        MostraAvviso(QStringLiteral("Attenzione: il valore del campo \"%1\" è troppo lungo per essere archiviato.")
+                         .arg(nome.isEmpty() ? c.riga.campo : nome),
+                     TipoAvviso::Avviso);
+        c.controllo->setFocus();
+        return false;
+    }
+    return true;
 }
 
 void FinestraArchivio::ScriviScheda(const QString& inserita)

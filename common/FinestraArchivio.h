@@ -291,6 +291,8 @@ private:
     static void RegolaTasti(QWidget* campo, Tasti tasti, QWidget* successivo);
 
     QString Testo(QWidget* controllo) const;
+    // False, after the warning, when an amount field holds a number its record field would cut.
+    bool ImportiArchiviabili();
     void Mostra(QWidget* controllo, const QString& testo);
     int Posizione() const;  // lblPosizione as a number, 0 when empty; throws when not a number
     void Vai(FileArchivio& file, int numero);

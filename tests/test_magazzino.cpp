@@ -200,6 +200,7 @@ TEST_F(ArchivioMagazzino, AFigureThatCannotBeWorkedOutRefusesTheSaveAndWritesNot
         {"txtPrezzo", "10.50", kCalcola},
         {"txtPrezzo_con_Iva", "12,00 EUR", kCalcola},
         {"txtCosto", "2,50/pz", kAvviso},
+        {"txtCosto", "1000000000000000", kAvviso},   // a value of 2E15 would be stored as zero
     };
     Archivio({{{"Codice", "A"}, {"Descrizione", "B"}, {"Costo", "9,00"}, {"Giacenza", "2"}, {"Sottoscorta", "0"},
                {"Valore", "18,00"}, {"Prezzo", "0,00"}, {"Prezzo_con_Iva", "0,00"}}});
@@ -213,6 +214,34 @@ TEST_F(ArchivioMagazzino, AFigureThatCannotBeWorkedOutRefusesTheSaveAndWritesNot
         EXPECT_EQ(Contenuto(), prima) << c.campo;
         // Nothing the user typed is zeroed by the refusal.
         EXPECT_EQ(Campo(c.campo)->text(), c.testo) << c.campo;
+    }
+}
+
+TEST_F(ArchivioMagazzino, AnAmountItsFieldWouldCutToAnotherValueIsRefusedNamingTheField)
+{
+    Archivio({{{"Codice", "A"}, {"Descrizione", "B"}, {"Costo", "9,00"}, {"Giacenza", "0"}, {"Sottoscorta", "0"},
+               {"Valore", "0,00"}, {"Prezzo", "0,00"}, {"Prezzo_con_Iva", "0,00"}}});
+    const QByteArray prima = Contenuto();
+    const struct {
+        const char* costo;
+        bool salvato;
+    } casi[] = {
+        {"1000000000000000", false},     // sixteen digits: fifteen places would keep a tenth of it
+        {"100000000000000,00", true},    // the cut drops only zeros after the comma
+    };
+    for (const auto& c : casi) {
+        Comando("cmdPrimo");
+        seam::Boxes().clear();
+        Campo("txtCosto")->setText(c.costo);
+        Comando("cmdSalva");
+        if (c.salvato) {
+            EXPECT_EQ(Boxes(), std::vector<std::string>{kModificheSalvate}) << c.costo;
+            continue;
+        }
+        EXPECT_EQ(Boxes(), std::vector<std::string>{"Warning|Attenzione: il valore del campo \"Costo\" è troppo lungo "
+                                                    "per essere archiviato."}) << c.costo;
+        EXPECT_EQ(Contenuto(), prima) << c.costo;
+        EXPECT_TRUE(Campo("txtCosto")->hasFocus()) << c.costo;
     }
 }
 
