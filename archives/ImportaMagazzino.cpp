@@ -186,13 +186,7 @@ std::optional<std::pair<Scheda, int>> TfrmImportaMagazzino::ArticoloScelto(FileA
     if (!cliccato)
         return SchedaScelta(file);
     // The article last clicked, read again by its number, while it still gives the line clicked.
-    const int numero = Taglia(lblPosizione->text()).toInt();
-    if (numero < 1 || numero > file.Conta())
-        return std::nullopt;
-    Scheda scheda = file.Leggi(numero);
-    if (Taglia(RigaElenco(scheda)) != Taglia(m_rigaCliccata))
-        return std::nullopt;
-    return std::make_pair(std::move(scheda), numero);
+    return SchedaDellaRiga(file, Taglia(lblPosizione->text()).toInt(), m_rigaCliccata);
 }
 
 std::optional<std::function<void(const Scheda&)>> TfrmImportaMagazzino::Destinazione() const

@@ -122,10 +122,18 @@ std::optional<std::pair<Scheda, int>> FinestraElenco::SchedaScelta(FileArchivio&
 {
     // The line keeps the number of its record, so a line shown twice still gives its own record.
     const int numero = NumeroScelto(lstRecords);
+    if (!numero)
+        return std::nullopt;
+    return SchedaDellaRiga(file, numero, lstRecords->currentItem()->text());
+}
+
+std::optional<std::pair<Scheda, int>> FinestraElenco::SchedaDellaRiga(FileArchivio& file, int numero,
+                                                                      const QString& riga) const
+{
     if (numero < 1 || numero > file.Conta())
         return std::nullopt;
     Scheda scheda = file.Leggi(numero);
-    if (Taglia(RigaElenco(scheda)) != Taglia(lstRecords->currentItem()->text()))
+    if (Taglia(RigaElenco(scheda)) != Taglia(riga))
         return std::nullopt;
     return std::make_pair(std::move(scheda), numero);
 }

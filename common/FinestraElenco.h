@@ -51,6 +51,8 @@ protected:
     // selected, or when the stored record no longer gives the line: another workstation
     // changed the archive after the list was made, and the record is not the one chosen.
     std::optional<std::pair<Scheda, int>> SchedaScelta(FileArchivio& file) const;
+    // The record `numero`, read anew, while it still gives the line `riga`.
+    std::optional<std::pair<Scheda, int>> SchedaDellaRiga(FileArchivio& file, int numero, const QString& riga) const;
 
     // One memory of the last key searched per kind of list window, shared by all its openings.
     QString& UltimaRicerca();
