@@ -3,6 +3,7 @@
 #include "archives/SchedaCliente.h"
 #include "common/Allegati.h"
 #include "common/Aspetto.h"
+#include "common/Convenzioni.h"
 #include "common/Famiglie.h"
 #include "common/Registro.h"
 #include "common/Testo.h"
@@ -151,6 +152,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* proprietario)
         txtDesc[i]->setObjectName(QStringLiteral("txtDesc") + nn);
         txtDesc[i]->setFont(grassetto);
         txtDesc[i]->setGeometry(30, y + 90, 574, 30);
+        CampoLibero(txtDesc[i]);
 
         Collega(txtFile[i], &QLineEdit::textChanged, this, [this, i] { txtFileChange(i); });
         Collega(btnSfoglia[i], &QPushButton::clicked, this, [this, i] { btnSfogliaClick(i); });

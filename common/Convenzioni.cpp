@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QLinearGradient>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -98,18 +100,31 @@ QString primaRiga(QString testo)
     return testo;
 }
 
-// How many characters two texts share at their start and, in what is left, at their end:
-// what lies between in the second is what a change inserted.
-std::pair<qsizetype, qsizetype> partiComuni(const QString& prima, const QString& dopo)
+// The line breaks of a text: what the user inserts never brings one in.
+qsizetype interruzioni(const QString& testo) { return testo.count(u'\r') + testo.count(u'\n'); }
+
+// Whether a change inserts anything, rather than only taking one stretch out of the text: the
+// text after it is then the text before up to some point, and the end of the text before.
+bool inserisceQualcosa(const QString& prima, const QString& dopo)
 {
-    const qsizetype minimo = std::min(prima.size(), dopo.size());
+    if (dopo.size() > prima.size())
+        return true;
     qsizetype inizio = 0;
-    while (inizio < minimo && prima[inizio] == dopo[inizio])
+    while (inizio < dopo.size() && prima[inizio] == dopo[inizio])
         ++inizio;
-    qsizetype fine = 0;
-    while (fine < minimo - inizio && prima[prima.size() - 1 - fine] == dopo[dopo.size() - 1 - fine])
-        ++fine;
-    return {inizio, fine};
+    return !QStringView(prima).endsWith(QStringView(dopo).mid(inizio));
+}
+
+// QLineEdit closes an undo step whenever its caret moves: moving the caret away and back closes
+// it with nothing else changed, so an insertion of ours is one undo step of its own, as a paste
+// of the edit's own is. An empty edit has no step to close and no place to move to.
+void chiudiPassoAnnullamento(QLineEdit* edit)
+{
+    if (edit->hasSelectedText() || edit->text().isEmpty())
+        return;
+    const int c = edit->cursorPosition();
+    edit->setCursorPosition(c > 0 ? c - 1 : c + 1);
+    edit->setCursorPosition(c);
 }
 
 QLineEdit* editDi(QWidget* campo)
@@ -184,9 +199,10 @@ private:
     bool metodoInput(QInputMethodEvent* e);
     Esito esito(int tasto, const QString& grezzo, const QString& digitato) const;
     bool superaLimite(const QString& inserito) const;
-    bool incollaTroppoLungo(const QKeyEvent* e) const;
     void rifiuta();
-    void incolla();
+    void inserisci(const QString& testo);
+    bool rilascioCentrale(QMouseEvent* e);
+    bool lascia(QDropEvent* e);
     void menuContestuale(QContextMenuEvent* e);
     void entra();
     void esci();
@@ -196,7 +212,7 @@ private:
     bool esegui(const std::vector<Azione>& azioni);
 
     QString m_testoPrima;   // the text before the change being made
-    bool m_inoltro = false; // our own corrected input-method event is on its way
+    bool m_inoltro = false; // our own corrected input-method or drop event is on its way
     bool m_dentro = false;
 };
 
@@ -236,21 +252,19 @@ StatoCampo::StatoCampo(QWidget* c) : QObject(c), campo(c), edit(editDi(c))
 }
 
 // A text set by code clears the edit's history, and an undo leaves something to redo: both
-// pass whole. A change of the user keeps what it inserts up to the first line break (a paste
-// keeps its first line), and is refused whole when the text would then exceed the limit.
-QValidator::State StatoCampo::Valida(QString& testo, int& cursore) const
+// pass whole. Every way the user inserts text is led through inserisci, which inserts only the
+// first line; whatever else reaches the edit (its own paste called by code, say) is judged here
+// whole, never rewritten, since a rewrite would clear the edit's history: a change that brings a
+// line break in, or inserts something and leaves the text longer than the limit, is refused and
+// taken back by the edit.
+QValidator::State StatoCampo::Valida(QString& testo, int&) const
 {
     if (!edit || !edit->isUndoAvailable() || edit->isRedoAvailable())
         return QValidator::Acceptable;
-    const auto [inizio, fine] = partiComuni(m_testoPrima, testo);
-    const QString inserito = testo.mid(inizio, testo.size() - inizio - fine);
-    const QString tenuto = primaRiga(inserito);
-    if (massimo >= 0 && !tenuto.isEmpty() && inizio + tenuto.size() + fine > massimo)
+    if (interruzioni(testo) > interruzioni(m_testoPrima))
         return QValidator::Invalid;
-    if (tenuto.size() != inserito.size()) {
-        testo = testo.left(inizio) + tenuto + testo.right(fine);
-        cursore = int(inizio + tenuto.size());
-    }
+    if (massimo >= 0 && testo.size() > massimo && inserisceQualcosa(m_testoPrima, testo))
+        return QValidator::Invalid;
     return QValidator::Acceptable;
 }
 
@@ -324,6 +338,10 @@ bool StatoCampo::eventFilter(QObject* o, QEvent* e)
         if (!static_cast<QKeyEvent*>(e)->isAutoRepeat())
             esegui(rilascio);
         return false;
+    case QEvent::MouseButtonRelease:
+        return edit && rilascioCentrale(static_cast<QMouseEvent*>(e));
+    case QEvent::Drop:
+        return edit && lascia(static_cast<QDropEvent*>(e));
     case QEvent::FocusIn: {
         const auto motivo = static_cast<QFocusEvent*>(e)->reason();
         if (motivo == Qt::PopupFocusReason || m_dentro)
@@ -382,20 +400,61 @@ void StatoCampo::rifiuta()
         edit->deselect();
 }
 
-// Ctrl+V or Shift+Insert, where the field lets them through, with a first line that would not fit.
-bool StatoCampo::incollaTroppoLungo(const QKeyEvent* e) const
-{
-    return e->matches(QKeySequence::Paste) && superaLimite(primaRiga(QGuiApplication::clipboard()->text()));
-}
-
-void StatoCampo::incolla()
+// What the user brings in from outside (a paste, by any way): its first line goes in at the
+// caret, in place of the selection, as one undo step of its own; or nothing goes in when the text
+// would then exceed the limit. What is inserted and where is known here, never guessed afterwards
+// from the text around the caret.
+void StatoCampo::inserisci(const QString& testo)
 {
     if (!edit || edit->isReadOnly())
         return;
-    if (superaLimite(primaRiga(QGuiApplication::clipboard()->text())))
+    const QString riga = primaRiga(testo);
+    if (riga.isEmpty() && !edit->hasSelectedText())
+        return;
+    if (superaLimite(riga)) {
         rifiuta();
-    else
-        edit->paste();
+        return;
+    }
+    chiudiPassoAnnullamento(edit);
+    edit->insert(riga);
+    chiudiPassoAnnullamento(edit);
+}
+
+// The middle button pastes the selection of the window system where there is one: at the caret
+// its press placed, as the edit itself does.
+bool StatoCampo::rilascioCentrale(QMouseEvent* e)
+{
+    QClipboard* appunti = QGuiApplication::clipboard();
+    if (e->button() != Qt::MiddleButton || !appunti->supportsSelection() || edit->isReadOnly())
+        return false;
+    Protetto([this, appunti] {
+        edit->deselect();
+        inserisci(appunti->text(QClipboard::Selection));
+    });
+    e->accept();
+    return true;
+}
+
+// A text dropped on the field brings in its first line: the edit receives the same drop
+// carrying only that line, and places it as it places any drop.
+bool StatoCampo::lascia(QDropEvent* e)
+{
+    if (m_inoltro || !e->mimeData() || !e->mimeData()->hasText())
+        return false;
+    const QString testo = e->mimeData()->text();
+    const QString riga = primaRiga(testo);
+    if (riga == testo)
+        return false;
+    QMimeData dati;
+    dati.setText(riga);
+    QDropEvent prima(e->position(), e->possibleActions(), &dati, e->buttons(), e->modifiers(), e->type());
+    prima.setDropAction(e->dropAction());
+    m_inoltro = true;
+    QCoreApplication::sendEvent(bersaglio, &prima);
+    m_inoltro = false;
+    e->setDropAction(prima.dropAction());
+    e->setAccepted(prima.isAccepted());
+    return true;
 }
 
 // The edit's own menu, its Paste held to the limit like the keys.
@@ -409,7 +468,8 @@ void StatoCampo::menuContestuale(QContextMenuEvent* e)
     for (QAction* voce : menu->actions())
         if (voce->text().section(u'\t', 0, 0) == voceIncolla) {
             disconnect(voce, &QAction::triggered, edit, nullptr);
-            connect(voce, &QAction::triggered, this, [this] { Protetto([this] { incolla(); }); });
+            connect(voce, &QAction::triggered, this,
+                    [this] { Protetto([this] { inserisci(QGuiApplication::clipboard()->text()); }); });
         }
     menu->popup(e->globalPos());
 }
@@ -437,7 +497,11 @@ bool StatoCampo::tastoPremuto(QKeyEvent* e)
     }
     switch (esito(tasto, e->text(), t.Testo())) {
     case Esito::Passa:
-        if (!superaLimite(t.Testo()) && !incollaTroppoLungo(e))
+        if (e->matches(QKeySequence::Paste)) {
+            Protetto([this] { inserisci(QGuiApplication::clipboard()->text()); });
+            break;
+        }
+        if (!superaLimite(t.Testo()))
             return false;
         rifiuta();
         break;
@@ -461,7 +525,7 @@ bool StatoCampo::scorciatoia(QKeyEvent* e)
     if (ePassante(tasto) || (eInvio(tasto) && passoInvio))
         return false;
     const QString digitato = testoDigitato(e);
-    if (esito(tasto, e->text(), digitato) == Esito::Passa && !superaLimite(digitato) && !incollaTroppoLungo(e))
+    if (esito(tasto, e->text(), digitato) == Esito::Passa && !superaLimite(digitato))
         return false;
     e->accept();
     return true;
@@ -484,6 +548,7 @@ bool StatoCampo::metodoInput(QInputMethodEvent* e)
         for (QChar c : e->commitString())
             if (esito(0, QString(c), QString(c)) == Esito::Passa)
                 ammessi += c;
+    ammessi = primaRiga(ammessi);
     if (ammessi == e->commitString())
         return false;
     QInputMethodEvent corretto(e->preeditString(), e->attributes());
@@ -719,6 +784,8 @@ void AlTasto(QWidget* campo, std::function<void(TastoPremuto&)> gestore)
 void AlRilascio(QWidget* campo, Azione azione) { StatoCampo::Di(campo)->rilascio.push_back(std::move(azione)); }
 
 void LunghezzaMassima(QWidget* campo, int n) { StatoCampo::Di(campo)->massimo = n; }
+
+void CampoLibero(QWidget* campo) { StatoCampo::Di(campo); }
 
 void MostraSuggerimento(QWidget* comando, QLabel* panInfo, const QString& testo)
 {

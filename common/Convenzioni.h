@@ -14,10 +14,12 @@
 //      FiltroSoloElenco), then the refused characters (CaratteriVietati), then the
 //      length limit (LunghezzaMassima): a key passes only when all of them let it.
 //   A swallowed key does nothing: no character, no editing, no shortcut of the window.
-// Text pasted through the context menu passes the key filters (the exit work deals with
-// it). Whatever the user inserts, typed or pasted, keeps only its first line, and is
-// refused whole when the text would then exceed the length limit: nothing is inserted, the
-// selection goes, the caret and the change handlers stay as they were.
+// Text pasted through the context menu or the middle button, or dropped, passes the key filters
+// (the exit work deals with it). A paste, by Ctrl+V or Shift+Insert where the keys pass, the
+// context menu, the middle button or a drop, brings in the clipboard's text up to its first line break, at the caret in place of the
+// selection, whatever text surrounds it, as one undo step. Whatever the user inserts, typed or
+// pasted, is refused whole when the text would then exceed the length limit: nothing is inserted,
+// the selection goes, the caret and the change handlers stay as they were.
 // Entering a field selects its whole text (platform/IngressoCampi.h), for every field.
 // Entering the field: AzzeraSelezione, then the highlight, then AllIngresso handlers.
 // Leaving it: the highlight goes off, then the exit work (AllUscita, and ForzaMaiuscolo
@@ -126,6 +128,9 @@ void AllIngresso(QWidget* campo, Azione azione);
 void AllUscita(QWidget* campo, Azione azione);
 void AlTasto(QWidget* campo, std::function<void(TastoPremuto&)> gestore);
 void AlRilascio(QWidget* campo, Azione azione);
+
+// A field with no rule of its own still takes pasted text as every field does.
+void CampoLibero(QWidget* campo);
 
 // The field takes at most n characters by typing or pasting, an insertion that would exceed
 // them being refused whole; text set by code is never cut. n < 0: no limit.

@@ -68,10 +68,15 @@ protected:
         case QEvent::MouseMove:
             // Dragging on from the eaten press would select from the caret to the pointer.
             return edit == m_trattenuto && (static_cast<QMouseEvent*>(e)->buttons() & Qt::LeftButton);
-        default:
+        default: {
+            // The release goes the way of its eaten press: reaching the edit, it would copy the
+            // whole text just selected to the window system's selection, in place of what the
+            // user last selected elsewhere for the middle button.
+            const bool mangia = edit == m_trattenuto && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton;
             if (edit == m_trattenuto)
                 m_trattenuto = nullptr;
-            return false;
+            return mangia;
+        }
         }
     }
 

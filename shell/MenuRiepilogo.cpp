@@ -1,6 +1,7 @@
 #include "shell/MenuRiepilogo.h"
 
 #include "common/Aspetto.h"
+#include "common/Convenzioni.h"
 #include "common/Guida.h"
 #include "platform/Controlli.h"
 #include "shell/AliquoteIva.h"
@@ -29,6 +30,7 @@ TfrmMenuRiepilogo::TfrmMenuRiepilogo()
     txtTipologia->setObjectName(QStringLiteral("txtTipologia"));
     txtTipologia->setFont(Aspetto::Carattere(14, true));
     txtTipologia->setGeometry(262, 290, 340, 34);
+    CampoLibero(txtTipologia);
     btnVisualizza = CreaPulsante(pannello, QStringLiteral("btnVisualizza"), QStringLiteral("Visualizza"),
                                  QRect(612, 290, 130, 34), 11);
 

@@ -1,6 +1,7 @@
 #include "shell/Riepilogo.h"
 
 #include "common/Aspetto.h"
+#include "common/Convenzioni.h"
 #include "archives/ElencoArticoli.h"
 #include "archives/SchedaArticolo.h"
 #include "archives/ValoreTotale.h"
@@ -77,6 +78,7 @@ TfrmRiepilogo::TfrmRiepilogo(QWidget* proprietario)
     txtTrova->setObjectName(QStringLiteral("txtTrova"));
     txtTrova->setFont(grassetto);
     txtTrova->setGeometry(20, 574, 320, 30);
+    CampoLibero(txtTrova);
     btnTrova =
         CreaPulsante(pannello, QStringLiteral("btnTrova"), QStringLiteral("Trova"), QRect(350, 572, 110, 34), 11);
     etichetta(pannello, "lblIstruzioni1",

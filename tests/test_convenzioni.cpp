@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
+#include <QDropEvent>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalSpy>
@@ -40,6 +42,15 @@ void Digita(const QString& testo)
 void Premi(Qt::Key tasto, Qt::KeyboardModifiers modificatori = Qt::NoModifier)
 {
     QTest::keyClick(Fuoco(), tasto, modificatori);
+}
+
+// A text dragged from elsewhere over the field and dropped at `punto`.
+void Lascia(QWidget* campo, QPoint punto, const QMimeData& dati)
+{
+    QDragEnterEvent entra(punto, Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(campo, &entra);
+    QDropEvent lascia(punto, Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(campo, &lascia);
 }
 
 QColor Pixel(QWidget* w, QPoint p) { return w->grab().toImage().pixelColor(p); }
@@ -544,6 +555,104 @@ TEST_F(ConvenzioniCampi, APastedTextKeepsOnlyItsFirstLine)
     // Text set by code is never cut.
     note->setText(QStringLiteral("a\nb"));
     EXPECT_EQ(note->text(), "a\nb");
+}
+
+TEST_F(ConvenzioniCampi, APasteBringsInItsFirstLineAtTheCaretWhateverSurroundsItAndOneUndoTakesItBack)
+{
+    QLineEdit* note = Campo(QStringLiteral("txtNote"));
+    CaratteriVietati(note, nullptr);
+    Mostra();
+    note->setFocus();
+    // The pasted line repeats the characters beside the caret: only the caret and the
+    // selection say where it goes.
+    struct Caso {
+        const char* prima;
+        int inizio, lunghezza;   // the caret at inizio when lunghezza is 0
+        const char* appunti;
+        const char* dopo;
+        int cursore;
+    };
+    const Caso casi[] = {
+        {"Mario Rossi", 0, 0, "Mr\n", "MrMario Rossi", 2},
+        {"abcd", 2, 0, "bc\nzz", "abbccd", 4},
+        {"Roma", 0, 0, "Ro\r\n", "RoRoma", 2},
+        {"5", 0, 0, "5\r\n", "55", 1},
+        {"5", 1, 0, "5\r\n", "55", 2},
+        {"aaaa", 2, 0, "aa\naa", "aaaaaa", 4},
+        {"abcabc", 1, 3, "ca\tb\nc", "aca\tbbc", 5},
+        {"Mario Rossi", 0, 5, "Maria\r\nBianchi", "Maria Rossi", 5},
+        {"Mario Rossi", 6, 5, "\nRossi", "Mario ", 6},
+    };
+    for (bool daTastiera : {true, false}) {
+        for (const Caso& c : casi) {
+            SCOPED_TRACE(std::string(daTastiera ? "Ctrl+V: " : "menu: ") + c.prima + " + " + c.appunti);
+            note->setText(QString::fromUtf8(c.prima));
+            if (c.lunghezza)
+                note->setSelection(c.inizio, c.lunghezza);
+            else
+                note->setCursorPosition(c.inizio);
+            QSignalSpy cambi(note, &QLineEdit::textChanged);
+            if (daTastiera) {
+                QApplication::clipboard()->setText(QString::fromUtf8(c.appunti));
+                Premi(Qt::Key_V, Qt::ControlModifier);
+            } else {
+                IncollaDalMenu(note, QString::fromUtf8(c.appunti));
+            }
+            EXPECT_EQ(note->text(), QString::fromUtf8(c.dopo));
+            EXPECT_EQ(note->cursorPosition(), c.cursore);
+            EXPECT_EQ(cambi.count(), 1);
+            Premi(Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_EQ(note->text(), QString::fromUtf8(c.prima));
+        }
+    }
+
+    // Typed, pasted, typed again: each undo takes back one of them, the paste on its own.
+    note->clear();
+    Digita(QStringLiteral("abc"));
+    QApplication::clipboard()->setText(QStringLiteral("XY\nZ"));
+    Premi(Qt::Key_V, Qt::ControlModifier);
+    Digita(QStringLiteral("d"));
+    EXPECT_EQ(note->text(), "abcXYd");
+    const char* indietro[] = {"abcXY", "abc", ""};
+    for (const char* atteso : indietro) {
+        Premi(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(note->text(), atteso);
+    }
+    Premi(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(note->text(), "abc");
+}
+
+TEST_F(ConvenzioniCampi, TheMiddleButtonAndADropBringInTheFirstLineWhereTheyPointAndOnlyThat)
+{
+    QLineEdit* note = Campo(QStringLiteral("txtNote"));
+    CaratteriVietati(note, nullptr);
+    QLineEdit* breve = Campo(QStringLiteral("txtBreve"));
+    LunghezzaMassima(breve, 6);
+    Mostra();
+    // The drop lands where the pointer is: at the end of the text.
+    for (QLineEdit* e : {note, breve}) {
+        e->setText(QStringLiteral("ab"));
+        const QPoint fine(e->width() - 4, e->height() / 2);
+        QMimeData dati;
+        dati.setText(QStringLiteral("ab\r\ncd"));
+        Lascia(e, fine, dati);
+        EXPECT_EQ(e->text(), "abab") << e->objectName().toStdString();
+        Premi(Qt::Key_Z, Qt::ControlModifier);
+    }
+    // Too long for the field, even as one line: refused whole.
+    breve->setText(QStringLiteral("abcde"));
+    QMimeData lunghi;
+    lunghi.setText(QStringLiteral("xy\nz"));
+    Lascia(breve, QPoint(4, 10), lunghi);
+    EXPECT_EQ(breve->text(), "abcde");
+
+    if (!QApplication::clipboard()->supportsSelection())
+        return;
+    note->setText(QStringLiteral("gamma"));
+    QApplication::clipboard()->setText(QStringLiteral("beta\nalpha"), QClipboard::Selection);
+    note->setFocus();
+    QTest::mouseClick(note, Qt::MiddleButton, {}, QPoint(note->width() - 4, note->height() / 2));
+    EXPECT_EQ(note->text(), "gammabeta");
 }
 
 TEST_F(ConvenzioniCampi, EnteringAFieldByAnyWaySelectsItsWholeTextAndComingBackToItDoesNot)

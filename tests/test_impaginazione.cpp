@@ -60,6 +60,7 @@
 #include "shell/Splash.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -459,3 +460,28 @@ TEST_P(Impaginazione, EveryTextFitsItsControlAndNoCaptionCoversAnother)
 
 INSTANTIATE_TEST_SUITE_P(Finestre, Impaginazione, ::testing::ValuesIn(Viste()),
                          [](const ::testing::TestParamInfo<Vista>& i) { return i.param.nome; });
+
+// Every field the user types into, in every window and dialog, carries the program's input
+// conventions: whatever else it does, a paste brings in the first line at the caret as one undo
+// step. (A spin box's own edit is the spin box's, which takes only its figures.)
+class CampiDelProgramma : public Programma {};
+
+TEST_F(CampiDelProgramma, EveryEditableFieldOfEveryWindowTakesPastedTextByTheProgramsConventions)
+{
+    QStringList senza;
+    for (const Vista& v : Viste()) {
+        std::unique_ptr<QWidget> dialogo(v.crea ? v.crea() : nullptr);
+        QWidget* finestra =
+            dialogo ? dialogo.get() : CercaIstanza(QString::fromStdString(v.finestra.empty() ? v.nome : v.finestra));
+        ASSERT_TRUE(finestra) << v.nome;
+        for (QLineEdit* e : finestra->findChildren<QLineEdit*>()) {
+            if (e->isReadOnly() || qobject_cast<QAbstractSpinBox*>(e->parent()))
+                continue;
+            QObject* campo = qobject_cast<ComboEdit*>(e->parent()) ? e->parent() : e;
+            if (!campo->findChild<QObject*>(QStringLiteral("convenzioni"), Qt::FindDirectChildrenOnly))
+                senza << QString::fromStdString(v.nome) + "." + campo->objectName();
+        }
+    }
+    senza.removeDuplicates();
+    EXPECT_TRUE(senza.isEmpty()) << senza.join(QLatin1Char(' ')).toStdString();
+}

@@ -1,6 +1,7 @@
-// Every field of the program, whatever its window, follows the two conventions of the edits:
-// entering it selects its whole text, so the first key typed replaces it; and an insertion
-// that would make it longer than its maximum length is refused whole.
+// Every field of the program, whatever its window, follows the conventions of the edits:
+// entering it selects its whole text, so the first key typed replaces it, and leaves the window
+// system's selection alone; an insertion that would make it longer than its maximum length is
+// refused whole; a paste brings in its first line at the caret, as one undo step.
 #include "Programma.h"
 
 #include <QSignalSpy>
@@ -19,19 +20,55 @@ struct CampoFinestra {
 
 void PrintTo(const CampoFinestra& c, std::ostream* os) { *os << c.finestra << "." << c.campo; }
 
+const std::vector<Passo> kVersoDDT = {
+    {"frmAvvio", "imgDDT"}, {"frmMenuDDT", "txtAnnoPreventivi", "2025"}, {"frmMenuDDT", "btnApriPreventivi"}};
+
 const CampoFinestra kCampi[] = {
     {"frmClienti", {{"frmAvvio", "imgClienti"}}, "txtCognome", "txtCapRes", "20100", "850", 5},
     {"frmMagazzino", {{"frmAvvio", "imgMagazzino"}}, "txtCosto", "txtPrezzo", "0,00", "850,00", 15},
     {"frmContratti",
      {{"frmAvvio", "imgContratti"}, {"frmContratti", "btnBeni"}},
      "txtQuant01", "txtPrezzoUni01", "12,50", "850,00", 15},
-    {"frmDDT",
-     {{"frmAvvio", "imgDDT"}, {"frmMenuDDT", "txtAnnoPreventivi", "2025"}, {"frmMenuDDT", "btnApriPreventivi"}},
-     "txtQuant01", "txtPrezzo01", "0,00", "850,00", 10},
+    {"frmDDT", kVersoDDT, "txtQuant01", "txtPrezzo01", "0,00", "850,00", 10},
     {"frmScadenzario", {{"frmAvvio", "imgScadenzario"}, {"frmScadenzario", "btnApri"}}, "txtOfficina", "txtCosto",
      "0,00", "850,00", 15},
     {"frmCat_Camere", {{"frmAvvio", "imgCatalogo"}, {"frmMenuCatalogo", "btnCamere"}}, "txtNome", "txtPrezzo",
      "1.200", "850,00", 15},
+};
+
+// Walks the user's way to the window and makes it the active one.
+void Raggiungi(const char* nome, const std::vector<Passo>& strada, QWidget*& finestra)
+{
+    for (const Passo& p : strada) {
+        QWidget* w = Finestra(QString::fromLatin1(p.finestra));
+        ASSERT_TRUE(w);
+        if (p.testo) {
+            Controllo<QLineEdit>(w, p.controllo)->setText(QString::fromUtf8(p.testo));
+        } else {
+            QWidget* c = Controllo<QWidget>(w, p.controllo);
+            ASSERT_TRUE(c);
+            Clic(c);
+        }
+    }
+    finestra = Finestra(QString::fromLatin1(nome));
+    ASSERT_TRUE(finestra);
+    QApplication::setActiveWindow(finestra);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(finestra, 2000));
+}
+
+// The mouse button releases that reach a widget.
+class Rilasci : public QObject {
+public:
+    explicit Rilasci(QWidget* w) : QObject(w) { w->installEventFilter(this); }
+    int conta = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonRelease)
+            ++conta;
+        return false;
+    }
 };
 
 class IngressoCampi : public Programma, public ::testing::WithParamInterface<CampoFinestra> {
@@ -40,21 +77,8 @@ protected:
     {
         Programma::SetUp();
         Accedi();
-        for (const Passo& p : GetParam().strada) {
-            QWidget* w = Finestra(QString::fromLatin1(p.finestra));
-            ASSERT_TRUE(w);
-            if (p.testo) {
-                Controllo<QLineEdit>(w, p.controllo)->setText(QString::fromUtf8(p.testo));
-            } else {
-                QWidget* c = Controllo<QWidget>(w, p.controllo);
-                ASSERT_TRUE(c);
-                Clic(c);
-            }
-        }
-        finestra = Finestra(QString::fromLatin1(GetParam().finestra));
-        ASSERT_TRUE(finestra);
-        QApplication::setActiveWindow(finestra);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(finestra, 2000));
+        Raggiungi(GetParam().finestra, GetParam().strada, finestra);
+        ASSERT_FALSE(HasFatalFailure());
         da = Controllo<QLineEdit>(finestra, GetParam().da);
         campo = Controllo<QLineEdit>(finestra, GetParam().campo);
         ASSERT_TRUE(da && campo && campo->isVisible());
@@ -93,6 +117,28 @@ TEST_P(IngressoCampi, AClickFromAnotherFieldSelectsTheWholeTextSoTheTypingReplac
     da->setFocus();
     campo->setFocus();
     EXPECT_EQ(campo->selectedText(), campo->text());
+}
+
+TEST_P(IngressoCampi, TheClickThatEntersAFieldKeepsItsReleaseFromTheFieldAndTheSelectionOfTheWindowSystem)
+{
+    const CampoFinestra& c = GetParam();
+    const bool selezione = QApplication::clipboard()->supportsSelection();
+    if (selezione)
+        QApplication::clipboard()->setText(QStringLiteral("beta"), QClipboard::Selection);
+    Clic(da);
+    campo->setText(QString::fromUtf8(c.prima));
+    const Rilasci rilasci(campo);
+    // The release would copy the whole text the click selected to the window system's selection.
+    Clic(campo);
+    ASSERT_TRUE(campo->hasFocus());
+    EXPECT_EQ(campo->selectedText(), QString::fromUtf8(c.prima));
+    EXPECT_EQ(rilasci.conta, 0);
+    if (selezione)
+        EXPECT_EQ(QApplication::clipboard()->text(QClipboard::Selection), "beta");
+    // A click into the field that has the focus is the field's own, release and all.
+    Clic(campo);
+    EXPECT_EQ(rilasci.conta, 1);
+    EXPECT_FALSE(campo->hasSelectedText());
 }
 
 TEST_P(IngressoCampi, AnInsertionOneCharacterTooLongLeavesTheFieldAsItWas)
@@ -138,5 +184,57 @@ TEST_P(IngressoCampi, AnInsertionOneCharacterTooLongLeavesTheFieldAsItWas)
 
 INSTANTIATE_TEST_SUITE_P(Finestre, IngressoCampi, ::testing::ValuesIn(kCampi),
                          [](const ::testing::TestParamInfo<CampoFinestra>& i) {
+                             return std::string(i.param.finestra + 3) + "_" + (i.param.campo + 3);
+                         });
+
+namespace {
+
+// A paste in a window's own text field, the first line of the clipboard going in at the caret.
+struct IncollaInFinestra {
+    const char* finestra;
+    std::vector<Passo> strada;
+    const char* campo;
+    const char* prima;      // set by code
+    const char* digitato;   // then typed, at the end
+    int cursore;            // where the caret then stands
+    const char* appunti;
+    const char* dopo;
+    const char* annullato;  // after one Ctrl+Z
+};
+
+void PrintTo(const IncollaInFinestra& c, std::ostream* os) { *os << c.finestra << "." << c.campo; }
+
+const IncollaInFinestra kIncolla[] = {
+    {"frmClienti", {{"frmAvvio", "imgClienti"}}, "txtNote", "Mario Rossi", "", 0, "Mr\n", "MrMario Rossi",
+     "Mario Rossi"},
+    {"frmDDT", kVersoDDT, "txtNote", "", "abc", 3, "XY\nZ", "abcXY", "abc"},
+};
+
+class IncollaCampi : public Programma, public ::testing::WithParamInterface<IncollaInFinestra> {};
+
+}  // namespace
+
+TEST_P(IncollaCampi, APasteBringsInTheFirstLineAtTheCaretAndCtrlZTakesItBack)
+{
+    const IncollaInFinestra& c = GetParam();
+    Accedi();
+    QWidget* finestra = nullptr;
+    Raggiungi(c.finestra, c.strada, finestra);
+    ASSERT_FALSE(HasFatalFailure());
+    auto* campo = Controllo<QLineEdit>(finestra, c.campo);
+    ASSERT_TRUE(campo && campo->isVisible());
+    Clic(campo);
+    campo->setText(QString::fromUtf8(c.prima));
+    QTest::keyClicks(campo, QString::fromUtf8(c.digitato));
+    campo->setCursorPosition(c.cursore);
+    QApplication::clipboard()->setText(QString::fromUtf8(c.appunti));
+    QTest::keyClick(campo, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(campo->text(), QString::fromUtf8(c.dopo));
+    QTest::keyClick(campo, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(campo->text(), QString::fromUtf8(c.annullato));
+}
+
+INSTANTIATE_TEST_SUITE_P(Finestre, IncollaCampi, ::testing::ValuesIn(kIncolla),
+                         [](const ::testing::TestParamInfo<IncollaInFinestra>& i) {
                              return std::string(i.param.finestra + 3) + "_" + (i.param.campo + 3);
                          });
