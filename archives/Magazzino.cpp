@@ -266,30 +266,38 @@ bool TfrmMagazzino::PrimaDiSalvare()
         seVuoto(campo, kZeroImporto);
 
     // Stock and threshold are whole numbers on file.
-    for (QLineEdit* campo : {txtGiacenza, txtSottoscorta}) {
-        const auto v = LeggiNumero(campo->text());
+    QString intere[2];
+    QLineEdit* const contati[] = {txtGiacenza, txtSottoscorta};
+    for (int i = 0; i < 2; ++i) {
+        const auto v = LeggiNumero(contati[i]->text());
         if (!v) {
             MostraAvviso(kErroreArchivio, TipoAvviso::Avviso);
             return false;
         }
-        campo->setText(TestoNumero(Arrotonda(*v, 0)));
+        intere[i] = TestoNumero(Arrotonda(*v, 0));
     }
     // The price with VAT and the value always follow price, rate, cost and stock. A record
-    // whose figures cannot be worked out is not written, rather than written with zeros.
+    // whose figures cannot be worked out is not written, rather than written with zeros, and
+    // every field keeps what the user typed.
     const auto prezzoConIva = PrezzoConIva();
     if (!prezzoConIva) {
         MostraAvviso(kCalcolaNonValido, TipoAvviso::Avviso);
         txtPrezzo_con_Iva->setFocus();
         return false;
     }
-    const auto valore = ValoreMerce();
-    if (!valore) {
-        MostraAvviso(kErroreArchivio, TipoAvviso::Avviso);
+    const Valore valore = ValoreMerce(intere[0]);
+    if (!valore.testo) {
+        if (valore.numeri)
+            AvvisoNonArchiviabile(txtValore);
+        else
+            MostraAvviso(kErroreArchivio, TipoAvviso::Avviso);
         txtCosto->setFocus();
         return false;
     }
+    for (int i = 0; i < 2; ++i)
+        contati[i]->setText(intere[i]);
     txtPrezzo_con_Iva->setText(*prezzoConIva);
-    txtValore->setText(*valore);
+    txtValore->setText(*valore.testo);
     return true;
 }
 
@@ -313,13 +321,13 @@ std::optional<QString> TfrmMagazzino::PrezzoSenzaIva() const
     return importo((*g * 100) / (*r + 100));
 }
 
-std::optional<QString> TfrmMagazzino::ValoreMerce() const
+TfrmMagazzino::Valore TfrmMagazzino::ValoreMerce(const QString& giacenza) const
 {
     const auto costo = LeggiNumero(txtCosto->text());
-    const auto giacenza = LeggiNumero(txtGiacenza->text());
-    if (!costo || !giacenza)
-        return std::nullopt;
-    return importo(*costo * *giacenza);
+    const auto pezzi = LeggiNumero(giacenza);
+    if (!costo || !pezzi)
+        return {std::nullopt, false};
+    return {importo(*costo * *pezzi)};
 }
 
 void TfrmMagazzino::AzzeraPrezzi()
@@ -358,8 +366,15 @@ void TfrmMagazzino::btnValoreClick()
     seVuoto(txtCosto, kZeroImporto);
     seVuoto(txtGiacenza, kZero);
     seVuoto(txtValore, kZeroImporto);
-    if (const auto w = ValoreMerce()) {
-        txtValore->setText(*w);
+    const Valore w = ValoreMerce(txtGiacenza->text());
+    if (w.testo) {
+        txtValore->setText(*w.testo);
+        return;
+    }
+    // Cost and stock are numbers, but their product is no amount the value can hold: what
+    // the user typed stays, for the user to mend.
+    if (w.numeri) {
+        AvvisoNonArchiviabile(txtValore);
         return;
     }
     txtCosto->setText(kZeroImporto);

@@ -66,6 +66,11 @@ private:
     // The recomputed texts; nothing when a text they read is not a number.
     std::optional<QString> PrezzoConIva() const;
     std::optional<QString> PrezzoSenzaIva() const;
-    std::optional<QString> ValoreMerce() const;
+    // Cost times the stock `giacenza`, as the value field's text.
+    struct Valore {
+        std::optional<QString> testo;   // nothing when it cannot be worked out
+        bool numeri = true;             // false when cost or stock is not a number
+    };
+    Valore ValoreMerce(const QString& giacenza) const;
     void AzzeraPrezzi();
 };

@@ -510,16 +510,26 @@ bool FinestraArchivio::ImportiArchiviabili()
             continue;
         if (!TaglioAlteraNumero(Testo(c.controllo), m_tracciato.Larghezza(c.riga.campo)))
             continue;
-        QString nome = Taglia(c.riga.etichetta);
-        if (nome.endsWith(u':'))
-            nome.chop(1);
-        MostraAvviso(QStringLiteral("Attenzione: il valore del campo \"%1\" è troppo lungo per essere archiviato.")
-                         .arg(nome.isEmpty() ? c.riga.campo : nome),
-                     TipoAvviso::Avviso);
+        AvvisoNonArchiviabile(c.controllo);
         c.controllo->setFocus();
         return false;
     }
     return true;
+}
+
+void FinestraArchivio::AvvisoNonArchiviabile(QWidget* controllo) const
+{
+    QString nome = controllo->objectName();
+    for (const Creato& c : m_creati)
+        if (c.controllo == controllo) {
+            nome = Taglia(c.riga.etichetta);
+            if (nome.endsWith(u':'))
+                nome.chop(1);
+            if (nome.isEmpty())
+                nome = c.riga.campo;
+        }
+    MostraAvviso(QStringLiteral("Attenzione: il valore del campo \"%1\" è troppo lungo per essere archiviato.").arg(nome),
+                 TipoAvviso::Avviso);
 }
 
 void FinestraArchivio::ScriviScheda(const QString& inserita)

@@ -251,6 +251,8 @@ protected:
     void Obbligatori(std::vector<Obbligatorio> obbligatori) { m_obbligatori = std::move(obbligatori); }
     void PrimoCampo(QWidget* campo) { m_primo = campo; }
     void Suggerimento(QWidget* comando, const QString& testo);
+    // The warning for a figure its field cannot store, naming the field by its caption.
+    void AvvisoNonArchiviabile(QWidget* controllo) const;
 
     void FormShow() override;
     void FormClose() override;

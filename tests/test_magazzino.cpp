@@ -21,6 +21,8 @@ const std::string kAvviso = "Warning|Attenzione: il sistema non permette di acce
                             "di possedere i privilegi di scrittura nella cartella di installazione del programma.";
 const std::string kCalcola = "Warning|Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo e "
                              "l'aliquota IVA prima di premere il pulsante Calcola.";
+const std::string kValoreTroppoLungo =
+    "Warning|Attenzione: il valore del campo \"Valore (costo x giacenza)\" è troppo lungo per essere archiviato.";
 const std::string kScorpora = "Warning|Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo IVA "
                               "inclusa e l'aliquota IVA prima di premere il pulsante Scorpora.";
 
@@ -200,7 +202,7 @@ TEST_F(ArchivioMagazzino, AFigureThatCannotBeWorkedOutRefusesTheSaveAndWritesNot
         {"txtPrezzo", "10.50", kCalcola},
         {"txtPrezzo_con_Iva", "12,00 EUR", kCalcola},
         {"txtCosto", "2,50/pz", kAvviso},
-        {"txtCosto", "1000000000000000", kAvviso},   // a value of 2E15 would be stored as zero
+        {"txtCosto", "1000000000000000", kValoreTroppoLungo},   // a value of 2E15 would be stored as zero
     };
     Archivio({{{"Codice", "A"}, {"Descrizione", "B"}, {"Costo", "9,00"}, {"Giacenza", "2"}, {"Sottoscorta", "0"},
                {"Valore", "18,00"}, {"Prezzo", "0,00"}, {"Prezzo_con_Iva", "0,00"}}});
@@ -214,6 +216,37 @@ TEST_F(ArchivioMagazzino, AFigureThatCannotBeWorkedOutRefusesTheSaveAndWritesNot
         EXPECT_EQ(Contenuto(), prima) << c.campo;
         // Nothing the user typed is zeroed by the refusal.
         EXPECT_EQ(Campo(c.campo)->text(), c.testo) << c.campo;
+    }
+}
+
+TEST_F(ArchivioMagazzino, AValueBeyondAnAmountKeepsWhatWasTypedWarnsOnceAndIsNeverStored)
+{
+    Archivio({{{"Codice", "A"}, {"Descrizione", "B"}, {"Costo", "9,00"}, {"Giacenza", "2"}, {"Sottoscorta", "0"},
+               {"Valore", "18,00"}, {"Prezzo", "0,00"}, {"Prezzo_con_Iva", "0,00"}}});
+    const QByteArray prima = Contenuto();
+    // Both read as numbers; only their product (10^15 and beyond) has no amount's text.
+    const struct {
+        const char* costo;
+        const char* giacenza;
+    } casi[] = {
+        {"9,5", "123456789012345"},
+        {"99999999999999,00", "99999"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.costo) + " x " + c.giacenza);
+        Comando("cmdPrimo");
+        Campo("txtCosto")->setText(c.costo);
+        Campo("txtGiacenza")->setText(c.giacenza);
+        seam::Boxes().clear();
+        Clic(Pulsante("btnValore"));
+        EXPECT_EQ(Boxes(), std::vector<std::string>{kValoreTroppoLungo});
+        seam::Boxes().clear();
+        Comando("cmdSalva");
+        EXPECT_EQ(Boxes(), std::vector<std::string>{kValoreTroppoLungo});
+        EXPECT_EQ(Contenuto(), prima);
+        EXPECT_EQ(Campo("txtCosto")->text(), c.costo);
+        EXPECT_EQ(Campo("txtGiacenza")->text(), c.giacenza);
+        EXPECT_EQ(Campo("txtValore")->text(), "18,00");
     }
 }
 
