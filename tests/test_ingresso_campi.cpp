@@ -232,6 +232,20 @@ TEST_P(IncollaCampi, APasteBringsInTheFirstLineAtTheCaretAndCtrlZTakesItBack)
     EXPECT_EQ(campo->text(), QString::fromUtf8(c.dopo));
     QTest::keyClick(campo, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(campo->text(), QString::fromUtf8(c.annullato));
+
+    // Where the window system keeps a selection, the middle button pastes its first line where
+    // it points, even after a click that entered the field and selected its whole text.
+    if (!QApplication::clipboard()->supportsSelection())
+        return;
+    QWidget* altrove = finestra->focusWidget() == campo ? finestra->nextInFocusChain() : finestra->focusWidget();
+    altrove->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("beta\ngamma"), QClipboard::Selection);
+    const QString prima = campo->text();
+    Clic(campo);
+    ASSERT_EQ(campo->selectedText(), prima);
+    QTest::keyClick(campo, Qt::Key_End);
+    QTest::mouseClick(campo, Qt::MiddleButton, {}, QPoint(campo->width() - 4, campo->height() / 2));
+    EXPECT_EQ(campo->text(), prima + "beta");
 }
 
 INSTANTIATE_TEST_SUITE_P(Finestre, IncollaCampi, ::testing::ValuesIn(kIncolla),
