@@ -355,3 +355,45 @@ TEST(BloccoFileTest, ALockHeldThroughAnotherOpeningIsWaitedForOnlySoLong)
     primo.reset();
     EXPECT_NO_THROW({ BloccoFile b(due, std::chrono::milliseconds(50)); });
 }
+
+TEST(BloccoFileTest, AHoldOfAnArchiveKeepsItsLockThroughTheWritesWithinItUntilItEnds)
+{
+    QTemporaryDir cartella;
+    const QString percorso = cartella.filePath("Clienti.pro");
+    FileArchivio archivio(percorso, SchedaCliente());
+    QFile altra(percorso);
+    ASSERT_TRUE(altra.open(QIODevice::ReadWrite));
+    // Whether another workstation would get the lock now.
+    const auto libero = [&] {
+        try {
+            BloccoFile b(altra, std::chrono::milliseconds(20));
+            return true;
+        } catch (const ErroreFile&) {
+            return false;
+        }
+    };
+    const Scheda scheda(SchedaCliente());
+    const struct {
+        const char* passo;
+        std::function<void()> fai;
+    } passi[] = {
+        {"Aggiungi", [&] { archivio.Aggiungi(scheda); }},
+        {"Scrivi", [&] { archivio.Scrivi(1, scheda); }},
+        {"Riscrivi", [&] { archivio.Riscrivi(1, scheda); }},
+        {"a hold within", [&] { FileArchivio::Tenuta dentro(archivio); }},
+    };
+    {
+        const FileArchivio::Tenuta tenuta(archivio);
+        EXPECT_FALSE(libero());
+        for (const auto& p : passi) {
+            SCOPED_TRACE(p.passo);
+            p.fai();
+            EXPECT_FALSE(libero());
+        }
+    }
+    EXPECT_TRUE(libero());
+    // A write outside any hold takes the lock for itself alone.
+    archivio.Riscrivi(1, scheda);
+    EXPECT_TRUE(libero());
+    EXPECT_EQ(archivio.Conta(), 1);
+}
