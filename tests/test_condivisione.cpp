@@ -95,6 +95,21 @@ TEST_F(DuePostazioni, TwoWorkstationsSavingAtOnceKeepEveryRecordAtTheNumberEachW
     EXPECT_TRUE(esito.difetti.isEmpty()) << esito.difetti.join(u'\n').toStdString();
 }
 
+TEST_F(DuePostazioni, TwoWorkstationsPickingOneArticleAtOnceLoseNoDecrement)
+{
+    // Each pick searches anew: one whose line the other's pick changed meanwhile takes nothing.
+    const int inizio = 100000;
+    ScriviArchivio(Percorso("Magazzino.pro"), SchedaArticolo(),
+                   {{{"Codice", "A1"}, {"Descrizione", "Sedia"}, {"Prezzo", "40,00"},
+                     {"Giacenza", QByteArray::number(inizio)}, {"Costo", "1"}}});
+    const EsitoPrelievo esito = PrelevaDaDuePostazioni(m_cartella.path(), 600, 45000);
+    ASSERT_TRUE(esito.difetti.isEmpty()) << esito.difetti.join(u'\n').toStdString();
+    EXPECT_GT(esito.prelevati[0], 0);
+    EXPECT_GT(esito.prelevati[1], 0);
+    EXPECT_EQ(esito.giacenza, QString::number(inizio - esito.prelevati[0] - esito.prelevati[1]))
+        << esito.prelevati[0] << " + " << esito.prelevati[1] << " picks in " << esito.millisecondi << " ms";
+}
+
 TEST_F(Postazione, ARecordTheArchiveNoLongerReachesIsNeverWrittenAsANewOne)
 {
     const Anagrafica& a = kAnagrafiche[0];
