@@ -263,43 +263,54 @@ void TfrmImportaMagazzino::btnAggiornaClick()
         Close();
         return;
     }
+    // Worked out under the archive's lock, shown once it is let go: no box while another
+    // workstation waits for it.
     std::optional<Scheda> articolo;
+    bool eccessiva = false;
     try {
         FileArchivio file = ApriArchivio(kFileMagazzino, SchedaArticolo());
+        // The re-read, the check of its line and the rewrite are one step for the other
+        // workstations: a pick of the same article made meanwhile elsewhere has changed its line
+        // (the stock is in it), so this one loads nothing and no decrement is lost.
+        const FileArchivio::Tenuta tenuta(file);
         auto scelto = ArticoloScelto(file, m_righe.sceltaConClic);
-        if (!scelto) {
-            Close();
-            return;
+        if (scelto) {
+            Scheda& scheda = scelto->first;
+            // The stock is the one stored now, not the one the list showed.
+            const auto quantita = LeggiNumeroEsteso(txtQuant->text());
+            const auto giacenza = LeggiNumeroEsteso(scheda.Campo("Giacenza"));
+            // A stock beyond the range of a double has no lowered stock to store.
+            if (!quantita || !giacenza || !std::isfinite(double(*giacenza - *quantita)))
+                throw std::runtime_error("stock or quantity is no number");
+            eccessiva = *quantita < 0 || *quantita > *giacenza;
+            if (!eccessiva) {
+                lblCodice->setText(scheda.Campo("Codice"));
+                lblDescrizione->setText(scheda.Campo("Descrizione"));
+                lblCosto->setText(scheda.Campo("Costo"));
+                lblValore->setText(scheda.Campo("Valore"));
+                lblPosizione->setText(QString::number(scelto->second));
+                // A cost that is no number zeroes the labels, never the new stock.
+                const QString nuova = GiacenzaScaricata(*giacenza, *quantita);
+                lblGiacenza->setText(nuova);
+                btnValoreClick();
+                scheda.ImpostaCampo("Giacenza", nuova);
+                scheda.ImpostaCampo("Valore", lblValore->text());
+                file.Riscrivi(scelto->second, scheda);
+                articolo = std::move(scheda);
+            }
         }
-        Scheda& scheda = scelto->first;
-        // The stock is the one stored now, not the one the list showed.
-        const auto quantita = LeggiNumeroEsteso(txtQuant->text());
-        const auto giacenza = LeggiNumeroEsteso(scheda.Campo("Giacenza"));
-        // A stock beyond the range of a double has no lowered stock to store.
-        if (!quantita || !giacenza || !std::isfinite(double(*giacenza - *quantita)))
-            throw std::runtime_error("stock or quantity is no number");
-        if (*quantita < 0 || *quantita > *giacenza) {
-            MostraAvviso(kQuantita, TipoAvviso::Avviso);
-            return;
-        }
-        lblCodice->setText(scheda.Campo("Codice"));
-        lblDescrizione->setText(scheda.Campo("Descrizione"));
-        lblCosto->setText(scheda.Campo("Costo"));
-        lblValore->setText(scheda.Campo("Valore"));
-        lblPosizione->setText(QString::number(scelto->second));
-        // A cost that is no number zeroes the labels, never the new stock.
-        const QString nuova = GiacenzaScaricata(*giacenza, *quantita);
-        lblGiacenza->setText(nuova);
-        btnValoreClick();
-        scheda.ImpostaCampo("Giacenza", nuova);
-        scheda.ImpostaCampo("Valore", lblValore->text());
-        file.Riscrivi(scelto->second, scheda);
-        articolo = std::move(scheda);
     } catch (const std::exception&) {
+        // The lock and the file were let go as the error left the block.
         MostraMessaggio(kErroreArchivio);
         return;
     }
-    (*destinazione)(*articolo);
+    if (eccessiva) {
+        MostraAvviso(kQuantita, TipoAvviso::Avviso);
+        return;
+    }
+    // An article changed since the list was made loads nothing, and the dialog closes.
+    if (articolo)
+        (*destinazione)(*articolo);
     Close();
 }
 

@@ -172,6 +172,19 @@ FileArchivio::FileArchivio(const QString& percorso, const TracciatoScheda& tracc
         errore(m_file, "aprire");
 }
 
+FileArchivio::Tenuta::Tenuta(FileArchivio& file) : m_file(file)
+{
+    if (m_file.m_tenute == 0)
+        m_file.m_blocco.emplace(m_file.m_file);
+    ++m_file.m_tenute;
+}
+
+FileArchivio::Tenuta::~Tenuta()
+{
+    if (--m_file.m_tenute == 0)
+        m_file.m_blocco.reset();
+}
+
 int FileArchivio::Conta() const { return int(m_file.size() / m_tracciato.Dimensione()); }
 
 Scheda FileArchivio::Leggi(int n)
@@ -196,7 +209,7 @@ void FileArchivio::ScriviIn(int n, const Scheda& scheda)
 
 void FileArchivio::Scrivi(int n, const Scheda& scheda)
 {
-    const BloccoFile blocco(m_file);
+    const Tenuta tenuta(*this);
     if (n < 1 || n > Conta() + 1)
         fuori(n);
     ScriviIn(n, scheda);
@@ -204,7 +217,7 @@ void FileArchivio::Scrivi(int n, const Scheda& scheda)
 
 void FileArchivio::Riscrivi(int n, const Scheda& scheda)
 {
-    const BloccoFile blocco(m_file);
+    const Tenuta tenuta(*this);
     if (n < 1 || n > Conta())
         fuori(n);
     ScriviIn(n, scheda);
@@ -212,7 +225,7 @@ void FileArchivio::Riscrivi(int n, const Scheda& scheda)
 
 int FileArchivio::Aggiungi(const Scheda& scheda)
 {
-    const BloccoFile blocco(m_file);
+    const Tenuta tenuta(*this);
     const int n = Conta() + 1;
     ScriviIn(n, scheda);
     return n;

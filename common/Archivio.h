@@ -1,11 +1,14 @@
 #pragma once
 // Record files: fixed-size records of text fields, each one length byte and N bytes of
 // Windows-1252 text, record n (from 1) at (n - 1) * size. No header, no index.
+#include "platform/Blocco.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 struct CampoScheda {
@@ -90,9 +93,26 @@ bool CampoContiene(const TracciatoScheda& tracciato, const char* record, int i, 
 //
 // Several workstations may share the folder: every write holds the archive's lock (see
 // BloccoFile) from the count to the written record, so two appends never take the same
-// number and a rewrite never lands beyond a file that another one shortened.
+// number and a rewrite never lands beyond a file that another one shortened. A Tenuta holds
+// the lock across several steps, so that a record read, checked and rewritten is one step for
+// the other workstations.
 class FileArchivio {
 public:
+    // Holds the archive's lock while it lives; throws ErroreFile when the lock cannot be had
+    // (see BloccoFile). Holds nest, and the writes within one take no lock of their own: a
+    // second lock on the same open file would let the first one go as it ended. No box may be
+    // shown while one lives: the other workstations are waiting.
+    class Tenuta {
+    public:
+        explicit Tenuta(FileArchivio& file);
+        ~Tenuta();
+        Tenuta(const Tenuta&) = delete;
+        Tenuta& operator=(const Tenuta&) = delete;
+
+    private:
+        FileArchivio& m_file;
+    };
+
     // `percorso` is a full path; see ApriArchivio for a file of the data folder.
     FileArchivio(const QString& percorso, const TracciatoScheda& tracciato);
 
@@ -115,6 +135,9 @@ private:
 
     const TracciatoScheda& m_tracciato;
     QFile m_file;
+    // The lock of the outermost Tenuta, and how many are open; let go before the file closes.
+    std::optional<BloccoFile> m_blocco;
+    int m_tenute = 0;
 };
 
 // A record file of the data folder.

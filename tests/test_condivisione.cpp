@@ -95,6 +95,21 @@ TEST_F(DuePostazioni, TwoWorkstationsSavingAtOnceKeepEveryRecordAtTheNumberEachW
     EXPECT_TRUE(esito.difetti.isEmpty()) << esito.difetti.join(u'\n').toStdString();
 }
 
+TEST_F(DuePostazioni, TwoWorkstationsPickingOneArticleAtOnceLoseNoDecrement)
+{
+    // Each pick searches anew: one whose line the other's pick changed meanwhile takes nothing.
+    const int inizio = 100000;
+    ScriviArchivio(Percorso("Magazzino.pro"), SchedaArticolo(),
+                   {{{"Codice", "A1"}, {"Descrizione", "Sedia"}, {"Prezzo", "40,00"},
+                     {"Giacenza", QByteArray::number(inizio)}, {"Costo", "1"}}});
+    const EsitoPrelievo esito = PrelevaDaDuePostazioni(m_cartella.path(), 600, 45000);
+    ASSERT_TRUE(esito.difetti.isEmpty()) << esito.difetti.join(u'\n').toStdString();
+    EXPECT_GT(esito.prelevati[0], 0);
+    EXPECT_GT(esito.prelevati[1], 0);
+    EXPECT_EQ(esito.giacenza, QString::number(inizio - esito.prelevati[0] - esito.prelevati[1]))
+        << esito.prelevati[0] << " + " << esito.prelevati[1] << " picks in " << esito.millisecondi << " ms";
+}
+
 TEST_F(Postazione, ARecordTheArchiveNoLongerReachesIsNeverWrittenAsANewOne)
 {
     const Anagrafica& a = kAnagrafiche[0];
@@ -354,4 +369,46 @@ TEST(BloccoFileTest, ALockHeldThroughAnotherOpeningIsWaitedForOnlySoLong)
     EXPECT_THROW({ BloccoFile b(due, std::chrono::milliseconds(50)); }, ErroreFile);
     primo.reset();
     EXPECT_NO_THROW({ BloccoFile b(due, std::chrono::milliseconds(50)); });
+}
+
+TEST(BloccoFileTest, AHoldOfAnArchiveKeepsItsLockThroughTheWritesWithinItUntilItEnds)
+{
+    QTemporaryDir cartella;
+    const QString percorso = cartella.filePath("Clienti.pro");
+    FileArchivio archivio(percorso, SchedaCliente());
+    QFile altra(percorso);
+    ASSERT_TRUE(altra.open(QIODevice::ReadWrite));
+    // Whether another workstation would get the lock now.
+    const auto libero = [&] {
+        try {
+            BloccoFile b(altra, std::chrono::milliseconds(20));
+            return true;
+        } catch (const ErroreFile&) {
+            return false;
+        }
+    };
+    const Scheda scheda(SchedaCliente());
+    const struct {
+        const char* passo;
+        std::function<void()> fai;
+    } passi[] = {
+        {"Aggiungi", [&] { archivio.Aggiungi(scheda); }},
+        {"Scrivi", [&] { archivio.Scrivi(1, scheda); }},
+        {"Riscrivi", [&] { archivio.Riscrivi(1, scheda); }},
+        {"a hold within", [&] { FileArchivio::Tenuta dentro(archivio); }},
+    };
+    {
+        const FileArchivio::Tenuta tenuta(archivio);
+        EXPECT_FALSE(libero());
+        for (const auto& p : passi) {
+            SCOPED_TRACE(p.passo);
+            p.fai();
+            EXPECT_FALSE(libero());
+        }
+    }
+    EXPECT_TRUE(libero());
+    // A write outside any hold takes the lock for itself alone.
+    archivio.Riscrivi(1, scheda);
+    EXPECT_TRUE(libero());
+    EXPECT_EQ(archivio.Conta(), 1);
 }
