@@ -188,7 +188,12 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        auto* pulsante = static_cast<QPushButton*>(o);
+        if (e->type() != QEvent::FocusIn && e->type() != QEvent::KeyPress)
+            return false;
+        // A button being destroyed is no longer a QPushButton.
+        auto* pulsante = qobject_cast<QPushButton*>(o);
+        if (!pulsante)
+            return false;
         if (e->type() == QEvent::FocusIn) {
             // Fusion draws a button's focus only once the window has seen the keyboard move
             // it, which Qt records for real Tab keys alone; an Enter chain moves it from code.
@@ -197,8 +202,6 @@ protected:
                 pulsante->window()->setAttribute(Qt::WA_KeyboardFocusChange);
             return false;
         }
-        if (e->type() != QEvent::KeyPress)
-            return false;
         auto* k = static_cast<QKeyEvent*>(e);
         if ((k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) || (k->modifiers() & ~Qt::KeypadModifier))
             return false;
