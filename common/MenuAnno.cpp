@@ -34,8 +34,6 @@ MenuAnno::MenuAnno(const QString& nome, const QString& titolo, const QString& sc
 
     btnApriPreventivi =
         CreaPulsante(pannello, QStringLiteral("btnApriPreventivi"), QStringLiteral("Apri"), QRect(570, 300, 80, 32));
-    // Enter in the year only reaches the button; Enter on the button opens the year.
-    btnApriPreventivi->setAutoDefault(true);
 
     imgEsci = new Immagine(pannello, QStringLiteral("imgEsci"), Aspetto::ImmagineProgramma("icona_esci"),
                            QRect(960, 662, 17, 18));

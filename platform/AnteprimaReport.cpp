@@ -1,5 +1,6 @@
 #include "platform/AnteprimaReport.h"
 
+#include "platform/Controlli.h"
 #include "platform/Seam.h"
 
 #include <QComboBox>
@@ -66,7 +67,7 @@ AnteprimaReport::AnteprimaReport(QWidget* proprietario, const ReportPreparato& r
     const auto pulsante = [this](const char* nome, const QString& testo) {
         auto* b = new QPushButton(testo, this);
         b->setObjectName(QString::fromLatin1(nome));
-        b->setAutoDefault(false);
+        RegolaPulsante(b);
         return b;
     };
     btnStampa = pulsante("btnStampa", QStringLiteral("Stampa"));

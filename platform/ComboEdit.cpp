@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QToolButton>
 #include <QWheelEvent>
 
@@ -132,8 +133,23 @@ void ComboEdit::wheelEvent(QWheelEvent* e)
         scegli(m_indice - 1);
 }
 
+// A popup closes on a press outside it only when the press reaches QWidget::mousePressEvent,
+// which an item view never lets it: the list closes here itself and chooses nothing. A press
+// on the combo's own arrow only closes it: replayed to the arrow, it would open it again.
+bool ComboEdit::pressioneSullElenco(const QMouseEvent* e)
+{
+    if (m_elenco->rect().contains(e->position().toPoint()))
+        return false;
+    const QPoint suFreccia = m_bottone->mapFromGlobal(e->globalPosition().toPoint());
+    m_elenco->setAttribute(Qt::WA_NoMouseReplay, m_bottone->rect().contains(suFreccia));
+    hidePopup();
+    return true;
+}
+
 bool ComboEdit::eventFilter(QObject* o, QEvent* e)
 {
+    if (o == m_elenco && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick))
+        return pressioneSullElenco(static_cast<QMouseEvent*>(e));
     if (e->type() != QEvent::KeyPress)
         return QWidget::eventFilter(o, e);
     const auto* k = static_cast<QKeyEvent*>(e);

@@ -6,6 +6,7 @@
 
 class QLineEdit;
 class QListWidget;
+class QMouseEvent;
 class QToolButton;
 
 class ComboEdit : public QWidget {
@@ -32,6 +33,8 @@ public:
     // chooses the next item (the first when none is selected), up the previous one, each a choice.
     void setWheelChoosing(bool attivo) { m_rotella = attivo; }
 
+    // The list closes on a choice (Enter or a click on a line), on Escape, and on a press
+    // anywhere outside it, which chooses nothing.
     void showPopup();
     void hidePopup();
     bool isPopupVisible() const;
@@ -51,6 +54,7 @@ protected:
 
 private:
     void scegli(int indice);  // the user's choice: text, both change signals
+    bool pressioneSullElenco(const QMouseEvent* e);
     void testoCambiato();
 
     QLineEdit* m_edit;

@@ -1,6 +1,12 @@
 #include "platform/Controlli.h"
 
+#include "platform/Finestre.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -170,13 +176,61 @@ void Collegamento::mouseReleaseEvent(QMouseEvent* e)
         emit clicked();
 }
 
+namespace {
+
+// Qt presses a focused push button on Enter only when it is autoDefault, and an autoDefault
+// button in a dialog becomes the dialog's default, drawn as such even after it loses the
+// focus. The buttons stay plain, and this one hook gives them the Enter key.
+class TastieraPulsanti : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::FocusIn && e->type() != QEvent::KeyPress)
+            return false;
+        // A button being destroyed is no longer a QPushButton.
+        auto* pulsante = qobject_cast<QPushButton*>(o);
+        if (!pulsante)
+            return false;
+        if (e->type() == QEvent::FocusIn) {
+            // Fusion draws a button's focus only once the window has seen the keyboard move
+            // it, which Qt records for real Tab keys alone; an Enter chain moves it from code.
+            const auto motivo = static_cast<QFocusEvent*>(e)->reason();
+            if (motivo == Qt::TabFocusReason || motivo == Qt::BacktabFocusReason || motivo == Qt::ShortcutFocusReason)
+                pulsante->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+            return false;
+        }
+        auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) || (k->modifiers() & ~Qt::KeypadModifier))
+            return false;
+        k->accept();
+        // Held down, Enter presses once, as Space does.
+        if (!k->isAutoRepeat())
+            Protetto([pulsante] { pulsante->click(); });
+        return true;
+    }
+};
+
+}  // namespace
+
+void RegolaPulsante(QPushButton* pulsante)
+{
+    static QPointer<TastieraPulsanti> gancio;
+    if (!gancio)
+        gancio = new TastieraPulsanti(qApp);
+    pulsante->setAutoDefault(false);
+    pulsante->installEventFilter(gancio);
+}
+
 QPushButton* CreaPulsante(QWidget* genitore, const QString& nome, const QString& testo, const QRect& posizione,
                           int punti)
 {
     auto* b = new QPushButton(testo, genitore);
     b->setObjectName(nome);
     b->setGeometry(posizione);
-    b->setAutoDefault(false);
+    RegolaPulsante(b);
     if (punti > 0)
         b->setFont(QFont(QStringLiteral("Verdana"), punti));
     return b;

@@ -74,7 +74,13 @@ private:
 
 class QPushButton;
 
-// A push button of a window: named and placed; Enter never presses it on its own.
+// The program's rule for a command button. Enter or the keypad's Enter on it, while it has
+// the focus, presses it as Space does. It is never a default button, so Enter in a field
+// presses nothing. Reached by the keyboard or by an Enter chain, not by a click, it shows
+// that it has the focus.
+void RegolaPulsante(QPushButton* pulsante);
+
+// A push button of a window: named and placed, under RegolaPulsante.
 // `punti` > 0 sets a Verdana face of that size.
 QPushButton* CreaPulsante(QWidget* genitore, const QString& nome, const QString& testo, const QRect& posizione,
                           int punti = 0);

@@ -85,14 +85,8 @@ TfrmImpEsenzioneIva::TfrmImpEsenzioneIva(QWidget* proprietario)
     lblMemory->setObjectName(QStringLiteral("lblMemory"));
     lblMemory->hide();
 
-    // Enter in the find text moves to "Trova" without searching; Enter on "Trova" presses it, as Space does.
+    // Enter in the find text moves to "Trova" without searching.
     CatenaInvio(txtTrova, btnTrova);
-    AlTasto(btnTrova, [this](TastoPremuto& tasto) {
-        if (tasto.Invio()) {
-            tasto.Ingoia();
-            btnTrova->click();
-        }
-    });
     setTabOrder(txtTrova, lstRecords);
     setTabOrder(lstRecords, btnStampa);
     setTabOrder(btnStampa, btnTrova);

@@ -182,8 +182,6 @@ void TfrmScadenzario::CostruisciAvvio()
     LunghezzaMassima(txtAnno, 4);
     btnApri = CreaPulsante(panAvvio, QStringLiteral("btnApri"), QStringLiteral("Apri"), QRect(214, 106, 110, 36), 12);
     FiltroCifre(txtAnno, btnApri);
-    // Enter in the year only reaches the button; Enter on the button opens the year.
-    btnApri->setAutoDefault(true);
     testo(QStringLiteral("Accedi all'archivio annuale per inserire o modificare le scadenze."), QRect(60, 160, 420, 44),
           10, false);
 

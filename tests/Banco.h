@@ -97,6 +97,27 @@ inline void Clic(QWidget* w)
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
 }
 
+// A click on a control delivered as the desktop delivers it, to its window: an open
+// popup of the program sees the click first.
+inline void ClicDalDesktop(QWidget* w)
+{
+    QWidget* finestra = w->window();
+    QTest::mouseClick(finestra->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      w->mapTo(finestra, w->rect().center()));
+}
+
+// Keys typed as the desktop delivers them, to a window: an open popup takes them before
+// the window's focused control.
+inline void TastiDalDesktop(QWidget* finestra, const QString& testo)
+{
+    for (QChar c : testo)
+        QTest::keyClick(finestra->windowHandle(), char(c.unicode()));
+}
+inline void TastoDalDesktop(QWidget* finestra, Qt::Key tasto)
+{
+    QTest::keyClick(finestra->windowHandle(), tasto);
+}
+
 // The mouse moving over a control, as a user's mouse does (the first move into a
 // window only enters it).
 inline void Sorvola(QWidget* w, QPoint punto = QPoint(4, 4))

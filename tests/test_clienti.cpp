@@ -3,6 +3,9 @@
 #include "archives/Clienti.h"
 #include "platform/Controlli.h"
 
+#include <QSignalSpy>
+#include <QToolButton>
+
 // The customer window's own rules; what every record window does is in test_finestre_archivio.cpp.
 class ArchivioClienti : public ProvaArchivio {
 protected:
@@ -71,4 +74,22 @@ TEST_F(ArchivioClienti, TheCardShowsSurnameWithNameAndTheCardNumberWithItsExpiry
     EXPECT_EQ(p.Voce("titCampo01")->righe, QStringList{"Cognome e nome:"});
     EXPECT_EQ(p.Voce("txtCampo01")->righe, QStringList{"Rossi "});
     EXPECT_EQ(p.Voce("txtCampo16")->righe, QStringList{"N. 4111  -  Scadenza: "});
+}
+
+TEST_F(ArchivioClienti, AClickElsewhereClosesTheProvinceListWhichThenTakesNoKeys)
+{
+    auto* provincia = Controllo<ComboEdit>(Maschera(), "txtProvRes");
+    auto* elenco = provincia->findChild<QListWidget*>();
+    QSignalSpy scelte(provincia, &ComboEdit::itemChosen);
+    Clic(provincia->findChild<QToolButton*>());
+    ASSERT_TRUE(provincia->isPopupVisible());
+    ClicDalDesktop(Campo("txtNome"));
+    EXPECT_FALSE(provincia->isPopupVisible());
+    // Keys that the open list would have taken, "TO" and Enter to choose it.
+    TastiDalDesktop(Maschera(), "to");
+    TastoDalDesktop(Maschera(), Qt::Key_Return);
+    EXPECT_FALSE(provincia->isPopupVisible());
+    EXPECT_NE(QApplication::focusWidget(), elenco);
+    EXPECT_EQ(scelte.count(), 0);
+    EXPECT_EQ(provincia->itemIndex(), -1);
 }

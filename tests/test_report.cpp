@@ -445,6 +445,11 @@ TEST_F(ReportUscite, PrintingAndPreviewingUnderTheSeamsRecordTheReportAndThePrev
             for (int x = 0; x < schermo.width() && !titoloVisibile; x += 2)
                 titoloVisibile = Vicino(schermo.pixelColor(x, y), kArancioScuro);
         EXPECT_TRUE(titoloVisibile);
+        // Enter on a focused button presses it, as on every command button of the program.
+        QApplication::setActiveWindow(d);
+        riduci->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(anteprima->Zoom(), 50);
 
         Clic(schermoIntero);
         EXPECT_TRUE(d->isFullScreen());

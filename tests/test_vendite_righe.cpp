@@ -6,6 +6,7 @@
 
 #include <QClipboard>
 #include <QListWidget>
+#include <QSignalSpy>
 #include <QToolButton>
 #include <QWheelEvent>
 
@@ -345,6 +346,24 @@ TEST_P(RigheVendita, TheRateIsChosenNeverTypedAndEnteringItMakesTheRowStale)
     QTest::keyClick(iva->lineEdit(), Qt::Key_Delete);
     EXPECT_TRUE(iva->text().isEmpty());
     EXPECT_TRUE(Riga(6).txtPrezzoTot->text().isEmpty());
+}
+
+TEST_P(RigheVendita, AClickElsewhereClosesTheRateListWhichThenTakesNoKeys)
+{
+    Clic(F()->btnBeni);
+    ComboEdit* iva = Iva(3);
+    iva->setText("10,00");
+    QSignalSpy scelte(iva, &ComboEdit::itemChosen);
+    Clic(iva->findChild<QToolButton*>());
+    ASSERT_TRUE(iva->isPopupVisible());
+    ClicDalDesktop(Riga(3).txtDescBene);
+    EXPECT_FALSE(iva->isPopupVisible());
+    // Keys that the open list would have taken: "2" finds 22,00 and Enter chooses it.
+    TastiDalDesktop(F(), "2");
+    TastoDalDesktop(F(), Qt::Key_Return);
+    EXPECT_FALSE(iva->isPopupVisible());
+    EXPECT_EQ(scelte.count(), 0);
+    EXPECT_EQ(iva->text(), "10,00");
 }
 
 TEST_P(RigheVendita, TheExemptionFieldOpensTheTableForItsRow)
