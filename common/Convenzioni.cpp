@@ -447,13 +447,13 @@ bool StatoCampo::lascia(QDropEvent* e)
         return false;
     QMimeData dati;
     dati.setText(riga);
-    QDropEvent prima(e->position(), e->possibleActions(), &dati, e->buttons(), e->modifiers(), e->type());
-    prima.setDropAction(e->dropAction());
+    QDropEvent ridotto(e->position(), e->possibleActions(), &dati, e->buttons(), e->modifiers(), e->type());
+    ridotto.setDropAction(e->dropAction());
     m_inoltro = true;
-    QCoreApplication::sendEvent(bersaglio, &prima);
+    QCoreApplication::sendEvent(bersaglio, &ridotto);
     m_inoltro = false;
-    e->setDropAction(prima.dropAction());
-    e->setAccepted(prima.isAccepted());
+    e->setDropAction(ridotto.dropAction());
+    e->setAccepted(ridotto.isAccepted());
     return true;
 }
 
